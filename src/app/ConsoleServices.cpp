@@ -1,0 +1,43 @@
+#include "app/ConsoleServices.h"
+
+#include "settings/ControlTable.h"
+#include "skins/SkinResources.h"
+
+namespace zarn {
+
+void ConsoleServices::showMessage(const QString &text)
+{
+    const bool success = text == texts::dataSaved || text == texts::installDone;
+    QTextStream &stream = success ? out_ : err_;
+    stream << text << Qt::endl;
+    if (!success)
+        failed_ = true;
+}
+
+void ConsoleServices::showError(const QString &text)
+{
+    err_ << text << Qt::endl;
+    failed_ = true;
+}
+
+QString ConsoleServices::browseForFolder(const QString &)
+{
+    return {}; // there is no dialog without a display; the game folder comes from --game-dir
+}
+
+void ConsoleServices::registerFont(const QString &fontPath)
+{
+    installUserFont(fontPath);
+}
+
+QString ConsoleServices::findPreview(const QString &name)
+{
+    return previewResourcePath(name);
+}
+
+void ConsoleServices::runWithProgress(const QString &, const std::function<void()> &work)
+{
+    work();
+}
+
+} // namespace zarn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settings/PlatformServices.h"
+
+#include <QTextStream>
+
+namespace zarn {
+
+// Platform services without a display: every message box text goes on a line of its own, the two
+// success messages to standard output and everything else to standard error.
+class ConsoleServices final : public PlatformServices {
+public:
+    ConsoleServices(QTextStream &out, QTextStream &err) : out_(out), err_(err) {}
+
+    void showMessage(const QString &text) override;
+    void showError(const QString &text) override;
+    QString browseForFolder(const QString &title) override;
+    void registerFont(const QString &fontPath) override;
+    QString findPreview(const QString &name) override;
+    void runWithProgress(const QString &label, const std::function<void()> &work) override;
+
+    // Whether a failure message or an error has been shown since the last reset.
+    bool failed() const { return failed_; }
+    void resetFailure() { failed_ = false; }
+
+private:
+    QTextStream &out_;
+    QTextStream &err_;
+    bool failed_ = false;
+};
+
+} // namespace zarn

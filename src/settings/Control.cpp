@@ -1,0 +1,81 @@
+#include "settings/Control.h"
+
+namespace zarn {
+
+Control::Control(const ControlSpec &spec)
+    : spec_(&spec)
+    , enabled_(spec.startsEnabled)
+    , text_(spec.kind == ControlKind::Label ? spec.caption : spec.text)
+    , items_(spec.items)
+    , itemIndex_(spec.initialIndex)
+{
+}
+
+QString Control::selectedText() const
+{
+    return itemIndex_ >= 0 && itemIndex_ < items_.size() ? items_.at(itemIndex_) : QString();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    notify();
+}
+
+void Control::setChecked(bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    notify();
+    if (onClick)
+        onClick();
+}
+
+void Control::setText(const QString &text)
+{
+    if (text_ == text)
+        return;
+    text_ = text;
+    notify();
+    if (onChange)
+        onChange();
+}
+
+void Control::setItemIndex(int index)
+{
+    if (index < 0 || index >= items_.size())
+        index = -1;
+    if (itemIndex_ == index)
+        return;
+    itemIndex_ = index;
+    notify();
+}
+
+void Control::setItems(const QStringList &items)
+{
+    items_ = items;
+    itemIndex_ = -1;
+    notify();
+}
+
+void Control::clearItems()
+{
+    if (items_.isEmpty() && itemIndex_ == -1)
+        return;
+    items_.clear();
+    itemIndex_ = -1;
+    notify();
+}
+
+void Control::setPicture(const QString &picture)
+{
+    if (picture_ == picture)
+        return;
+    picture_ = picture;
+    notify();
+}
+
+} // namespace zarn

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "settings/ControlTable.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zarn {
+
+// The headless state of one control, with the platform's event rules: a changed tick runs onClick,
+// a changed text runs onChange, a selection set by the program or a cleared list runs nothing.
+// Handlers run nested, before the setter returns. A view observes every change through `observer`.
+class Control {
+public:
+    explicit Control(const ControlSpec &spec);
+
+    const ControlSpec &spec() const { return *spec_; }
+    const QString &name() const { return spec_->name; }
+    ControlKind kind() const { return spec_->kind; }
+    const QString &hint() const { return spec_->hint; }
+
+    bool isEnabled() const { return enabled_; }
+    bool isChecked() const { return checked_; }
+    // An edit's or memo's text; a label's caption.
+    const QString &text() const { return text_; }
+    const QStringList &items() const { return items_; }
+    int itemIndex() const { return itemIndex_; }
+    // The text of a drop-down list is the selected item's text, or empty with no selection.
+    QString selectedText() const;
+    // The picture an image shows: a resource path, or empty for none.
+    const QString &picture() const { return picture_; }
+
+    void setEnabled(bool enabled);
+    void setChecked(bool checked);
+    void setText(const QString &text);
+    void setItemIndex(int index); // -1 or an index past the items leaves nothing selected
+    void setItems(const QStringList &items);
+    void clearItems();
+    void setPicture(const QString &picture);
+
+    // Event handlers bound by the form; empty ones are not called.
+    std::function<void()> onClick;
+    std::function<void()> onChange;
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
+    // Receives the typed character; returns it, or another character that the edit inserts instead.
+    // The character with code 3 means "insert nothing".
+    std::function<QChar(QChar)> onKeyPress;
+
+    // Told after every change of the state above.
+    std::function<void(const Control &)> observer;
+
+private:
+    void notify()
+    {
+        if (observer)
+            observer(*this);
+    }
+
+    const ControlSpec *spec_;
+    bool enabled_;
+    bool checked_ = false;
+    QString text_;
+    QStringList items_;
+    int itemIndex_;
+    QString picture_;
+};
+
+} // namespace zarn

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zarn {
+
+enum class ControlKind {
+    PageControl,
+    TabSheet,
+    CheckBox,
+    ComboBox, // pick-only drop-down list
+    Edit,
+    Label,
+    Memo,
+    Button,
+    PictureButton,
+    Image,
+    Panel,
+};
+
+// One control of the window as it is laid out at start: the single source from which the Qt window
+// is built and the headless model takes names, hints, items and starting states.
+struct ControlSpec {
+    QString name;
+    ControlKind kind;
+    QString parent; // "" for the window itself, else a tab page or the page control
+    int x = 0, y = 0, width = 0, height = 0;
+    int tabOrder = -1; // -1: takes no focus / not in the tab order
+    QString caption;   // caption of buttons, check boxes, labels, panel, tab pages
+    QString hint;
+    QStringList items;      // items of a drop-down list
+    QString text;           // starting text of an edit or memo ('\n' between memo lines)
+    int initialIndex = -1;  // starting selection of a drop-down list
+    bool startsEnabled = true;
+    bool bold = false;
+    bool tooltip = true;    // the hint is also shown as a tooltip
+    bool readOnly = false;
+    int tag = 0;            // the zoom-step edits carry 1 to 20
+};
+
+const std::vector<ControlSpec> &controlTable();
+const ControlSpec *findControlSpec(const QString &name);
+
+// Fixed texts of the window that are not a control's caption or hint.
+namespace texts {
+extern const QString windowCaption;
+extern const QString initialHelp;      // the three starting lines of the help box
+extern const QString tabChangeHelp;    // the two lines after the user changes the tab
+extern const QString loadedHelp;       // after a completed read
+extern const QString resetHelp;        // after a reset
+extern const QString modNotFound;
+extern const QString extendedModRefused;
+extern const QString dataSaved;
+extern const QString folderNotFound;
+extern const QString folderDialogTitle;
+extern const QString installDone;
+extern const QString installCopyFailed;
+extern const QString installCleanupFailed;
+extern const QString signature;
+} // namespace texts
+
+} // namespace zarn

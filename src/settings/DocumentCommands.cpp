@@ -1,0 +1,100 @@
+// The read, save and reset buttons and the loads of the two line documents.
+#include "document/GamePaths.h"
+#include "settings/SettingsForm.h"
+
+#include <QFileInfo>
+
+namespace zarn {
+
+namespace {
+
+bool fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+} // namespace
+
+void SettingsForm::Button1Click()
+{
+    ConfigDocument.clear();
+    if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
+        services_.showMessage(texts::extendedModRefused);
+        return;
+    }
+    LoadConfigDocument(modFile(modfiles::kConfigTail));
+    if (skinFeature_)
+        skinFeature_->LoadSkins();
+}
+
+void SettingsForm::LoadConfigDocument(const QString &path)
+{
+    if (!fileExists(path)) {
+        services_.showMessage(texts::modNotFound);
+        return;
+    }
+    control(QStringLiteral("Button1")).setEnabled(false);
+    const LineDocument read = readLineDocument(path);
+    for (const QByteArray &line : read.lines())
+        ConfigDocument.appendLine(line);
+    if (focusObserver)
+        focusObserver(control(QStringLiteral("Memo1")));
+    LocateSettings();
+    LoadControlValues();
+    EnableSettingsControls();
+    ShowHelp(texts::loadedHelp);
+}
+
+void SettingsForm::LoadSkinLoaderDocument(const QString &path)
+{
+    SkinLoaderDocument.clear();
+    skinLoaderDocumentLoaded = false;
+    if (!fileExists(path)) {
+        services_.showMessage(texts::modNotFound);
+        return;
+    }
+    SkinLoaderDocument = readLineDocument(path);
+    skinLoaderDocumentLoaded = true;
+}
+
+void SettingsForm::LocateSettings()
+{
+    const KeyOccurrences occurrences(ConfigDocument);
+    locations_ = locateSettings(occurrences, locations_);
+}
+
+void SettingsForm::btnsavClick()
+{
+    const QString configPath = modFile(modfiles::kConfigTail);
+    if (!fileExists(configPath)) {
+        services_.showMessage(texts::modNotFound);
+        return;
+    }
+    saveLineDocument(ConfigDocument, configPath);
+
+    const QString skinLoaderPath = modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+    if (!fileExists(skinLoaderPath)) {
+        services_.showMessage(texts::modNotFound);
+        return;
+    }
+    // A skin loader file that was missing at the read is never overwritten by the empty document.
+    if (skinLoaderDocumentLoaded)
+        saveLineDocument(SkinLoaderDocument, skinLoaderPath);
+
+    if (skinFeature_)
+        skinFeature_->skinFontStep();
+    services_.showMessage(texts::dataSaved);
+    control(QStringLiteral("Button1")).setEnabled(true);
+    control(QStringLiteral("btnsav")).setEnabled(false);
+    ResetForm();
+}
+
+void SettingsForm::Button2Click()
+{
+    control(QStringLiteral("Button1")).setEnabled(true);
+    control(QStringLiteral("btnsav")).setEnabled(false);
+    ResetForm();
+}
+
+} // namespace zarn

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "document/LineDocument.h"
+#include "document/SettingLocator.h"
+#include "document/SettingTable.h"
+#include "settings/Control.h"
+#include "settings/Features.h"
+#include "settings/PlatformServices.h"
+
+#include <QHash>
+#include <array>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace zarn {
+
+// The window's behaviour without a display: every control as a headless model, the two line
+// documents, the line-index variables and every handler of the window. The Qt window and the
+// headless companion drive it through the user actions below, which are the only places that
+// catch a handler's error and show it in the error box.
+class SettingsForm {
+public:
+    explicit SettingsForm(PlatformServices &services);
+    SettingsForm(const SettingsForm &) = delete;
+    SettingsForm &operator=(const SettingsForm &) = delete;
+
+    // --- controls -------------------------------------------------------------------------------
+    Control *find(const QString &name);
+    Control &control(const QString &name); // the name must be one of the control table
+    const std::deque<Control> &controls() const { return controls_; }
+    Control &zoomStepEdit(int slot) { return *zoomStepEdits_[static_cast<size_t>(slot)]; }
+    // Told when the logic gives a control the keyboard focus.
+    std::function<void(Control &)> focusObserver;
+
+    // --- documents and line indexes ---------------------------------------------------------------
+    LineDocument ConfigDocument;
+    LineDocument SkinLoaderDocument;
+    // True while SkinLoaderDocument holds a file that existed at the last read.
+    bool skinLoaderDocumentLoaded = false;
+    const SettingLocations &locations() const { return locations_; }
+    int lineOf(Setting s) const { return locations_.line(s); }
+    bool isLocated(Setting s) const { return locations_.isLocated(s); }
+
+    // Path of a file of the mod, from the current game folder text and client version.
+    QString modFile(const QString &tail) const;
+
+    PlatformServices &services() { return services_; }
+    void setSkinFeature(SkinFeature *feature) { skinFeature_ = feature; }
+    void setInstallFeature(InstallFeature *feature) { installFeature_ = feature; }
+
+    // --- user actions (each one event of the player's) ----------------------------------------------
+    void userClick(Control &control);                  // a button, a check box, or a click into an edit
+    void userPick(Control &list, int index);           // an item picked in a drop-down list
+    QChar userKeyPress(Control &edit, QChar character); // the key filter; code 3 means refused
+    void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
+    void userEnter(Control &control);
+    void userExit(Control &control);
+    void userSelectTab(int index);
+    // Runs one piece of work as an event of the player's: an error raised inside it is shown in
+    // the error box and the state stays as reached. Returns false when an error was shown.
+    bool dispatch(const std::function<void()> &work);
+
+    // --- documented routines and handlers ---------------------------------------------------------
+    void FormCreate();
+    void PageControl1Change();
+    void Button1Click();
+    void btnsavClick();
+    void Button2Click();
+    void BitBtn1Click();
+    void LoadConfigDocument(const QString &path);
+    void LoadSkinLoaderDocument(const QString &path);
+    void LocateSettings();
+    void LoadControlValues();
+    void EnableSettingsControls();
+    void ResetForm();
+    void ShowHelp(const QString &text);
+    void ToggleLine(bool ticked, const QString &helpText, Setting setting);
+
+    // Value handlers.
+    void playersPanelStateChange();
+    void playersPanelStateClick();
+    void zoomXSteps1Exit();
+    void zoomXSteps1Click();
+    QChar zoomXSteps1KeyPress(QChar key);
+    void arcadeScrollChange();
+    void arcadeScrollClick();
+    void Edit1Exit();
+    void Edit3Exit();
+    void sixthSenseDuration1Change();
+    void heightOffsetChange();
+    void heightOffsetEnter();
+    void defaultZoomValueChange();
+    void defaultZoomValueClick();
+    void equipKeyChange();
+    void equipKeyEnter();
+    void arcade1Change();
+    void sniper1Change();
+    void daysToBeSavedChange();
+    void hourOffsetChange();
+
+    // The setting a settings control edits, if any.
+    const Setting *settingOf(const Control &control) const;
+    // The four master switches and their dependants.
+    static const std::vector<std::pair<QString, QStringList>> &masterSwitches();
+
+private:
+    void bindHandlers();
+    void switchClick(Setting setting);
+    void applyMasterRule(const QString &master);
+    // Replaces the line of a value setting, unless the setting is missing; while the value pass
+    // runs, also unless the new line would change the value the file holds.
+    void writeValueLine(Setting setting, const QByteArray &line);
+    void writePair(Setting setting, const QString &first, const QString &second);
+
+    PlatformServices &services_;
+    std::deque<Control> controls_;
+    QHash<QString, Control *> byName_;
+    std::array<Control *, 20> zoomStepEdits_{};
+    QHash<const Control *, Setting> settingOfControl_;
+    SettingLocations locations_;
+    bool valuePassRunning_ = false;
+    SkinFeature *skinFeature_ = nullptr;
+    InstallFeature *installFeature_ = nullptr;
+};
+
+} // namespace zarn

@@ -1,0 +1,39 @@
+// The 38 switches: each tick or untick swaps the boolean words of its own line.
+#include "document/TextRules.h"
+#include "settings/SettingsForm.h"
+
+namespace zarn {
+
+void SettingsForm::ToggleLine(bool ticked, const QString &helpText, Setting setting)
+{
+    ShowHelp(helpText);
+    // A switch whose line was not located has no line of its own to change.
+    if (!isLocated(setting))
+        return;
+    const int index = lineOf(setting);
+    ConfigDocument.replaceLine(index, text::swapBooleanWords(ConfigDocument.line(index), ticked));
+}
+
+void SettingsForm::switchClick(Setting setting)
+{
+    const QString name = QString::fromLatin1(settingRow(setting).key);
+    Control &box = control(name);
+    ToggleLine(box.isChecked(), box.hint(), setting);
+    applyMasterRule(name);
+}
+
+void SettingsForm::applyMasterRule(const QString &master)
+{
+    for (const auto &[name, dependants] : masterSwitches()) {
+        if (name != master)
+            continue;
+        const bool ticked = control(name).isChecked();
+        for (const QString &dependantName : dependants) {
+            Control &dependant = control(dependantName);
+            const Setting *setting = settingOf(dependant);
+            dependant.setEnabled(ticked && setting && isLocated(*setting));
+        }
+    }
+}
+
+} // namespace zarn

@@ -1,0 +1,177 @@
+// Puts each setting's value from its line into its control after a read. Setting a control runs
+// its handlers as a player's change would, so ticked switches and filled edits already rewrite
+// their lines in the editor's own form here.
+#include "document/TextRules.h"
+#include "settings/SettingsForm.h"
+
+namespace zarn {
+
+namespace {
+
+using text::splitCommaList;
+
+// The bracketed list of a zoom-step line: the text between the first '[' after the key and the
+// next ']', or the documented fallback (the line without its first 14 characters, its first item
+// dropped) for a line that has no bracket.
+QByteArrayList zoomStepItems(const QByteArray &line)
+{
+    const qsizetype key = line.indexOf("\"zoomXSteps\"");
+    const qsizetype open = line.indexOf('[', key < 0 ? 0 : key);
+    if (open >= 0) {
+        const qsizetype close = line.indexOf(']', open + 1);
+        const QByteArray inner = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+        return splitCommaList(inner);
+    }
+    QByteArrayList items = splitCommaList(text::dropFirstChars(line, 14));
+    if (!items.isEmpty())
+        items.removeFirst();
+    return items;
+}
+
+// The two values of a bracketed pair. `dropNextToLast` is set for the lines that end in "],".
+std::pair<QString, QString> pairValues(const QByteArray &line, bool dropNextToLast)
+{
+    QByteArray rest = dropNextToLast ? text::dropNextToLastChar(line) : text::dropLastChar(line);
+    const qsizetype open = rest.indexOf('[');
+    if (open >= 0)
+        rest = rest.mid(open + 1);
+    QByteArrayList items = splitCommaList(rest);
+    if (items.size() < 2)
+        throw ConversionError(text::listIndexMessage(items.isEmpty() ? 0 : 1));
+    // A bracket left in an item (a comment after the list moves the cut) is not part of the value.
+    for (QByteArray &item : items) {
+        const qsizetype bracket = item.indexOf(']');
+        if (bracket >= 0)
+            item.truncate(bracket);
+    }
+    return {QString::fromUtf8(items.at(0)), QString::fromUtf8(items.at(1))};
+}
+
+// The lines a value is read from: every line holding the key from `first` on.
+std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
+{
+    std::vector<int> lines;
+    for (const int line : occurrences)
+        if (line >= first)
+            lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+void SettingsForm::LoadControlValues()
+{
+    struct Running {
+        bool &flag;
+        explicit Running(bool &f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(valuePassRunning_);
+
+    const KeyOccurrences occurrences(ConfigDocument);
+    const auto line = [this](int index) { return ConfigDocument.line(index); };
+    // The lines each value is read from; none for a setting that has no line of its own.
+    const auto sourceLines = [&](Setting s) -> std::vector<int> {
+        if (!isLocated(s))
+            return {};
+        const SettingRow &row = settingRow(s);
+        switch (row.rule) {
+        case SearchRule::Whole:
+            return occurrences.linesWith(s);
+        case SearchRule::AfterStart:
+            return linesFrom(occurrences.linesWith(s), lineOf(row.start));
+        default:
+            return {lineOf(s)};
+        }
+    };
+    const auto setPair = [this](const char *first, const char *second, const std::pair<QString, QString> &values) {
+        control(QString::fromLatin1(first)).setText(values.first);
+        control(QString::fromLatin1(second)).setText(values.second);
+    };
+
+    // 1. Zoom steps: item k of each list goes to the k-th step edit; the twentieth is the last.
+    for (const int index : sourceLines(Setting::zoomXSteps)) {
+        const QByteArrayList items = zoomStepItems(line(index));
+        for (qsizetype k = 0; k < items.size() && k < 20; ++k)
+            zoomStepEdit(static_cast<int>(k)).setText(QString::fromUtf8(items.at(k)));
+    }
+    // 2. The scroll speed is the line's last character.
+    for (const int index : sourceLines(Setting::arcadeScroll))
+        control(QStringLiteral("arcadeScroll")).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
+    // 3, 4. Distance pairs.
+    for (const int index : sourceLines(Setting::arcadeDistance))
+        setPair("Edit1", "Edit2", pairValues(line(index), true));
+    for (const int index : sourceLines(Setting::artilleryDistance))
+        setPair("Edit3", "Edit4", pairValues(line(index), false));
+    // 5, 6. Statistics period and hour.
+    for (const int index : sourceLines(Setting::daysToBeSaved))
+        control(QStringLiteral("daysToBeSaved")).setText(QString::fromLatin1(text::numberFilter(line(index))));
+    for (const int index : sourceLines(Setting::hourOffset))
+        control(QStringLiteral("hourOffset")).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
+    // 7, 8. Armour positions.
+    for (const int index : sourceLines(Setting::arcade))
+        setPair("arcade1", "arcade2", pairValues(line(index), true));
+    for (const int index : sourceLines(Setting::sniper))
+        setPair("sniper1", "sniper2", pairValues(line(index), false));
+    // 9. Seconds and tenths: the first and third character of the number.
+    for (const int index : sourceLines(Setting::sixthSenseDuration)) {
+        const QByteArray number = text::numberFilter(line(index));
+        if (number.size() < 3)
+            throw ConversionError(text::notAnIntegerMessage(QByteArray()));
+        const int seconds = text::toWholeNumber(number.left(1));
+        const int tenths = text::toWholeNumber(number.mid(2, 1));
+        control(QStringLiteral("sixthSenseDuration1")).setItemIndex(seconds);
+        control(QStringLiteral("sixthSenseDuration2")).setItemIndex(tenths);
+    }
+    // 10. Camera height: the whole part of the number.
+    for (const int index : sourceLines(Setting::heightOffset)) {
+        QByteArray number = text::numberFilter(line(index));
+        const qsizetype dot = number.indexOf('.');
+        if (dot >= 0)
+            number.truncate(dot);
+        control(QStringLiteral("heightOffset")).setText(QString::fromLatin1(number));
+    }
+    // 11. Default zoom keeps its dot.
+    for (const int index : sourceLines(Setting::defaultZoomValue))
+        control(QStringLiteral("defaultZoomValue")).setText(QString::fromLatin1(text::numberFilter(line(index))));
+    // 12. The hot key: two characters from the first capital F.
+    for (const int index : sourceLines(Setting::equipKey)) {
+        const QByteArray text = line(index);
+        const qsizetype f = text.indexOf('F');
+        const QString name = QString::fromUtf8(text::firstChars(f < 0 ? text : text.mid(f), 2));
+        Control &list = control(QStringLiteral("equipKey"));
+        const qsizetype item = list.items().indexOf(name);
+        if (item >= 0)
+            list.setItemIndex(static_cast<int>(item));
+    }
+
+    // Switches, with the player-panel size after battleGui.
+    const auto setSwitch = [this](Setting s) {
+        if (isLocated(s))
+            control(QString::fromLatin1(settingRow(s).key)).setChecked(!text::falseTest(ConfigDocument.line(lineOf(s))));
+    };
+    const auto applyBattleGuiRule = [this] { applyMasterRule(QStringLiteral("battleGui")); };
+    using S = Setting;
+    for (const Setting s : {S::battleChat, S::cleaner, S::resultInformer, S::battleGui})
+        setSwitch(s);
+    applyBattleGuiRule();
+    if (isLocated(S::playersPanelState)) {
+        const QByteArray text = line(lineOf(S::playersPanelState));
+        Control &list = control(QStringLiteral("playersPanelState"));
+        for (int item = 0; item < list.items().size(); ++item)
+            if (text.contains(list.items().at(item).toLatin1()))
+                list.setItemIndex(item);
+    }
+    for (const Setting s : {S::noBinoculars, S::scrollSensitivity, S::zoomX})
+        setSwitch(s);
+    applyBattleGuiRule();
+    for (const Setting s : {S::zoomIndicator, S::zoomDistance, S::squadFunctional, S::minimapAnglesFix,
+                            S::hideDynSquadMessages, S::showBattleRibbons, S::cameraOptions, S::noGlideCamera,
+                            S::noFlashBang, S::noShockWave, S::defaultZoom, S::hangar, S::autoEquip,
+                            S::messagesCleaner, S::popUpMessages, S::systemLog, S::battleLoading, S::changeTitle,
+                            S::usePlayerPosition, S::loginWindow, S::autoLogin, S::saveServer, S::reducedArmor,
+                            S::enable_flash, S::trackUI, S::enemysOnly, S::sessionStatistic, S::autoReset,
+                            S::processOnlyStatBattles, S::statBySession, S::debugButton})
+        setSwitch(s);
+}
+
+} // namespace zarn

@@ -1,0 +1,10 @@
+#include "ui/MainWindow.h"
+
+namespace zarn {
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+} // namespace zarn

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace zarn::test {
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &content); // creates the folders on the way
+
+// A file of tests/fixtures/.
+QByteArray fixture(const QString &name);
+QString fixturePath(const QString &name);
+// The shipped mod pack tree and its configuration file.
+QString modpackDir();
+QByteArray shippedConfig();
+QByteArray shippedSkinLoader();
+// The folder holding the built programs (zarn-config, zarn-settings).
+QString programDir();
+
+// A throw-away game folder laid out as the mod expects it.
+class GameFolder {
+public:
+    explicit GameFolder(const QString &clientVersion = QStringLiteral("0.9.15.0.1"));
+    bool isValid() const { return dir_.isValid(); }
+
+    QString root() const { return dir_.path(); }
+    // The text the game folder field holds for this folder: its path with a backslash appended.
+    QString fieldText() const { return dir_.path() + QLatin1Char('\\'); }
+    QString modsDir() const;     // .../res_mods/<version>/scripts/client/gui/mods
+    QString skinsDir() const;    // .../mods/mod_zarn/skins
+    QString configPath() const { return modsDir() + QStringLiteral("/mod_zarn.json"); }
+    QString skinLoaderPath() const { return skinsDir() + QStringLiteral("/skinLoader.json"); }
+
+    void writeConfig(const QByteArray &content) const { writeFile(configPath(), content); }
+    void writeSkinLoader(const QByteArray &content) const { writeFile(skinLoaderPath(), content); }
+    void addSkinFolder(const QString &name) const;
+    QByteArray config() const { return readFile(configPath()); }
+    QByteArray skinLoader() const { return readFile(skinLoaderPath()); }
+    // The shipped configuration and skin loader with the eight skin folders.
+    void installShippedFiles() const;
+
+private:
+    QTemporaryDir dir_;
+    QString version_;
+};
+
+} // namespace zarn::test
