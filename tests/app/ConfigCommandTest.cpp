@@ -1,0 +1,199 @@
+// zarn-config end to end, through the built program.
+#include "FakeServices.h"
+#include "TestSupport.h"
+#include "document/SettingTable.h"
+#include "document/TextRules.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+const QByteArray kSkinLoader =
+    "{\r\n"
+    " ${\"mod_zarn/skins/default/battleChat.json\"}, // Информер результатов о звершенном бое в чат | Battle Chat - Result Informer\r\n"
+    " ${\"mod_zarn/skins/default/sessionStatistic.json\"}, // Сессионная статистика | Session Statistic\r\n"
+    " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
+    "}\r\n";
+
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class ConfigCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.writeConfig(fixture(QStringLiteral("template_form.json")));
+        folder.writeSkinLoader(kSkinLoader);
+        folder.addSkinFolder(QStringLiteral("default"));
+    }
+
+    ProgramRun run(QStringList arguments, bool withFolder = true)
+    {
+        if (withFolder)
+            arguments = QStringList{QStringLiteral("--game-dir"), folder.fieldText()} + arguments;
+        QProcess process;
+        process.start(programDir() + QStringLiteral("/zarn-config"), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    GameFolder folder;
+};
+
+TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
+{
+    const ProgramRun r = run({QStringLiteral("show")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("battleChat\tenabled\tchecked")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("squadFunctional\tenabled\tunchecked")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Edit2\tenabled\t100")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("equipKey\tenabled\tF3")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Label1\tenabled\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zoomXSteps8\tenabled\t")));
+    // Every check box, list, edit and label of the tab pages, once each.
+    EXPECT_EQ(lines.size(), 38 + 7 + 31 + 17);
+}
+
+TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
+{
+    const ProgramRun r = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"), QStringLiteral("show")},
+                      false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
+}
+
+struct Assignment {
+    const char *assignment;
+    const char *key;     // the setting whose line changes
+    const char *newLine; // "" for a switch: its line with the boolean word swapped
+    friend void PrintTo(const Assignment &a, std::ostream *os) { *os << a.assignment; }
+};
+
+class ConfigSet : public ConfigCommand, public ::testing::WithParamInterface<Assignment> {};
+
+// Every setting, set through the program: the saved file differs from the input in that line only.
+TEST_P(ConfigSet, ChangesExactlyTheLineOfItsSetting)
+{
+    const Assignment &a = GetParam();
+    const QByteArray before = folder.config();
+    const ProgramRun r = run({QStringLiteral("set"), QString::fromUtf8(a.assignment)});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Данные перезаписаны.\n"));
+    const QByteArrayList oldLines = before.split('\n');
+    const QByteArrayList newLines = folder.config().split('\n');
+    ASSERT_EQ(oldLines.size(), newLines.size());
+    QList<int> changed;
+    for (int i = 0; i < oldLines.size(); ++i)
+        if (oldLines[i] != newLines[i])
+            changed << i;
+    ASSERT_EQ(changed.size(), 1) << a.assignment;
+    const QByteArray oldLine = oldLines[changed[0]].chopped(1);
+    const QByteArray newLine = newLines[changed[0]].chopped(1);
+    if (*a.newLine) {
+        EXPECT_EQ(newLine, QByteArray(a.newLine));
+        EXPECT_TRUE(oldLine.contains('"' + QByteArray(a.key) + '"'));
+    } else {
+        const bool ticked = QByteArray(a.assignment).endsWith("=true");
+        EXPECT_EQ(newLine, text::swapBooleanWords(oldLine, ticked));
+    }
+}
+
+std::vector<Assignment> everySetting()
+{
+    // The fixture's switch states: ticked unless listed here.
+    static const QStringList unticked = {QStringLiteral("squadFunctional"), QStringLiteral("showBattleRibbons"),
+                                         QStringLiteral("noBinoculars"),    QStringLiteral("defaultZoom"),
+                                         QStringLiteral("noShockWave"),     QStringLiteral("systemLog"),
+                                         QStringLiteral("autoLogin"),       QStringLiteral("changeTitle"),
+                                         QStringLiteral("enable_flash"),    QStringLiteral("statBySession"),
+                                         QStringLiteral("debugButton")};
+    static std::vector<QByteArray> storage;
+    std::vector<Assignment> list;
+    for (const SettingRow &row : settingTable()) {
+        if (!row.isSwitch)
+            continue;
+        const bool tick = unticked.contains(QString::fromLatin1(row.key));
+        storage.push_back(QByteArray(row.key) + (tick ? "=true" : "=false"));
+        list.push_back({storage.back().constData(), row.key, ""});
+    }
+    const Assignment values[] = {
+        {"playersPanelState=short", "playersPanelState", "\t\t\"playersPanelState\": \"short\","},
+        {"zoomXSteps8=40", "zoomXSteps", "\t\t\"zoomXSteps\": [2,4,6,8,12,16,25,40]"},
+        {"arcadeScroll=7", "arcadeScroll", "\t\t\"arcadeScroll\": 7"},
+        {"Edit1=5", "arcadeDistance", "\t\t\"arcadeDistance\": [5,100],"},
+        {"Edit4=300", "artilleryDistance", "\t\t\"artilleryDistance\": [10,300]"},
+        {"daysToBeSaved=30", "daysToBeSaved", " \t\t\"daysToBeSaved\": 30,"},
+        {"hourOffset=12", "hourOffset", " \t\t\"hourOffset\": 12,"},
+        {"arcade2=-80", "arcade", "\t  \t\"arcade\": [0,-80],"},
+        {"sniper1=15", "sniper", "\t  \t\"sniper\": [15,-50]"},
+        {"sixthSenseDuration2=5", "sixthSenseDuration", " \t\t\"sixthSenseDuration\": 2.5,"},
+        {"heightOffset=-3", "heightOffset", "\t\t\"heightOffset\": -3.0"},
+        {"defaultZoomValue=8", "defaultZoomValue", " \t\t\"defaultZoomValue\": 8"},
+        {"equipKey=F5", "equipKey", " \t\t\"equipKey\": \"F5\""},
+    };
+    list.insert(list.end(), std::begin(values), std::end(values));
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySetting, ConfigSet, ::testing::ValuesIn(everySetting()),
+                         [](const ::testing::TestParamInfo<Assignment> &param) {
+                             std::string name = param.param.assignment;
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(ConfigCommand, RefusedAssignmentsWriteNothing)
+{
+    const QByteArray before = folder.config();
+    const std::pair<QStringList, const char *> refused[] = {
+        {{QStringLiteral("noSuchControl=1")}, "noSuchControl"},
+        {{QStringLiteral("Label1=x")}, "Label1"},
+        {{QStringLiteral("battleChat=yes")}, "battleChat"},
+        {{QStringLiteral("equipKey=F9")}, "equipKey"},
+        {{QStringLiteral("daysToBeSaved=7.5")}, "daysToBeSaved"},
+        {{QStringLiteral("battleChat=false"), QStringLiteral("scrollSensitivity=false"), QStringLiteral("arcadeScroll=5")},
+         "arcadeScroll"},
+    };
+    for (const auto &[assignments, name] : refused) {
+        const ProgramRun r = run(QStringList{QStringLiteral("set")} + assignments);
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(name))) << r.err.toStdString();
+        EXPECT_EQ(folder.config(), before) << name;
+    }
+}
+
+TEST_F(ConfigCommand, UsageErrorsAndHelp)
+{
+    EXPECT_EQ(run({}, false).status, 2);
+    EXPECT_EQ(run({QStringLiteral("frobnicate")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("set")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("set"), QStringLiteral("novalue")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("--game-dir")}, false).status, 2);
+    const ProgramRun help = run({QStringLiteral("--help")}, false);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Exit status")));
+}
+
+TEST_F(ConfigCommand, ReadThatStopsOnABadValueFailsWithTheErrorText)
+{
+    QByteArray config = folder.config();
+    config.replace(" \t\t\"hourOffset\": 4,", " \t\t\"hourOffset\": 4.5,");
+    folder.writeConfig(config);
+    const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("battleChat=false")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("'4.5' is not a valid integer value\n")));
+    EXPECT_EQ(folder.config(), config);
+}
+
+} // namespace
+} // namespace zarn::test

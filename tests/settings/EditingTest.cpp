@@ -1,0 +1,210 @@
+// Switches, value fields, master switches and the reset, as the player uses them.
+#include "FormFixture.h"
+
+namespace zarn::test {
+namespace {
+
+class Editing : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        readShipped();
+        ASSERT_TRUE(loaded());
+    }
+};
+
+TEST_F(Editing, SwitchSwapsTheWordsOfItsOwnLineAndShowsItsHint)
+{
+    const int before = form.ConfigDocument.lineCount();
+    form.userClick(c("cleaner"));
+    EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": false"));
+    EXPECT_EQ(help(), c("cleaner").hint());
+    form.userClick(c("cleaner"));
+    EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": true"));
+    EXPECT_EQ(form.ConfigDocument.lineCount(), before);
+}
+
+TEST_F(Editing, UntickingSwapsEveryTrueOfTheLineAndTickingWritesLowerCase)
+{
+    form.ConfigDocument.replaceLine(form.lineOf(Setting::systemLog), "\t\t\t\"systemLog\": FaLsE // true or false");
+    form.userClick(c("systemLog"));
+    EXPECT_EQ(line(Setting::systemLog), QByteArray("\t\t\t\"systemLog\": true // true or true"));
+    form.userClick(c("systemLog"));
+    EXPECT_EQ(line(Setting::systemLog), QByteArray("\t\t\t\"systemLog\": false // false or false"));
+}
+
+TEST_F(Editing, SwitchWithoutHintEmptiesTheHelpBox)
+{
+    form.userClick(c("showBattleRibbons"));
+    EXPECT_EQ(help(), QString());
+}
+
+TEST_F(Editing, MasterSwitchesGovernTheirDependantsAndNothingElse)
+{
+    form.userClick(c("zoomX"));
+    for (int slot = 0; slot < 20; ++slot)
+        EXPECT_FALSE(form.zoomStepEdit(slot).isEnabled()) << slot;
+    form.userClick(c("zoomX"));
+    for (int slot = 0; slot < 20; ++slot)
+        EXPECT_TRUE(form.zoomStepEdit(slot).isEnabled()) << slot;
+
+    form.userClick(c("zoomDistance"));
+    for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        EXPECT_FALSE(c(edit).isEnabled()) << edit;
+    EXPECT_TRUE(c("Label1").isEnabled());
+    form.userClick(c("battleGui"));
+    EXPECT_FALSE(c("playersPanelState").isEnabled());
+    form.userClick(c("scrollSensitivity"));
+    EXPECT_FALSE(c("arcadeScroll").isEnabled());
+
+    form.userClick(c("battleChat"));
+    for (const char *other : {"cleaner", "resultInformer", "squadFunctional"})
+        EXPECT_TRUE(c(other).isEnabled()) << other;
+}
+
+TEST_F(Editing, ReadLeavesDependantsOfAnUntickedMasterDisabled)
+{
+    form.userClick(c("Button2"));
+    read(replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t\"enable\": true,"));
+    QByteArray config = shippedConfig();
+    config.replace("\t\"scrollSensitivity\": {\r\n\t\t\"enable\": true,", "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": false,");
+    form.userClick(c("Button2"));
+    read(config);
+    EXPECT_FALSE(c("scrollSensitivity").isChecked());
+    EXPECT_FALSE(c("arcadeScroll").isEnabled());
+    EXPECT_EQ(c("arcadeScroll").selectedText(), QStringLiteral("3"));
+}
+
+TEST_F(Editing, TypingRewritesTheLineAfterEveryKeystroke)
+{
+    Control &days = c("daysToBeSaved");
+    form.userEditText(days, QStringLiteral("1"));
+    EXPECT_EQ(line(Setting::daysToBeSaved), QByteArray(" \t\t\"daysToBeSaved\": 1,"));
+    form.userEditText(days, QStringLiteral("12"));
+    EXPECT_EQ(line(Setting::daysToBeSaved), QByteArray(" \t\t\"daysToBeSaved\": 12,"));
+}
+
+TEST_F(Editing, SingleValueEditsKeepTheirLineWhileTheyHoldNoNumber)
+{
+    for (const char *edit : {"heightOffset", "defaultZoomValue", "daysToBeSaved"}) {
+        const Setting s = *form.settingOf(c(edit));
+        const QByteArray before = line(s);
+        for (const QString &text : {QString(), QStringLiteral("-"), QStringLiteral("5-")}) {
+            form.userEditText(c(edit), text);
+            EXPECT_EQ(line(s), before) << edit << " " << text.toStdString();
+        }
+    }
+    form.userEditText(c("heightOffset"), QStringLiteral("-3"));
+    EXPECT_EQ(line(Setting::heightOffset), QByteArray("\t\t\"heightOffset\": -3.0"));
+}
+
+TEST_F(Editing, PairWritesOnlyWhileBothEditsHoldText)
+{
+    form.userEditText(c("Edit2"), QString());
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,100],"));
+    form.userEditText(c("Edit2"), QStringLiteral("250"));
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,250],"));
+    EXPECT_EQ(help(), c("Edit1").hint());
+    form.userEditText(c("sniper1"), QStringLiteral("-7"));
+    EXPECT_EQ(line(Setting::sniper), QByteArray("\t  \t\"sniper\": [-7,-50]"));
+}
+
+TEST_F(Editing, ZoomStepsJoinTheFilledEditsWhenOneIsLeft)
+{
+    const std::pair<std::vector<const char *>, const char *> cases[] = {
+        {{"1", "2", "", "4"}, "\t\t\"zoomXSteps\": [1,2,4]"},
+        {{}, "\t\t\"zoomXSteps\": []"},
+    };
+    for (const auto &[values, expected] : cases) {
+        for (int slot = 0; slot < 20; ++slot)
+            form.userEditText(form.zoomStepEdit(slot), slot < static_cast<int>(values.size()) ? QString::fromLatin1(values[slot]) : QString());
+        form.userExit(form.zoomStepEdit(0));
+        EXPECT_EQ(line(Setting::zoomXSteps), QByteArray(expected));
+    }
+    form.userEditText(form.zoomStepEdit(19), QStringLiteral("40"));
+    form.userExit(form.zoomStepEdit(19));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [40]"));
+    form.userClick(form.zoomStepEdit(3));
+    EXPECT_EQ(help(), c("zoomX").hint());
+}
+
+TEST_F(Editing, ListsWriteTheirTemplateWhenThePlayerPicks)
+{
+    form.userPick(c("sixthSenseDuration1"), 3);
+    form.userPick(c("sixthSenseDuration2"), 5);
+    EXPECT_EQ(line(Setting::sixthSenseDuration), QByteArray(" \t\t\"sixthSenseDuration\": 3.5,"));
+    EXPECT_EQ(help(), c("sixthSenseDuration1").hint());
+    form.userPick(c("playersPanelState"), 4);
+    EXPECT_EQ(line(Setting::playersPanelState), QByteArray("\t\t\"playersPanelState\": \"large\","));
+    EXPECT_EQ(help(), c("playersPanelState").hint());
+    form.userPick(c("equipKey"), 7);
+    EXPECT_EQ(line(Setting::equipKey), QByteArray(" \t\t\"equipKey\": \"F8\""));
+    form.userPick(c("hourOffset"), 23);
+    EXPECT_EQ(line(Setting::hourOffset), QByteArray(" \t\t\"hourOffset\": 23,"));
+    form.userPick(c("arcadeScroll"), 0);
+    EXPECT_EQ(line(Setting::arcadeScroll), QByteArray("\t\t\"arcadeScroll\": 1"));
+    EXPECT_EQ(help(), c("arcadeScroll").hint());
+}
+
+TEST_F(Editing, HelpOnlyHandlersShowTheirHint)
+{
+    const std::pair<const char *, const char *> entered[] = {
+        {"heightOffset", "heightOffset"}, {"equipKey", "equipKey"}, {"arcadeScroll", "arcadeScroll"}};
+    for (const auto &[control, hintOf] : entered) {
+        form.ShowHelp(QString());
+        form.userEnter(c(control));
+        EXPECT_EQ(help(), c(hintOf).hint()) << control;
+    }
+    form.userClick(c("defaultZoomValue"));
+    EXPECT_EQ(help(), c("defaultZoomValue").hint());
+}
+
+TEST_F(Editing, KeyFilterLetsDigitsMinusAndBackspaceThrough)
+{
+    Control &edit = c("Edit1");
+    for (const QChar accepted : {QChar(u'0'), QChar(u'9'), QChar(u'-'), QChar(8)})
+        EXPECT_EQ(form.userKeyPress(edit, accepted), accepted);
+    for (const QChar refused : {QChar(u'a'), QChar(u'.'), QChar(u','), QChar(u' '), QChar(13), QChar(0x0416)})
+        EXPECT_EQ(form.userKeyPress(edit, refused), QChar(3)) << int(refused.unicode());
+}
+
+TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
+{
+    const QByteArray before = folder.config();
+    form.userClick(c("battleChat"));
+    form.userEditText(c("daysToBeSaved"), QStringLiteral("30"));
+    form.userPick(c("equipKey"), 5);
+    form.userClick(c("Button2"));
+
+    EXPECT_EQ(folder.config(), before);
+    EXPECT_TRUE(form.ConfigDocument.isEmpty());
+    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_FALSE(c("btnsav").isEnabled());
+    for (const Control &control : form.controls()) {
+        if (!control.spec().parent.startsWith(QLatin1String("TabSheet")) || control.kind() == ControlKind::Image)
+            continue;
+        EXPECT_FALSE(control.isEnabled()) << control.name().toStdString();
+        EXPECT_FALSE(control.isChecked()) << control.name().toStdString();
+        if (control.kind() == ControlKind::Edit) {
+            EXPECT_TRUE(control.text().isEmpty()) << control.name().toStdString();
+        }
+    }
+    EXPECT_EQ(c("equipKey").selectedText(), QStringLiteral("F6"));
+    EXPECT_EQ(c("hourOffset").selectedText(), QStringLiteral("0"));
+    EXPECT_TRUE(c("skinLoader").items().isEmpty());
+    EXPECT_EQ(help(), texts::resetHelp);
+
+    form.userClick(c("Button1"));
+    EXPECT_EQ(c("daysToBeSaved").text(), QStringLiteral("7"));
+}
+
+TEST_F(FormFixture, ResetRightAfterStartChangesOnlyTheHelpBox)
+{
+    form.userClick(c("Button2"));
+    EXPECT_EQ(help(), texts::resetHelp);
+    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_EQ(c("sixthSenseDuration1").selectedText(), QStringLiteral("2"));
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "FakeServices.h"
+#include "TestSupport.h"
+#include "app/ZarnForm.h"
+
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+
+// A headless window over a temporary game folder.
+class FormFixture : public ::testing::Test {
+protected:
+    FormFixture()
+        : assembled(services)
+        , form(assembled.form())
+    {
+        form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
+    }
+
+    Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
+    // Writes the configuration (and an empty skin loader file) and presses the read button.
+    void read(const QByteArray &config)
+    {
+        folder.writeConfig(config);
+        if (!QFile::exists(folder.skinLoaderPath()))
+            folder.writeSkinLoader(QByteArray());
+        form.userClick(c("Button1"));
+    }
+    void readShipped() { read(shippedConfig()); }
+    void save() { form.userClick(c("btnsav")); }
+    bool loaded() { return c("btnsav").isEnabled(); }
+    QByteArray line(Setting s) { return form.ConfigDocument.line(form.lineOf(s)); }
+    QString help() { return c("memo2").text(); }
+    void type(const char *edit, const QString &text)
+    {
+        Control &e = c(edit);
+        form.userEnter(e);
+        form.userEditText(e, text);
+        form.userExit(e);
+    }
+
+    FakeServices services;
+    GameFolder folder;
+    ZarnForm assembled;
+    SettingsForm &form;
+};
+
+// A configuration assembled from lines, each ended by CR LF.
+inline QByteArray lines(std::initializer_list<const char *> list)
+{
+    QByteArray out;
+    for (const char *l : list)
+        out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+} // namespace zarn::test
+
+namespace zarn::test {
+
+// The configuration with the first line that holds `needle` replaced by `replacement`.
+inline QByteArray replacingLine(const QByteArray &config, const QByteArray &needle, const QByteArray &replacement)
+{
+    QByteArrayList all = config.split('\n');
+    for (QByteArray &l : all) {
+        if (l.contains(needle)) {
+            l = replacement + (l.endsWith('\r') ? "\r" : "");
+            break;
+        }
+    }
+    return all.join('\n');
+}
+
+} // namespace zarn::test

@@ -1,0 +1,103 @@
+// Settings whose line the searches do not find are left alone: their controls stay disabled and
+// empty, and no edit ever changes a line that belongs to something else.
+#include "FormFixture.h"
+
+#include <set>
+
+namespace zarn::test {
+namespace {
+
+// Every line of the document after a read, a tick of every enabled switch, a keystroke in every
+// enabled edit and a pick in every enabled list.
+QByteArrayList editEverything(FormFixture &f, SettingsForm &form)
+{
+    for (Control &control : const_cast<std::deque<Control> &>(form.controls())) {
+        if (!control.isEnabled() || !control.spec().parent.startsWith(QLatin1String("TabSheet")))
+            continue;
+        if (control.kind() == ControlKind::CheckBox)
+            form.userClick(control);
+        else if (control.kind() == ControlKind::Edit) {
+            form.userEditText(control, QStringLiteral("12"));
+            form.userExit(control);
+        } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
+            form.userPick(control, 1);
+    }
+    (void)f;
+    return QByteArrayList(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
+}
+
+struct MissingCase {
+    friend void PrintTo(const MissingCase &m, std::ostream *os) { *os << m.what; }
+    const char *what;
+    QByteArray config;
+    std::vector<const char *> missingControls;
+};
+
+class MissingSettings : public FormFixture, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
+{
+    const MissingCase &m = GetParam();
+    read(m.config);
+    ASSERT_TRUE(loaded()) << m.what;
+    for (const char *name : m.missingControls) {
+        Control &control = c(name);
+        EXPECT_FALSE(control.isEnabled()) << m.what << ": " << name;
+        EXPECT_FALSE(control.isChecked()) << name;
+        EXPECT_TRUE(control.text().isEmpty()) << name;
+    }
+    const QByteArrayList before(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
+    const QByteArrayList after = editEverything(*this, form);
+    // Every changed line belongs to a located setting.
+    std::set<int> owned;
+    for (int s = 0; s < kSettingCount; ++s)
+        if (form.isLocated(static_cast<Setting>(s)))
+            owned.insert(form.lineOf(static_cast<Setting>(s)));
+    for (int i = 0; i < before.size(); ++i)
+        if (before[i] != after[i]) {
+            EXPECT_TRUE(owned.count(i)) << m.what << ": line " << i << " " << after[i].toStdString();
+        }
+}
+
+QByteArray without(const QByteArray &needle)
+{
+    QByteArray config = shippedConfig();
+    QByteArrayList kept;
+    for (const QByteArray &l : config.split('\n'))
+        if (!l.contains(needle))
+            kept << l;
+    return kept.join('\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, MissingSettings,
+    ::testing::Values(
+        MissingCase{"key missing", without("\"hourOffset\""), {"hourOffset"}},
+        MissingCase{"zoom steps missing", without("\"zoomXSteps\""), {"zoomXSteps1", "zoomXSteps20"}},
+        MissingCase{"arcade scroll missing", without("\"arcadeScroll\""), {"arcadeScroll"}},
+        MissingCase{"battleGui missing takes the panel size along", without("\"battleGui\""),
+                    {"battleGui", "playersPanelState"}},
+        MissingCase{"section without its enable line runs into the next section's",
+                    replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t// (switch removed)"),
+                    {"battleChat", "cleaner"}},
+        MissingCase{"two keys on one line",
+                    replacingLine(without("\"noFlashBang\""), "\"noGlideCamera\"",
+                                  "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
+                    {"noGlideCamera", "noFlashBang"}},
+        MissingCase{"arcade out of the range after reducedArmor",
+                    replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcade1", "arcade2"}},
+        MissingCase{"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
+                    {"battleChat", "zoomX", "Edit1", "daysToBeSaved"}}));
+
+TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
+{
+    readShipped();
+    form.userClick(c("Button2"));
+    // The second document has no arcadeDistance line; the index of the first read must not be used.
+    read(without("\"arcadeDistance\""));
+    EXPECT_FALSE(c("Edit1").isEnabled());
+    EXPECT_TRUE(c("Edit1").text().isEmpty());
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,187 @@
+// The read and save buttons: states, messages, and what a save writes.
+#include "FormFixture.h"
+
+#include "document/GamePaths.h"
+
+#include <QFile>
+
+namespace zarn::test {
+namespace {
+
+using ReadAndSave = FormFixture;
+
+TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
+{
+    readShipped();
+    ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(loaded());
+    EXPECT_FALSE(c("Button1").isEnabled());
+    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
+
+    const std::pair<const char *, const char *> expected[] = {
+        {"zoomXSteps1", "2"}, {"zoomXSteps7", "25"}, {"zoomXSteps8", ""}, {"Edit1", "2"}, {"Edit2", "100"},
+        {"Edit3", "10"}, {"Edit4", "400"}, {"daysToBeSaved", "7"}, {"arcade1", "0"}, {"arcade2", "-50"},
+        {"sniper1", "0"}, {"sniper2", "-50"}, {"heightOffset", "2"}, {"defaultZoomValue", "4"},
+    };
+    for (const auto &[name, text] : expected)
+        EXPECT_EQ(c(name).text(), QString::fromLatin1(text)) << name;
+    const std::pair<const char *, const char *> selected[] = {
+        {"arcadeScroll", "3"}, {"hourOffset", "4"}, {"sixthSenseDuration1", "2"}, {"sixthSenseDuration2", "0"},
+        {"playersPanelState", "medium2"}, {"equipKey", "F3"},
+    };
+    for (const auto &[name, text] : selected)
+        EXPECT_EQ(c(name).selectedText(), QString::fromLatin1(text)) << name;
+    for (const char *ticked : {"battleChat", "cleaner", "zoomX", "zoomDistance", "cameraOptions", "trackUI"})
+        EXPECT_TRUE(c(ticked).isChecked()) << ticked;
+    for (const char *unticked : {"squadFunctional", "noBinoculars", "defaultZoom", "debugButton", "systemLog"})
+        EXPECT_FALSE(c(unticked).isChecked()) << unticked;
+}
+
+TEST_F(ReadAndSave, SaveWithoutEditsRewritesOnlyTheLinesTheReadPutsInTemplateForm)
+{
+    const QByteArray before = shippedConfig();
+    readShipped();
+    save();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Данные перезаписаны.")});
+    const QByteArrayList oldLines = before.split('\n');
+    const QByteArrayList newLines = folder.config().split('\n');
+    ASSERT_EQ(oldLines.size(), newLines.size());
+    QByteArrayList changed;
+    for (qsizetype i = 0; i < oldLines.size(); ++i)
+        if (oldLines[i] != newLines[i])
+            changed << newLines[i].trimmed();
+    const QByteArrayList expected = {
+        "\"arcadeDistance\": [2,100],", "\"artilleryDistance\": [10,400]", "\"defaultZoomValue\": 4",
+        "\"heightOffset\": 2.0",         "\"arcade\": [0,-50],",
+    };
+    EXPECT_EQ(changed, expected);
+}
+
+TEST_F(ReadAndSave, ConfigurationInTemplateFormIsWrittenBackByteForByte)
+{
+    const QByteArray templateForm = fixture(QStringLiteral("template_form.json"));
+    read(templateForm);
+    ASSERT_TRUE(loaded());
+    save();
+    EXPECT_EQ(folder.config(), templateForm);
+}
+
+TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
+{
+    readShipped();
+    save();
+    EXPECT_TRUE(form.ConfigDocument.isEmpty());
+    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_FALSE(c("btnsav").isEnabled());
+    EXPECT_FALSE(c("battleChat").isEnabled());
+    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам. Дублируется наведением курсора на компонент и "
+                                     "удержанием над ним на 1 сек "));
+}
+
+TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
+{
+    writeFile(folder.modsDir() + QStringLiteral("/mod_zarn/zoomX.json"), "{}");
+    readShipped();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
+    EXPECT_TRUE(form.ConfigDocument.isEmpty());
+    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_FALSE(loaded());
+}
+
+TEST_F(ReadAndSave, MissingFileOrFolderTextWithoutBackslashReportsTheModMissing)
+{
+    for (const QString &folderText : {folder.root() + QStringLiteral("\\elsewhere\\"), folder.root()}) {
+        form.control(QStringLiteral("edSelected")).setText(folderText);
+        services.messages.clear();
+        readShipped();
+        ASSERT_FALSE(services.messages.isEmpty()) << folderText.toStdString();
+        EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+        EXPECT_TRUE(c("Button1").isEnabled());
+        EXPECT_FALSE(loaded());
+    }
+}
+
+TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
+{
+    QDir().mkpath(folder.configPath());
+    form.userClick(c("Button1"));
+    ASSERT_FALSE(services.messages.isEmpty());
+    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    EXPECT_TRUE(services.errors.isEmpty());
+}
+
+TEST_F(ReadAndSave, ReadingTwiceWithAResetBetweenDoesNotAccumulateLines)
+{
+    readShipped();
+    const int count = form.ConfigDocument.lineCount();
+    form.userClick(c("Button2"));
+    form.userClick(c("Button1"));
+    EXPECT_EQ(form.ConfigDocument.lineCount(), count);
+}
+
+TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
+{
+    readShipped();
+    QFile::remove(folder.configPath());
+    save();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    EXPECT_FALSE(QFile::exists(folder.configPath()));
+    EXPECT_TRUE(loaded());
+}
+
+TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysLoaded)
+{
+    readShipped();
+    form.userClick(c("battleChat"));
+    QFile::remove(folder.skinLoaderPath());
+    services.messages.clear();
+    save();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
+    EXPECT_TRUE(loaded());
+}
+
+TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
+{
+    readShipped();
+    form.userClick(c("battleChat"));
+    // A folder in the way of the temporary file makes the atomic save fail before it replaces anything.
+    const QByteArray before = folder.config();
+    const QString modsDir = folder.modsDir();
+    QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool permissionsBite = !QFile(modsDir + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+    if (!permissionsBite) {
+        QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(modsDir + QStringLiteral("/probe"));
+        GTEST_SKIP() << "running with privileges that ignore folder permissions; the document tests inject the fault";
+    }
+    save();
+    QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(services.errors.size(), 1);
+    EXPECT_EQ(folder.config(), before);
+    EXPECT_TRUE(loaded());
+}
+
+TEST_F(ReadAndSave, TabChangeShowsItsHelp)
+{
+    EXPECT_EQ(help(), texts::initialHelp);
+    form.userSelectTab(3);
+    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
+                                     "удержанием над ним 1 сек."));
+    EXPECT_EQ(c("PageControl1").itemIndex(), 3);
+}
+
+TEST_F(ReadAndSave, FolderDialogWritesTheChosenFolderWithABackslashOrTheCancelText)
+{
+    services.folderAnswer = QStringLiteral("D:\\");
+    form.userClick(c("BitBtn1"));
+    EXPECT_EQ(c("edSelected").text(), QStringLiteral("D:\\\\"));
+    EXPECT_EQ(services.dialogTitles, QStringList{QStringLiteral("Ищем папку \"Мир танков\"")});
+    services.folderAnswer.clear();
+    form.userClick(c("BitBtn1"));
+    EXPECT_EQ(c("edSelected").text(), QStringLiteral("Папка не найдена"));
+}
+
+} // namespace
+} // namespace zarn::test

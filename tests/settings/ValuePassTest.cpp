@@ -1,0 +1,156 @@
+// How each value line reaches its control at a read, and the failures that end a read.
+#include "FormFixture.h"
+
+namespace zarn::test {
+namespace {
+
+struct ValueCase {
+    friend void PrintTo(const ValueCase &v, std::ostream *os) { *os << v.control << " from " << v.line; }
+    const char *key;      // quoted key of the line to replace in the shipped configuration
+    const char *line;     // the replacement line
+    const char *control;
+    const char *expected; // edit text or selected item text ("" = nothing selected)
+};
+
+class ValuePass : public FormFixture, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ValuePass, ShowsTheValueOfItsLine)
+{
+    const ValueCase &v = GetParam();
+    read(replacingLine(shippedConfig(), v.key, v.line));
+    ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char(' ')).toStdString();
+    Control &target = c(v.control);
+    const QString shown = target.kind() == ControlKind::ComboBox ? target.selectedText() : target.text();
+    EXPECT_EQ(shown, QString::fromUtf8(v.expected)) << v.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValuePass,
+    ::testing::Values(
+        ValueCase{"\"hourOffset\"", " \t\t\"hourOffset\": 7,", "hourOffset", "7"},
+        ValueCase{"\"hourOffset\"", " \t\t\"hourOffset\": 25,", "hourOffset", ""},
+        ValueCase{"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", "equipKey", "F1"},
+        ValueCase{"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", "equipKey", ""},
+        ValueCase{"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", "playersPanelState", "large"},
+        ValueCase{"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", "playersPanelState", ""},
+        ValueCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDuration2", "5"},
+        ValueCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", "arcadeScroll", ""},
+        ValueCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", "arcadeScroll", "9"},
+        ValueCase{"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", "heightOffset", "1"},
+        ValueCase{"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", "defaultZoomValue", "4.0"},
+        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", "zoomXSteps1", "5"},
+        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps3", "8"},
+        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps4", ""},
+        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit1", "7"},
+        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit2", ""},
+        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "Edit2", "90"},
+        ValueCase{"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniper1", "-5"}));
+
+TEST_F(FormFixture, MoreThanTwentyZoomStepsFillTheTwentyEditsOnly)
+{
+    read(replacingLine(shippedConfig(), "\"zoomXSteps\"",
+                       "\t\t\"zoomXSteps\": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]"));
+    EXPECT_EQ(c("zoomXSteps20").text(), QStringLiteral("20"));
+    EXPECT_EQ(c("zoomXSteps1").text(), QStringLiteral("1"));
+}
+
+TEST_F(FormFixture, ASecondZoomStepLineOverwritesOnlyTheEditsItReaches)
+{
+    QByteArray config = shippedConfig();
+    config.replace("\t\"zoomX\": {", "\t// \"zoomXSteps\": [3,5,7,9,11,13]\r\n\t\"zoomX\": {");
+    read(config);
+    // The comment comes first, so the real list (seven values) is read last.
+    EXPECT_EQ(c("zoomXSteps1").text(), QStringLiteral("2"));
+    EXPECT_EQ(c("zoomXSteps7").text(), QStringLiteral("25"));
+}
+
+struct FailureCase {
+    friend void PrintTo(const FailureCase &f, std::ostream *os) { *os << f.line; }
+    const char *key;
+    const char *line;
+    const char *message;
+};
+
+class ValuePassFailure : public FormFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
+{
+    const FailureCase &f = GetParam();
+    read(replacingLine(shippedConfig(), f.key, f.line));
+    EXPECT_EQ(services.errors, QStringList{QString::fromUtf8(f.message)});
+    EXPECT_FALSE(c("Button1").isEnabled());
+    EXPECT_FALSE(c("btnsav").isEnabled());
+    EXPECT_FALSE(c("battleChat").isEnabled());
+    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_FALSE(c("skinLoader").isEnabled());
+    EXPECT_NE(help(), QStringLiteral("Справка по компонентам"));
+    // Only the reset leads on.
+    form.userClick(c("Button2"));
+    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_TRUE(form.ConfigDocument.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ValuePassFailure,
+    ::testing::Values(FailureCase{"\"hourOffset\"", " \t\t\"hourOffset\": 7.5,", "'7.5' is not a valid integer value"},
+                      FailureCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3,", "',' is not a valid integer value"},
+                      FailureCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 12.5,",
+                                  "'.' is not a valid integer value"},
+                      FailureCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 3,",
+                                  "'' is not a valid integer value"},
+                      FailureCase{"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [10]",
+                                  "List index out of bounds (1)"},
+                      FailureCase{"\"sniper\"", "\t  \t\"sniper\": []", "List index out of bounds (0)"},
+                      FailureCase{"\"hourOffset\"", " \t\t\"hourOffset\": 99999999999,",
+                                  "'99999999999' is not a valid integer value"}));
+
+// A read followed by a save with no edit never changes a setting's value.
+struct KeepCase {
+    friend void PrintTo(const KeepCase &k, std::ostream *os) { *os << k.line; }
+    const char *key;
+    const char *line;
+};
+
+class ReadKeepsValues : public FormFixture, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(ReadKeepsValues, SaveWithoutEditLeavesTheLine)
+{
+    const KeepCase &k = GetParam();
+    const QByteArray config = replacingLine(shippedConfig(), k.key, k.line);
+    read(config);
+    ASSERT_TRUE(loaded()) << services.errors.join(QLatin1Char(' ')).toStdString();
+    save();
+    EXPECT_TRUE(folder.config().contains(QByteArray(k.line) + "\r\n")) << k.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadKeepsValues,
+    ::testing::Values(KeepCase{"\"heightOffset\"", "\t\t\"heightOffset\": -1.5"},
+                      KeepCase{"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум"},
+                      KeepCase{"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,"},
+                      KeepCase{"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": -4"},
+                      KeepCase{"\"autoLogin\"", "\t\t\"autoLogin\": False,"},
+                      KeepCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"}));
+
+TEST_F(FormFixture, ZoomStepListEndingInACommaLeavesNoBracketInTheEdits)
+{
+    read(replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"));
+    type("zoomXSteps1", QStringLiteral("2"));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,8]"));
+}
+
+TEST_F(FormFixture, SwitchLineWithCapitalFalseReadsAsUnticked)
+{
+    read(replacingLine(shippedConfig(), "\"enable\": true", "\t\t\"enable\": FALSE,"));
+    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": FALSE,"));
+}
+
+TEST_F(FormFixture, SwitchLineWithoutABooleanWordIsTicked)
+{
+    read(replacingLine(shippedConfig(), "\"enable\": false", "\t\t\t\t\"enable\": 1"));
+    EXPECT_TRUE(c("squadFunctional").isChecked());
+}
+
+} // namespace
+} // namespace zarn::test
