@@ -3,7 +3,11 @@
 
 #include "document/GamePaths.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace zarn::test {
 namespace {
@@ -142,25 +146,49 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
     EXPECT_TRUE(loaded());
 }
 
+// Limits the size of files this process may write, so that a save fails part-way even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
     form.userClick(c("battleChat"));
-    // A folder in the way of the temporary file makes the atomic save fail before it replaces anything.
     const QByteArray before = folder.config();
-    const QString modsDir = folder.modsDir();
-    QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool permissionsBite = !QFile(modsDir + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
-    if (!permissionsBite) {
-        QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile::remove(modsDir + QStringLiteral("/probe"));
-        GTEST_SKIP() << "running with privileges that ignore folder permissions; the document tests inject the fault";
+    {
+        const FileSizeLimit limit(512);
+        save();
     }
-    save();
-    QFile::setPermissions(modsDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(services.errors.size(), 1);
+    ASSERT_EQ(services.errors.size(), 1);
+    EXPECT_TRUE(services.errors.first().contains(folder.configPath())) << services.errors.first().toStdString();
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());
+    EXPECT_FALSE(form.ConfigDocument.isEmpty());
+    EXPECT_TRUE(services.messages.isEmpty());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(folder.modsDir()).entryList(QDir::Files), QStringList{QStringLiteral("mod_zarn.json")});
+    // With room again, the same document saves.
+    save();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Данные перезаписаны.")});
+    EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
 }
 
 TEST_F(ReadAndSave, TabChangeShowsItsHelp)
