@@ -156,6 +156,11 @@ qsizetype utf8CharLength(const char *data, qsizetype available)
     for (qsizetype k = 1; k < length; ++k)
         if ((static_cast<unsigned char>(data[k]) & 0xC0) != 0x80)
             return 1;
+    // Overlong forms, surrogates and code points past U+10FFFF are not characters either.
+    const auto second = length > 1 ? static_cast<unsigned char>(data[1]) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90)
+        || (lead == 0xF4 && second > 0x8F))
+        return 1;
     return length;
 }
 

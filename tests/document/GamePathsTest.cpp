@@ -1,0 +1,110 @@
+#include "document/GamePaths.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zarn
+{
+namespace
+{
+
+// Sets or unsets WINEPREFIX for one test and puts the old value back afterwards.
+class WinePrefix
+{
+public:
+    explicit WinePrefix(const std::optional<QByteArray> &value)
+        : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
+        , old_(qgetenv("WINEPREFIX"))
+    {
+        if (value)
+            qputenv("WINEPREFIX", *value);
+        else
+            qunsetenv("WINEPREFIX");
+    }
+    ~WinePrefix()
+    {
+        if (had_)
+            qputenv("WINEPREFIX", old_);
+        else
+            qunsetenv("WINEPREFIX");
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(GamePathsTest, ModPathConcatenatesWithoutSeparators)
+{
+    const QString version = QStringLiteral("0.9.15.0.1");
+    const QString folder = QStringLiteral("C:\\Games\\World_of_Tanks\\");
+    EXPECT_EQ(modPath(folder, version, modfiles::kConfigTail),
+        QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json"));
+    EXPECT_EQ(modPath(folder, version, modfiles::kExtendedModMarkerTail),
+        QStringLiteral(
+            "C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn\\zoomX.json"));
+    EXPECT_EQ(modPath(folder, version, modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName),
+        QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_"
+                       "zarn\\skins\\skinLoader.json"));
+    // A folder without its final backslash gives a path that names no file of the mod.
+    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks"), version, modfiles::kConfigTail),
+        QStringLiteral("C:\\Games\\World_of_Tanksres_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json"));
+}
+
+struct PathCase {
+    const char *windowsPath;
+    std::optional<QByteArray> winePrefix;
+    const char *expected; // "~" stands for the home folder
+};
+
+class LocalPathTest : public ::testing::TestWithParam<PathCase>
+{
+};
+
+TEST_P(LocalPathTest, MapsWindowsPath)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "paths are used unchanged on Windows";
+#endif
+    const PathCase &c = GetParam();
+    const WinePrefix prefix(c.winePrefix);
+    QString expected = QString::fromUtf8(c.expected);
+    if (expected.startsWith(QLatin1Char('~')))
+        expected.replace(0, 1, QDir::homePath());
+    EXPECT_EQ(localPath(QString::fromUtf8(c.windowsPath)), expected);
+}
+
+const char *const kDefaultConfig
+    = "C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json";
+const char *const kDefaultConfigBelowDriveC
+    = "/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json";
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocalPathTest,
+    ::testing::Values(PathCase { kDefaultConfig, QByteArray("/opt/wot"),
+                          "/opt/wot/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
+                          "scripts/client/gui/mods/mod_zarn.json" },
+        PathCase { kDefaultConfig, std::nullopt,
+            "~/.wine/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
+            "scripts/client/gui/mods/mod_zarn.json" },
+        PathCase { kDefaultConfig, QByteArray(),
+            "~/.wine/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
+            "scripts/client/gui/mods/mod_zarn.json" },
+        PathCase { "C:\\Games\\", QByteArray("/opt/wot//"), "/opt/wot/drive_c/Games/" },
+        PathCase { "c:\\games", QByteArray("/opt/wot"), "/opt/wot/drive_c/games" },
+        PathCase { "C:", QByteArray("/opt/wot"), "/opt/wot/drive_c/" },
+        PathCase { "C:Games", QByteArray("/opt/wot"), "/opt/wot/drive_c/Games" },
+        PathCase { "D:\\Games\\WoT\\", QByteArray("/opt/wot"), "/opt/wot/dosdevices/d:/Games/WoT/" },
+        PathCase { "z:\\home\\user", std::nullopt, "~/.wine/dosdevices/z:/home/user" },
+        PathCase { "C:\\Игры\\Танки 中文\\mod_zarn.json", QByteArray("/home/игрок/.wine"),
+            "/home/игрок/.wine/drive_c/Игры/Танки 中文/mod_zarn.json" },
+        PathCase { "/home/user/Games/WoT\\res_mods\\0.9.15.0.1\\x.json", QByteArray("/opt/wot"),
+            "/home/user/Games/WoT/res_mods/0.9.15.0.1/x.json" },
+        PathCase { "/home/игрок/Танки\\res_mods", std::nullopt, "/home/игрок/Танки/res_mods" },
+        PathCase { "Games\\WoT\\", QByteArray("/opt/wot"), "Games/WoT/" },
+        PathCase { "Д:\\Игры", QByteArray("/opt/wot"), "Д:/Игры" },
+        PathCase { "1:\\x", QByteArray("/opt/wot"), "1:/x" }, PathCase { "", QByteArray("/opt/wot"), "" }));
+
+} // namespace
+} // namespace zarn

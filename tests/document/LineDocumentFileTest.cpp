@@ -1,0 +1,161 @@
+#include "document/LineDocument.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace zarn
+{
+namespace
+{
+
+using test::readFile;
+using test::writeFile;
+
+const QByteArray kOldContent = "{\r\n\t\"battleChat\": {\r\n\t\t\"enable\": true\r\n\t}\r\n}\r\n";
+
+LineDocument bigDocument()
+{
+    LineDocument document;
+    for (int i = 0; i < 2000; ++i)
+        document.appendLine(QByteArray(100, 'n'));
+    return document;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Writes past this many bytes fail with EFBIG while the guard lives; SIGXFSZ is ignored so the
+// write reports the error instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit saved_ {};
+    void (*savedHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST(LineDocumentFileTest, ReadOfMissingFileOrFolderThrows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeFile(dir.filePath(QStringLiteral("plain")), "x");
+    for (const QString &path : { dir.filePath(QStringLiteral("missing.json")), dir.path(),
+             dir.filePath(QStringLiteral("plain/below.json")), QString() })
+        EXPECT_THROW(readLineDocument(path), FileError) << path.toStdString();
+}
+
+TEST(LineDocumentFileTest, ReadErrorAfterOpenThrows)
+{
+    // Reading a process's memory at offset 0 fails with EIO once the file is open.
+    ASSERT_TRUE(QFileInfo::exists(QStringLiteral("/proc/self/mem")));
+    EXPECT_THROW(readLineDocument(QStringLiteral("/proc/self/mem")), FileError);
+}
+
+TEST(LineDocumentFileTest, SaveThatRunsOutOfRoomKeepsOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, kOldContent);
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        EXPECT_THROW(saveLineDocument(bigDocument(), path), FileError);
+    }
+    EXPECT_EQ(readFile(path), kOldContent);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("mod_zarn.json") });
+    // With room again the same save goes through.
+    saveLineDocument(bigDocument(), path);
+    EXPECT_EQ(readFile(path), bigDocument().toBytes());
+}
+
+TEST(LineDocumentFileTest, SaveWhereNoFileCanBeCreatedThrows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    writeFile(plain, kOldContent);
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const LineDocument document = LineDocument::fromBytes("a\nb\n");
+
+    EXPECT_THROW(saveLineDocument(document, dir.filePath(QStringLiteral("missing/mod_zarn.json"))), FileError);
+    EXPECT_THROW(saveLineDocument(document, plain + QStringLiteral("/mod_zarn.json")), FileError);
+    EXPECT_THROW(saveLineDocument(document, folder), FileError);
+
+    EXPECT_EQ(readFile(plain), kOldContent);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(entriesOf(folder).isEmpty());
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList { QStringLiteral("folder"), QStringLiteral("plain") }));
+}
+
+TEST(LineDocumentFileTest, SaveKeepsPermissions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, kOldContent);
+    const QByteArray local = QFile::encodeName(path);
+    for (const mode_t mode : { mode_t(0640), mode_t(0604), mode_t(0755) }) {
+        ASSERT_EQ(::chmod(local.constData(), mode), 0);
+        saveLineDocument(LineDocument::fromBytes("x\n"), path);
+        struct stat info {
+        };
+        ASSERT_EQ(::stat(local.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(readFile(path), "x\r\n");
+    }
+}
+
+TEST(LineDocumentFileTest, SaveThroughLinkWritesTheTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("real.json"));
+    const QString link = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(target, kOldContent);
+    ASSERT_TRUE(QFile::link(target, link));
+    saveLineDocument(LineDocument::fromBytes("y"), link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), "y\r\n");
+}
+
+TEST(LineDocumentFileTest, NonAsciiFolderNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Игры/Танки 中文/mod_zarn.json"));
+    writeFile(path, "a\n");
+    saveLineDocument(readLineDocument(path), path);
+    EXPECT_EQ(readFile(path), "a\r\n");
+}
+
+} // namespace
+} // namespace zarn
