@@ -1,1 +1,33 @@
-add_library(zarn_resources INTERFACE)
+# Pictures the window shows: the eight skin previews and the folder button's icon, compiled into
+# the program as Qt resources (":/previews/<NAME>.bmp", ":/icons/folder.png").
+set(ZARN_PREVIEW_NAMES 7HAZE SAFFRON JUNIPER DEFAULT CINDER4410 HALCYON TUNDRA_ICE ZZZ_OBSIDIAN)
+set(ZARN_PICTURE_FILES icons/folder.png)
+foreach(name IN LISTS ZARN_PREVIEW_NAMES)
+  list(APPEND ZARN_PICTURE_FILES previews/${name}.bmp)
+endforeach()
+
+add_library(zarn_resources STATIC)
+qt_add_resources(zarn_resources zarn_pictures
+  PREFIX /
+  BASE ${CMAKE_CURRENT_SOURCE_DIR}
+  FILES ${ZARN_PICTURE_FILES})
+target_link_libraries(zarn_resources PUBLIC Qt6::Core)
+
+# The program that draws those pictures. The pictures are kept in the repository; after a change
+# to the drawings, `cmake --build <build> --target zarn-pictures` draws them anew into the sources.
+set(ZARN_PICTURE_TOOL_DIR ${PROJECT_SOURCE_DIR}/tools/make-pictures)
+add_executable(zarn-make-pictures
+  ${ZARN_PICTURE_TOOL_DIR}/main.cpp
+  ${ZARN_PICTURE_TOOL_DIR}/Drawings.cpp
+  ${ZARN_PICTURE_TOOL_DIR}/Drawings.h
+  ${ZARN_PICTURE_TOOL_DIR}/IndexedBitmap.cpp
+  ${ZARN_PICTURE_TOOL_DIR}/IndexedBitmap.h
+  ${ZARN_PICTURE_TOOL_DIR}/SkinThemes.cpp
+  ${ZARN_PICTURE_TOOL_DIR}/SkinThemes.h)
+target_link_libraries(zarn-make-pictures PRIVATE Qt6::Gui zarn_common)
+add_custom_target(zarn-pictures
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:zarn-make-pictures>
+          ${CMAKE_CURRENT_SOURCE_DIR}
+  DEPENDS zarn-make-pictures
+  COMMENT "Drawing the skin previews and the folder icon"
+  VERBATIM)

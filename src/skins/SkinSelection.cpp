@@ -1,6 +1,16 @@
 #include "skins/SkinSelection.h"
 
+#include "document/GamePaths.h"
+#include "skins/IncludeLines.h"
+
 namespace zarn {
+
+namespace {
+
+const QString kFontSkin = QStringLiteral("7haze");
+const QString kFontFileTail = QStringLiteral("7haze\\ENIGMAU.TTF");
+
+} // namespace
 
 SkinSelection::SkinSelection(SettingsForm &form)
     : form_(form)
@@ -8,8 +18,66 @@ SkinSelection::SkinSelection(SettingsForm &form)
     form_.setSkinFeature(this);
 }
 
-void SkinSelection::LoadSkins() {}
-void SkinSelection::skinLoaderChange() {}
-void SkinSelection::skinFontStep() {}
+void SkinSelection::LoadSkins()
+{
+    form_.LoadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
+
+    const LineDocument &document = form_.SkinLoaderDocument;
+    includeLinesFound = false;
+    for (int i = 0; i < document.lineCount(); ++i) {
+        if (includes::isBattleChatLine(document.line(i))) {
+            lnSkinBattleChat = i; // the last one wins
+            includeLinesFound = true;
+        }
+    }
+    if (includeLinesFound) {
+        lnSkinSessionStatistic = lnSkinBattleChat + 1;
+        lnSkinSystemMessages = lnSkinBattleChat + 2;
+    }
+    const QString skinName
+        = includeLinesFound ? QString::fromUtf8(includes::skinNameOf(document.line(lnSkinBattleChat))) : QString();
+
+    Control &list = form_.control(QStringLiteral("skinLoader"));
+    list.clearItems();
+    list.setItems(skinFolders(form_.modFile(modfiles::kSkinsFolderTail)));
+    int selected = -1;
+    for (int i = 0; i < list.items().size(); ++i) {
+        if (list.items().at(i) == skinName)
+            selected = i; // letter case counts; the last equal item wins
+    }
+    list.setItemIndex(selected); // a selection by the program runs no handler
+    ShowSkinPreview();
+}
+
+void SkinSelection::ShowSkinPreview()
+{
+    const QString skinName = form_.control(QStringLiteral("skinLoader")).selectedText();
+    form_.control(QStringLiteral("Image1")).setPicture(form_.services().findPreview(skinName));
+}
+
+void SkinSelection::skinLoaderChange()
+{
+    if (includeLinesFound) {
+        const QByteArray skinName = form_.control(QStringLiteral("skinLoader")).selectedText().toUtf8();
+        LineDocument &document = form_.SkinLoaderDocument;
+        document.replaceLine(lnSkinBattleChat, includes::includeLine(skinName, includes::SkinFile::BattleChat));
+        // The two lines after it are rewritten only while they are include lines: a file whose
+        // battle-chat line is not followed by the other two keeps whatever stands there.
+        if (includes::isIncludeLine(document.line(lnSkinSessionStatistic)))
+            document.replaceLine(
+                lnSkinSessionStatistic, includes::includeLine(skinName, includes::SkinFile::SessionStatistic));
+        if (includes::isIncludeLine(document.line(lnSkinSystemMessages)))
+            document.replaceLine(
+                lnSkinSystemMessages, includes::includeLine(skinName, includes::SkinFile::SystemMessages));
+    }
+    ShowSkinPreview();
+}
+
+void SkinSelection::skinFontStep()
+{
+    if (form_.control(QStringLiteral("skinLoader")).selectedText() != kFontSkin)
+        return;
+    form_.services().registerFont(form_.modFile(modfiles::kSkinsFolderTail + kFontFileTail));
+}
 
 } // namespace zarn

@@ -3,19 +3,37 @@
 #include "settings/Features.h"
 #include "settings/SettingsForm.h"
 
+#include <QString>
+#include <QStringList>
+
 namespace zarn {
 
 // The statistics skins: the list of skin folders, the selected skin and its preview, the three
 // include lines of skinLoader.json, and the font that the skin "7haze" needs.
-class SkinSelection final : public SkinFeature {
+class SkinSelection final : public SkinFeature
+{
 public:
     explicit SkinSelection(SettingsForm &form);
     void LoadSkins() override;
     void skinLoaderChange() override;
     void skinFontStep() override;
+    void ShowSkinPreview();
+
+    // The line indexes of the three include lines, set by LoadSkins.
+    int lnSkinBattleChat = 0;
+    int lnSkinSessionStatistic = 0;
+    int lnSkinSystemMessages = 0;
+    // Whether the last LoadSkins found the battle-chat include line. Without it a pick rewrites
+    // no line: the indexes would point at lines that include nothing.
+    bool includeLinesFound = false;
 
 private:
     SettingsForm &form_;
 };
+
+// The names of the sub-folders of a folder in the order the file system lists them, leaving out
+// hidden and system folders and everything that is not a folder. Empty when the folder cannot be
+// opened.
+QStringList skinFolders(const QString &skinsFolder);
 
 } // namespace zarn

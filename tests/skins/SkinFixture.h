@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FakeServices.h"
+#include "TestSupport.h"
+#include "app/ZarnForm.h"
+#include "settings/ControlTable.h"
+#include "skins/IncludeLines.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+
+// A headless window over a temporary game folder that holds the shipped configuration.
+class SkinFixture : public ::testing::Test
+{
+protected:
+    SkinFixture()
+        : assembled(services)
+        , form(assembled.form())
+    {
+        form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
+        services.previews
+            = QStringList { QStringLiteral("7HAZE"), QStringLiteral("DEFAULT"), QStringLiteral("SAFFRON") };
+    }
+
+    Control &skinList() { return form.control(QStringLiteral("skinLoader")); }
+    QString preview() { return form.control(QStringLiteral("Image1")).picture(); }
+    void read() { form.userClick(form.control(QStringLiteral("Button1"))); }
+    void save() { form.userClick(form.control(QStringLiteral("btnsav"))); }
+    // Reads the shipped configuration with the given skin loader file and skin folders.
+    void readWith(const QByteArray &skinLoader, const QStringList &skins)
+    {
+        folder.writeConfig(shippedConfig());
+        folder.writeSkinLoader(skinLoader);
+        for (const QString &skin : skins)
+            folder.addSkinFolder(skin);
+        read();
+    }
+    // The user picks the skin of that name.
+    void pick(const QString &skin)
+    {
+        const int index = static_cast<int>(skinList().items().indexOf(skin));
+        ASSERT_GE(index, 0) << skin.toStdString();
+        form.userPick(skinList(), index);
+    }
+
+    FakeServices services;
+    GameFolder folder;
+    ZarnForm assembled;
+    SettingsForm &form;
+};
+
+// File content assembled from lines, each ended by CR LF.
+inline QByteArray crlfLines(std::initializer_list<QByteArray> list)
+{
+    QByteArray out;
+    for (const QByteArray &l : list)
+        out += l + "\r\n";
+    return out;
+}
+
+// The three include lines of a skin as the mod pack writes them.
+inline const QByteArray kDefaultBattleChat = QByteArrayLiteral(
+    " ${\"mod_zarn/skins/default/battleChat.json\"}, // Информер результатов о звершенном бое в чат | Battle Chat - "
+    "Result Informer");
+inline const QByteArray kDefaultSessionStatistic = QByteArrayLiteral(
+    " ${\"mod_zarn/skins/default/sessionStatistic.json\"}, // Сессионная статистика | Session Statistic");
+inline const QByteArray kDefaultSystemMessages
+    = QByteArrayLiteral(" ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | "
+                        "System Channel Messages");
+
+} // namespace zarn::test

@@ -1,0 +1,116 @@
+#include "SkinFixture.h"
+
+#include <QDir>
+#include <dirent.h>
+
+namespace zarn::test {
+namespace {
+
+// The sub-folder names in the order the file system itself lists them.
+QStringList readdirOrder(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!name.startsWith(QLatin1Char('.')) && QFileInfo(folder + QLatin1Char('/') + name).isDir())
+            names << name;
+    }
+    closedir(dir);
+    return names;
+}
+
+using SkinList = SkinFixture;
+
+TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
+{
+    const QStringList skins { QStringLiteral("Saffron"), QStringLiteral("default"), QStringLiteral("7haze"),
+        QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid") };
+    folder.addSkinFolder(QStringLiteral(".hidden"));
+    writeFile(folder.skinsDir() + QStringLiteral("/notes.txt"), "not a skin");
+    readWith(crlfLines({ "{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}" }), skins);
+
+    const QStringList expected = readdirOrder(folder.skinsDir());
+    ASSERT_EQ(expected.size(), skins.size());
+    EXPECT_EQ(skinList().items(), expected);
+    EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
+    EXPECT_TRUE(skinList().isEnabled());
+    EXPECT_EQ(preview(), QStringLiteral(":/previews/DEFAULT"));
+    EXPECT_EQ(form.SkinLoaderDocument.line(2), kDefaultSessionStatistic) << "the read changes no line";
+}
+
+TEST_F(SkinList, NameDifferingOnlyInLetterCaseSelectsNothingButItsPickShowsThePreview)
+{
+    readWith(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }),
+        { QStringLiteral("Default"), QStringLiteral("Saffron") });
+
+    EXPECT_EQ(skinList().itemIndex(), -1);
+    EXPECT_EQ(preview(), QString());
+
+    pick(QStringLiteral("Default"));
+    EXPECT_EQ(preview(), QStringLiteral(":/previews/DEFAULT"));
+    EXPECT_EQ(form.SkinLoaderDocument.line(0), includes::includeLine("Default", includes::SkinFile::BattleChat));
+}
+
+TEST_F(SkinList, LastBattleChatLineWins)
+{
+    readWith(crlfLines({ " ${\"mod_zarn/skins/Saffron/battleChat.json\"},", "x", "y", kDefaultBattleChat,
+                 kDefaultSessionStatistic, kDefaultSystemMessages }),
+        { QStringLiteral("Saffron"), QStringLiteral("default") });
+    EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
+
+    pick(QStringLiteral("Saffron"));
+    EXPECT_EQ(form.SkinLoaderDocument.line(0), " ${\"mod_zarn/skins/Saffron/battleChat.json\"},");
+    EXPECT_EQ(form.SkinLoaderDocument.line(3), includes::includeLine("Saffron", includes::SkinFile::BattleChat));
+}
+
+TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
+{
+    // Without a configuration file the read fails and leaves the read button enabled.
+    folder.writeSkinLoader(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }));
+    folder.addSkinFolder(QStringLiteral("default"));
+    folder.addSkinFolder(QStringLiteral("Saffron"));
+    read();
+    read();
+
+    QStringList items = skinList().items();
+    items.sort();
+    EXPECT_EQ(items, (QStringList { QStringLiteral("Saffron"), QStringLiteral("default") }));
+    EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
+    EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
+}
+
+TEST_F(SkinList, MissingSkinLoaderFileShowsTheMessageOnceMore)
+{
+    read();
+    EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
+    EXPECT_TRUE(skinList().items().isEmpty());
+    EXPECT_EQ(preview(), QString());
+    EXPECT_FALSE(form.skinLoaderDocumentLoaded);
+}
+
+TEST_F(SkinList, MissingSkinLoaderFileWithAConfigurationListsTheFoldersAndSelectsNothing)
+{
+    folder.writeConfig(shippedConfig());
+    folder.addSkinFolder(QStringLiteral("default"));
+    read();
+    EXPECT_EQ(services.messages, QStringList { texts::modNotFound });
+    EXPECT_EQ(skinList().items(), QStringList { QStringLiteral("default") });
+    EXPECT_EQ(skinList().itemIndex(), -1);
+    EXPECT_EQ(preview(), QString());
+}
+
+TEST_F(SkinList, ResetEmptiesTheListAndLeavesTheDocument)
+{
+    readWith(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }),
+        { QStringLiteral("default") });
+    form.userClick(form.control(QStringLiteral("Button2")));
+    EXPECT_TRUE(skinList().items().isEmpty());
+    EXPECT_FALSE(skinList().isEnabled());
+    EXPECT_EQ(form.SkinLoaderDocument.lineCount(), 3);
+}
+
+} // namespace
+} // namespace zarn::test

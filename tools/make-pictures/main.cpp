@@ -1,0 +1,50 @@
+// Draws the skin previews and the folder button's picture into the resources folder:
+//   zarn-make-pictures <resources folder>
+// Run it with QT_QPA_PLATFORM=offscreen; it needs the DejaVu fonts (fonts-dejavu-core).
+#include "Drawings.h"
+#include "IndexedBitmap.h"
+#include "SkinThemes.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: zarn-make-pictures <resources folder>\n";
+        return 2;
+    }
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    if (!resources.mkpath(QStringLiteral("previews")) || !resources.mkpath(QStringLiteral("icons"))) {
+        err << "cannot make the picture folders below " << resources.path() << '\n';
+        return 1;
+    }
+    for (const zarn::pictures::SkinTheme &theme : zarn::pictures::skinThemes()) {
+        const QImage indexed = zarn::pictures::toIndexed256(zarn::pictures::statisticsPanel(theme));
+        const QString path = resources.filePath(QStringLiteral("previews/%1.bmp").arg(theme.resourceName));
+        if (!writeFile(path, zarn::pictures::bitmapFile(indexed))) {
+            err << "cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    const QString iconPath = resources.filePath(QStringLiteral("icons/folder.png"));
+    if (!zarn::pictures::folderIcon().save(iconPath, "PNG")) {
+        err << "cannot write " << iconPath << '\n';
+        return 1;
+    }
+    return 0;
+}
