@@ -1,5 +1,8 @@
 #include "install/ModInstaller.h"
 
+#include "document/Errors.h"
+#include "install/ModPack.h"
+
 namespace zarn {
 
 ModInstaller::ModInstaller(SettingsForm &form)
@@ -8,6 +11,21 @@ ModInstaller::ModInstaller(SettingsForm &form)
     form_.setInstallFeature(this);
 }
 
-void ModInstaller::Button3Click() {}
+void ModInstaller::Button3Click()
+{
+    // Read on this thread: the work below runs on another one and touches no control.
+    const QString gameFolder = form_.control(QStringLiteral("edSelected")).text();
+    const QString label = form_.control(QStringLiteral("Button3")).spec().caption;
+    const QByteArray archive = archive_ ? *archive_ : embeddedModPack();
+    if (archive.isEmpty())
+        throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
+
+    InstallOutcome outcome;
+    form_.services().runWithProgress(label, [&] { outcome = installModPack(archive, gameFolder, options_); });
+
+    form_.services().showMessage(outcome.copied ? texts::installDone : texts::installCopyFailed);
+    if (!outcome.cleanedUp)
+        form_.services().showMessage(texts::installCleanupFailed);
+}
 
 } // namespace zarn

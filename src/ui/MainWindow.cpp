@@ -1,10 +1,100 @@
 #include "ui/MainWindow.h"
 
+#include "app/ZarnForm.h"
+#include "settings/ControlTable.h"
+#include "ui/Binder.h"
+#include "ui/QtServices.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WindowFont.h"
+
+#include <QScreen>
+
+#include <algorithm>
+
 namespace zarn {
 
-MainWindow::MainWindow(QWidget *parent)
-    : QWidget(parent)
+namespace {
+
+constexpr int kClientWidth = 854;
+constexpr int kClientHeight = 290;
+
+// The controls of one parent that take the focus, in their tab order.
+std::vector<const ControlSpec *> tabStops(const QString &parent)
 {
+    std::vector<const ControlSpec *> stops;
+    for (const ControlSpec &spec : controlTable())
+        if (spec.parent == parent && spec.tabOrder >= 0 && spec.kind != ControlKind::TabSheet)
+            stops.push_back(&spec);
+    std::stable_sort(stops.begin(), stops.end(),
+        [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
+    return stops;
+}
+
+} // namespace
+
+MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    if (!services) {
+        ownServices_ = std::make_unique<QtServices>(this);
+        services = ownServices_.get();
+    }
+    logic_ = std::make_unique<ZarnForm>(*services);
+
+    setWindowTitle(texts::windowCaption);
+    setFont(windowFont());
+    setFixedSize(kClientWidth, kClientHeight);
+    buildControls();
+    chainTabOrder();
+    centreOnScreen();
+}
+
+MainWindow::~MainWindow()
+{
+    // The bindings go first, so that nothing is drawn on widgets that are going away.
+    binder_.reset();
+}
+
+SettingsForm &MainWindow::form()
+{
+    return logic_->form();
+}
+
+void MainWindow::buildControls()
+{
+    binder_ = std::make_unique<Binder>(form());
+    for (const ControlSpec &spec : controlTable()) {
+        QWidget *parent = spec.parent.isEmpty() ? this : widgets_.value(spec.parent);
+        widgets_.insert(spec.name, createControlWidget(spec, parent));
+    }
+    // Bound only when all exist, so that the page control has its pages when it is drawn.
+    for (const ControlSpec &spec : controlTable())
+        binder_->bind(form().control(spec.name), widgets_.value(spec.name));
+}
+
+void MainWindow::chainTabOrder()
+{
+    // The window's own controls in their order; the controls of each page follow the page control.
+    std::vector<QWidget *> chain;
+    for (const ControlSpec *stop : tabStops(QString())) {
+        chain.push_back(widgets_.value(stop->name));
+        if (stop->kind != ControlKind::PageControl)
+            continue;
+        for (const ControlSpec &page : controlTable())
+            if (page.kind == ControlKind::TabSheet)
+                for (const ControlSpec *child : tabStops(page.name))
+                    chain.push_back(widgets_.value(child->name));
+    }
+    for (size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::centreOnScreen()
+{
+    if (const QScreen *display = screen())
+        move(display->availableGeometry().center() - rect().center());
 }
 
 } // namespace zarn

@@ -1,13 +1,37 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
+#include <memory>
 
 namespace zarn {
 
+class Binder;
+class PlatformServices;
+class SettingsForm;
+class ZarnForm;
+
+// The one window: every control of the control table as a widget, bound to the window logic.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Without services of its own the window uses the Qt ones (dialogs and message boxes).
+    explicit MainWindow(PlatformServices *services = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    SettingsForm &form();
+    // The widget of a control of the table, by its name.
+    QWidget *controlWidget(const QString &name) const { return widgets_.value(name); }
+
+private:
+    void buildControls();
+    void chainTabOrder();
+    void centreOnScreen();
+
+    std::unique_ptr<PlatformServices> ownServices_;
+    std::unique_ptr<ZarnForm> logic_;
+    std::unique_ptr<Binder> binder_;
+    QHash<QString, QWidget *> widgets_;
 };
 
 } // namespace zarn

@@ -1,0 +1,152 @@
+// Installing the shipped pack into an empty game folder and over an installation whose
+// configuration the player has changed, beside the same steps done by the system's tools (bsdtar
+// -xf of the same archive into a temporary folder, cp -r of the unpacked tree into the game folder,
+// rm -r of the temporary folder). Prints the ratio of the medians at the end.
+#include "install/ModPack.h"
+#include "install/ModPackInstall.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace zarn;
+
+QString runShell(const QString &command)
+{
+    if (std::system(command.toLocal8Bit().constData()) != 0)
+        return QStringLiteral("command failed: ") + command;
+    return {};
+}
+
+QString shellQuote(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// The system tools' install: unpack into a fresh temporary folder, merge the tree, remove the folder.
+QString toolsInstall(const QString &gameFolder, const QString &temporaryBase)
+{
+    const QString temporary = temporaryBase + QStringLiteral("/tools");
+    return runShell(
+        QStringLiteral("mkdir %1 && bsdtar -xf %2 -C %1 && cp -r %1/res_mods %3/ && rm -r %1")
+            .arg(shellQuote(temporary), shellQuote(QStringLiteral(ZARN_MODPACK_ARCHIVE)), shellQuote(gameFolder)));
+}
+
+QString programInstall(const QByteArray &archive, const QString &gameFolder, const InstallOptions &options)
+{
+    const InstallOutcome outcome = installModPack(archive, gameFolder + QLatin1Char('/'), options);
+    return outcome.copied && outcome.cleanedUp ? QString() : QStringLiteral("install failed");
+}
+
+enum class Target { Empty, Installed };
+enum class Installer { Program, Tools };
+
+void install(benchmark::State &state, Installer installer, Target target)
+{
+    const QByteArray archive = embeddedModPack();
+    QTemporaryDir workspace;
+    const QString game = workspace.filePath(QStringLiteral("game"));
+    const QString temporaryBase = workspace.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporaryBase);
+    InstallOptions options;
+    options.temporaryBase = temporaryBase;
+    auto run = [&] {
+        return installer == Installer::Program ? programInstall(archive, game, options)
+                                               : toolsInstall(game, temporaryBase);
+    };
+    QDir().mkpath(game);
+    if (target == Target::Installed && !run().isEmpty()) {
+        state.SkipWithError("the first install failed");
+        return;
+    }
+    const QString config = game + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (target == Target::Empty) {
+            QDir(game).removeRecursively();
+            QDir().mkpath(game);
+        } else {
+            // The player has changed a setting since, so the program keeps a backup each time.
+            QFile file(config);
+            if (file.open(QIODevice::Append))
+                file.write("\n");
+        }
+        state.ResumeTiming();
+        const QString error = run();
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toLocal8Bit().constData());
+            break;
+        }
+    }
+}
+
+void BM_ProgramIntoEmpty(benchmark::State &s)
+{
+    install(s, Installer::Program, Target::Empty);
+}
+void BM_ToolsIntoEmpty(benchmark::State &s)
+{
+    install(s, Installer::Tools, Target::Empty);
+}
+void BM_ProgramOverInstalled(benchmark::State &s)
+{
+    install(s, Installer::Program, Target::Installed);
+}
+void BM_ToolsOverInstalled(benchmark::State &s)
+{
+    install(s, Installer::Tools, Target::Installed);
+}
+
+// Child processes do the tools' work, so wall time is what counts.
+BENCHMARK(BM_ProgramIntoEmpty)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_ToolsIntoEmpty)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_ProgramOverInstalled)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_ToolsOverInstalled)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(9);
+
+// Shows the usual table and remembers each median, to print the ratios after it.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.aggregate_name == "median")
+                medians_[QString::fromStdString(run.run_name.function_name)] = run.GetAdjustedRealTime();
+    }
+    void printRatios() const
+    {
+        const auto ratio = [this](const char *program, const char *tools) {
+            const double p = medians_.value(QString::fromLatin1(program)),
+                         t = medians_.value(QString::fromLatin1(tools));
+            if (p > 0 && t > 0)
+                std::printf("%-24s program %.2f ms, tools %.2f ms, ratio %.2f\n", program, p, t, p / t);
+        };
+        ratio("BM_ProgramIntoEmpty", "BM_ToolsIntoEmpty");
+        ratio("BM_ProgramOverInstalled", "BM_ToolsOverInstalled");
+    }
+
+private:
+    QMap<QString, double> medians_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

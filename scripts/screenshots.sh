@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Takes one picture of the settings window per tab, driving the real window on a virtual display.
+#
+#   scripts/screenshots.sh [--program PATH] [--out DIR] [--load GAME_FOLDER]
+#
+# --program  the built zarn-settings (default: build/release/..., else build/debug/...)
+# --out      where the pictures go (default: shots/)
+# --load     also read the mod of this game folder (e.g. resources/modpack) and take the eight
+#            pages again with the values loaded
+# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh installs them).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+program=""
+out="shots"
+load=""
+while (($#)); do
+  case "$1" in
+    --program) program="$2"; shift 2 ;;
+    --out) out="$2"; shift 2 ;;
+    --load) load="$2"; shift 2 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+if [[ -z "$program" ]]; then
+  for candidate in "$root/build/release/src/app/zarn-settings" "$root/build/debug/src/app/zarn-settings"; do
+    [[ -x "$candidate" ]] && { program="$candidate"; break; }
+  done
+fi
+[[ -x "$program" ]] || { echo "zarn-settings not found; build it or pass --program" >&2; exit 1; }
+mkdir -p "$out"
+
+# A free display number of our own.
+display=99
+while [[ -e "/tmp/.X11-unix/X$display" || -e "/tmp/.X$display-lock" ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "the virtual display :$display did not start" >&2; exit 1; }
+
+QT_QPA_PLATFORM=xcb "$program" &
+app_pid=$!
+window="$(xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
+sleep 0.5
+
+# Window-relative places of the controls the script uses (from the window layout).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+first_tab() { click 350 10; }
+shoot() { import -window "$window" "$out/$1.png"; }
+
+# Brings each page to the front as a user does: the focus goes into the page control (Shift+Tab
+# from the game folder field), then Ctrl+Tab turns to the next page.
+take_pages() {
+  local prefix="$1"
+  click 340 10 # the first tab
+  click 140 26 # the game folder field
+  xdotool key shift+Tab
+  for page in 1 2 3 4 5 6 7 8; do
+    shoot "$prefix-tab$page"
+    xdotool key ctrl+Tab
+    sleep 0.3
+  done
+}
+
+shoot "start"
+take_pages "start"
+
+if [[ -n "$load" ]]; then
+  folder="$(cd "$load" && pwd)\\"
+  click 140 26
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 5 "$folder"
+  click 160 84 # "Считать данные"
+  sleep 0.5
+  shoot "loaded"
+  take_pages "loaded"
+fi
+
+echo "pictures in $out"

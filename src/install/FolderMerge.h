@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+namespace zarn {
+
+struct MergeHooks {
+    // Copies one file's bytes into a new file. Empty: the system's copy. Tests put a failing
+    // copy here to stand for a full disk.
+    std::function<bool(const std::filesystem::path &from, const std::filesystem::path &to)> copyFile;
+};
+
+// The configuration file whose previous version is kept beside it as "<name>.bak".
+inline const QString kBackedUpFileName = QStringLiteral("mod_zarn.json");
+
+// Merges the content of the source folder into the existing target folder: missing folders are
+// made, files are replaced, and every other entry of the target stays as it is. Each file is
+// written under a temporary name in its folder and then renamed over the old one, so no file is
+// ever left half-written. A link, or an entry of the wrong kind, where the source has a folder or
+// a file is never followed nor replaced: the merge stops there and returns false, keeping what it
+// had done so far. Before the configuration file is replaced by a different one, the old one is
+// kept as its backup.
+bool mergeFolder(const QString &sourceFolder, const QString &targetFolder, const MergeHooks &hooks = {});
+
+} // namespace zarn

@@ -1,0 +1,81 @@
+#include "ui/QtServices.h"
+
+#include "settings/ControlTable.h"
+#include "skins/SkinResources.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+
+namespace zarn {
+
+void QtServices::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, texts::windowCaption, text, QMessageBox::Ok, window_);
+    box.exec();
+}
+
+void QtServices::showError(const QString &text)
+{
+    QMessageBox::critical(window_, texts::windowCaption, text);
+}
+
+QString QtServices::browseForFolder(const QString &title)
+{
+    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString folder = QFileDialog::getExistingDirectory(window_, title, start);
+    return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+void QtServices::registerFont(const QString &fontPath)
+{
+    installUserFont(fontPath);
+}
+
+QString QtServices::findPreview(const QString &name)
+{
+    return previewResourcePath(name);
+}
+
+void QtServices::runWithProgress(const QString &label, const std::function<void()> &work)
+{
+    // The work runs on a worker thread; a local event loop keeps the window drawn meanwhile, and the
+    // modal busy dialog keeps the user from starting anything else.
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&work, &failure] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    QProgressDialog progress(label, QString(), 0, 0, window_);
+    progress.setWindowTitle(texts::windowCaption);
+    progress.setCancelButton(nullptr);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    progress.show();
+    if (!worker->isFinished())
+        loop.exec();
+    worker->wait();
+    progress.hide();
+
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace zarn

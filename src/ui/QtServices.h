@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/PlatformServices.h"
+
+class QWidget;
+
+namespace zarn {
+
+// The platform services of the window, made with Qt: message boxes, the error box, the folder dialog,
+// the font step, the preview lookup and the progress dialog of long work.
+class QtServices final : public PlatformServices {
+public:
+    explicit QtServices(QWidget *window)
+        : window_(window)
+    {
+    }
+
+    void showMessage(const QString &text) override;
+    void showError(const QString &text) override;
+    QString browseForFolder(const QString &title) override;
+    void registerFont(const QString &fontPath) override;
+    QString findPreview(const QString &name) override;
+    void runWithProgress(const QString &label, const std::function<void()> &work) override;
+
+private:
+    QWidget *window_;
+};
+
+} // namespace zarn

@@ -1,0 +1,162 @@
+#include "ui/WidgetFactory.h"
+
+#include "ui/ClassicMetricsStyle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace zarn {
+
+namespace {
+
+const QString kFolderIcon = QStringLiteral(":/icons/folder.png");
+
+// The layout was measured in a narrower font than any free one. A label grows to its caption, as
+// labels that size themselves do; a check box caption a few pixels too wide is set a little
+// tighter instead of being cut, since the box must keep its place and size.
+void fitCaption(QWidget *widget, const ControlSpec &spec)
+{
+    if (spec.kind == ControlKind::Label && widget->sizeHint().width() > spec.width) {
+        widget->resize(widget->sizeHint().width(), spec.height);
+        return;
+    }
+    if (spec.kind != ControlKind::CheckBox)
+        return;
+    for (qreal spacing = -0.1; widget->sizeHint().width() > spec.width && spacing > -0.65; spacing -= 0.1) {
+        QFont tighter = widget->font();
+        tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        widget->setFont(tighter);
+    }
+}
+
+QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
+{
+    auto *label = new QLabel(spec.caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget *makeMemo(const ControlSpec &spec, QWidget *parent)
+{
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setTabChangesFocus(true);
+    memo->setReadOnly(spec.readOnly);
+    if (spec.name == QLatin1String("memo2")) {
+        // The help box wraps its lines and has no scroll bars.
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    if (spec.tabOrder < 0)
+        memo->setFocusPolicy(Qt::NoFocus); // a memo out of the tab order takes no keyboard input
+    return memo;
+}
+
+QWidget *makePictureButton(QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(
+        QFile::exists(kFolderIcon) ? QIcon(kFolderIcon) : button->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    button->setIconSize(QSize(18, 18));
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget *makePanel(QWidget *parent)
+{
+    auto *panel = new QLabel(texts::signature, parent);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    // The panel hides what lies under it.
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QWidget *makeImage(QWidget *parent)
+{
+    // Shows its picture unscaled from the top-left corner; the widget's edges cut off the rest.
+    auto *image = new QLabel(parent);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setScaledContents(false);
+    return image;
+}
+
+QWidget *makePageControl(QWidget *parent)
+{
+    auto *pages = new QTabWidget(parent);
+    pages->tabBar()->setStyle(ClassicMetricsStyle::instance());
+    pages->tabBar()->setExpanding(false);
+    return pages;
+}
+
+QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+{
+    switch (spec.kind) {
+    case ControlKind::PageControl:
+        return makePageControl(parent);
+    case ControlKind::TabSheet: {
+        auto *page = new QWidget;
+        if (auto *pages = qobject_cast<QTabWidget *>(parent))
+            pages->addTab(page, spec.caption);
+        return page;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(spec.caption, parent);
+    case ControlKind::ComboBox: {
+        auto *list = new QComboBox(parent);
+        list->setEditable(false);
+        list->setStyle(ClassicMetricsStyle::instance());
+        return list;
+    }
+    case ControlKind::Edit:
+        return new QLineEdit(spec.text, parent);
+    case ControlKind::Label:
+        return makeLabel(spec, parent);
+    case ControlKind::Memo:
+        return makeMemo(spec, parent);
+    case ControlKind::Button:
+        return new QPushButton(spec.caption, parent);
+    case ControlKind::PictureButton:
+        return makePictureButton(parent);
+    case ControlKind::Image:
+        return makeImage(parent);
+    case ControlKind::Panel:
+        return makePanel(parent);
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+QWidget *createControlWidget(const ControlSpec &spec, QWidget *parent)
+{
+    QWidget *widget = makeWidget(spec, parent);
+    widget->setObjectName(spec.name);
+    if (spec.kind != ControlKind::TabSheet)
+        widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    if (spec.tooltip && !spec.hint.isEmpty())
+        widget->setToolTip(spec.hint);
+    if (spec.bold) {
+        QFont bold;
+        bold.setBold(true);
+        widget->setFont(bold);
+    }
+    fitCaption(widget, spec);
+    return widget;
+}
+
+} // namespace zarn

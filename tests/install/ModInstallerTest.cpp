@@ -1,0 +1,260 @@
+// The install button: the shipped pack lands in the game folder, the messages follow the outcome,
+// and the private temporary folder is always gone again.
+#include "FakeServices.h"
+#include "InstallTestSupport.h"
+#include "TestSupport.h"
+
+#include "install/ModInstaller.h"
+#include "settings/ControlTable.h"
+#include "settings/SettingsForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace zarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kMods = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
+
+class ModInstallerTest : public ::testing::Test {
+protected:
+    ModInstallerTest()
+        : form(services)
+        , installer(form)
+    {
+        installer.options().temporaryBase = temporaryBase.path();
+    }
+
+    void install(const QString &gameFolderText)
+    {
+        form.control(QStringLiteral("edSelected")).setText(gameFolderText);
+        form.userClick(form.control(QStringLiteral("Button3")));
+    }
+    void installIntoGame() { install(game.fieldText()); }
+
+    QString gamePath(const QString &relative) const { return game.root() + QLatin1Char('/') + relative; }
+    QString configPath() const { return gamePath(kMods + QStringLiteral("/mod_zarn.json")); }
+
+    // Asserts that nothing the installer made is left in the temporary folder or the game folder.
+    void expectNoLeftovers() const
+    {
+        EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+        for (const QString &path : treeContent(game.root()).keys())
+            EXPECT_FALSE(QFileInfo(path).fileName().contains(QLatin1String(".zarn-"))) << path.toStdString();
+    }
+
+    QTemporaryDir temporaryBase;
+    GameFolder game;
+    FakeServices services;
+    SettingsForm form;
+    ModInstaller installer;
+};
+
+TEST_F(ModInstallerTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
+{
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList { texts::installDone });
+    EXPECT_EQ(services.errors, QStringList());
+    EXPECT_EQ(services.progressLabels, QStringList { QString::fromUtf8("Установить Zarn") });
+    EXPECT_EQ(treeContent(game.root()), shippedTree());
+    expectNoLeftovers();
+}
+
+TEST_F(ModInstallerTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
+{
+    installIntoGame();
+    const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
+    writeFile(configPath(), previousConfig);
+    writeFile(gamePath(kMods + QStringLiteral("/mod_zarn/skins/default/battleChat.json")), "stale");
+    writeFile(gamePath(kMods + QStringLiteral("/mod_other.py")), "another mod");
+    writeFile(gamePath(QStringLiteral("res_mods/readme.txt")), "the player's note");
+    writeFile(gamePath(QStringLiteral("game.exe")), "game");
+    services.messages.clear();
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList { texts::installDone });
+    QMap<QString, QByteArray> expected = shippedTree();
+    expected.insert(kMods + QStringLiteral("/mod_zarn.json.bak"), previousConfig);
+    expected.insert(kMods + QStringLiteral("/mod_other.py"), "another mod");
+    expected.insert(QStringLiteral("res_mods/readme.txt"), "the player's note");
+    expected.insert(QStringLiteral("game.exe"), "game");
+    EXPECT_EQ(treeContent(game.root()), expected);
+    expectNoLeftovers();
+}
+
+TEST_F(ModInstallerTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
+{
+    const QByteArray playersConfig = "{\n\t\"player\": \"edited\"\n}\n";
+    writeFile(configPath(), playersConfig);
+
+    installIntoGame();
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, (QStringList { texts::installDone, texts::installDone }));
+    EXPECT_EQ(readFile(configPath()), shippedConfig());
+    EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), playersConfig);
+}
+
+TEST_F(ModInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
+{
+    // Relative texts would land below the current folder; run from an empty one to see that.
+    QTemporaryDir current;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const QStringList texts { texts::folderNotFound, QStringLiteral("games\\World_of_Tanks\\"), QString(),
+        game.root() + QStringLiteral("/missing/") };
+    for (const QString &text : texts) {
+        services.messages.clear();
+        install(text);
+        EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed }) << text.toStdString();
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(folderEntries(current.path()), QStringList());
+    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    expectNoLeftovers();
+}
+
+// Something of the player's stands where the mod has a folder or a file: it is neither replaced
+// nor followed, the install reports the failed copy and the temporary folder is still removed.
+TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
+{
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        QString blocker;
+    };
+    const std::vector<Case> cases {
+        { "a file where a folder of the mod should be",
+            [&] { writeFile(gamePath(QStringLiteral("res_mods/0.9.15.0.1/scripts")), "a file"); },
+            QStringLiteral("res_mods/0.9.15.0.1/scripts") },
+        { "a folder where a file of the mod should be", [&] { QDir().mkpath(configPath()); },
+            kMods + QStringLiteral("/mod_zarn.json") },
+        { "a link where a folder of the mod should be",
+            [&] {
+                QDir().mkpath(gamePath(QStringLiteral("res_mods")));
+                QFile::link(outside.path(), gamePath(QStringLiteral("res_mods/0.9.15.0.1")));
+            },
+            QStringLiteral("res_mods/0.9.15.0.1") },
+        { "a link where a file of the mod should be",
+            [&] {
+                writeFile(outsideFile, "outside");
+                QDir().mkpath(gamePath(kMods));
+                QFile::link(outsideFile, configPath());
+            },
+            kMods + QStringLiteral("/mod_zarn.json") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(game.root()).removeRecursively();
+        QDir().mkpath(game.root());
+        QDir(outside.path()).removeRecursively();
+        QDir().mkpath(outside.path());
+        c.arrange();
+        const QMap<QString, QByteArray> outsideBefore = treeContent(outside.path());
+        const QByteArray blockerBefore = treeContent(game.root()).value(c.blocker);
+        services.messages.clear();
+
+        installIntoGame();
+
+        EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+        EXPECT_EQ(treeContent(game.root()).value(c.blocker), blockerBefore);
+        EXPECT_EQ(treeContent(outside.path()), outsideBefore);
+        expectNoLeftovers();
+    }
+}
+
+TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    QFile::setPermissions(game.root(), QFile::ReadOwner | QFile::ExeOwner);
+    installIntoGame();
+    QFile::setPermissions(game.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    expectNoLeftovers();
+}
+
+// A disk that fills up while the new configuration file is written: the old file stays whole.
+TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
+{
+    installIntoGame();
+    const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
+    writeFile(configPath(), previousConfig);
+    installer.options().merge.copyFile = [](const fs::path &from, const fs::path &to) {
+        const QByteArray content = readFile(QFile::decodeName(from.c_str()));
+        if (!from.filename().string().starts_with("mod_zarn.json"))
+            return fs::copy_file(from, to);
+        writeFile(QFile::decodeName(to.c_str()), content.left(content.size() / 2));
+        return false;
+    };
+    services.messages.clear();
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(readFile(configPath()), previousConfig);
+    EXPECT_FALSE(QFile::exists(configPath() + QStringLiteral(".bak")));
+    expectNoLeftovers();
+}
+
+TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
+{
+    QStringList removalsAsked;
+    installer.options().removeFolder = [&](const QString &folder) {
+        removalsAsked << folder;
+        QDir(folder).removeRecursively(); // keeps the test's own folder clean
+        return false;
+    };
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, (QStringList { texts::installDone, texts::installCleanupFailed }));
+    ASSERT_EQ(removalsAsked.size(), 1);
+    EXPECT_TRUE(removalsAsked.first().startsWith(temporaryBase.path() + QLatin1Char('/')));
+    EXPECT_EQ(treeContent(game.root()), shippedTree());
+}
+
+TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeMadeIsAnError)
+{
+    const QString notAFolder = temporaryBase.filePath(QStringLiteral("file"));
+    writeFile(notAFolder, "x");
+    installer.options().temporaryBase = notAFolder;
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList());
+    EXPECT_EQ(services.errors.size(), 1);
+    EXPECT_EQ(folderEntries(game.root()), QStringList());
+}
+
+TEST_F(ModInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
+{
+    QTemporaryDir outside;
+    installer.setArchive(buildTarArchive({
+        { "res_mods/ok.txt", TestEntry::Kind::File, "fine", {} },
+        { "../../escaped.txt", TestEntry::Kind::File, "escaped", {} },
+        { outside.filePath(QStringLiteral("absolute.txt")).toUtf8(), TestEntry::Kind::File, "absolute", {} },
+    }));
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    EXPECT_EQ(folderEntries(outside.path()), QStringList());
+    expectNoLeftovers();
+}
+
+} // namespace
+} // namespace zarn::test

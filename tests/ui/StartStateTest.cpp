@@ -1,0 +1,132 @@
+// What the window shows before the user does anything: states, tooltips, tab order, help box.
+#include "WindowTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace zarn::test {
+namespace {
+
+using StartStateTest = WindowTest;
+
+TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
+{
+    for (const ControlSpec &spec : controlTable()) {
+        SCOPED_TRACE(spec.name.toStdString());
+        QWidget *w = window.controlWidget(spec.name);
+        EXPECT_EQ(w->isEnabledTo(&window), spec.startsEnabled);
+        if (auto *box = qobject_cast<QCheckBox *>(w)) {
+            EXPECT_FALSE(box->isChecked());
+            EXPECT_EQ(box->text(), spec.caption);
+        }
+        if (auto *list = qobject_cast<QComboBox *>(w)) {
+            EXPECT_FALSE(list->isEditable());
+            EXPECT_EQ(list->count(), spec.items.size());
+            EXPECT_EQ(list->currentIndex(), spec.initialIndex);
+        }
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            EXPECT_EQ(edit->text(), spec.text);
+        }
+        EXPECT_TRUE(widgetShowsModel(w, form().control(spec.name)));
+    }
+    EXPECT_EQ(widget<QLineEdit>("edSelected")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    EXPECT_EQ(widget<QComboBox>("sixthSenseDuration1")->currentText(), QStringLiteral("2"));
+    EXPECT_FALSE(widget("btnsav")->isEnabled());
+    EXPECT_TRUE(widget("Button1")->isEnabled());
+    EXPECT_TRUE(widget<QPlainTextEdit>("Memo1")->isReadOnly());
+    EXPECT_TRUE(widget<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+    EXPECT_EQ(widget("Memo3")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(StartStateTest, OpensOnTheFirstTabWithTheInitialHelp)
+{
+    EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::initialHelp);
+}
+
+TEST_F(StartStateTest, UserTabChangeShowsTheTabHelp)
+{
+    auto *pages = widget<QTabWidget>("PageControl1");
+    window.show();
+    form().ShowHelp(model("battleChat").hint());
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
+    EXPECT_EQ(pages->currentIndex(), 2);
+    EXPECT_EQ(model("PageControl1").itemIndex(), 2);
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::tabChangeHelp);
+}
+
+TEST_F(StartStateTest, TooltipsFollowTheHints)
+{
+    EXPECT_TRUE(widget("noBinoculars")->toolTip().isEmpty());
+    EXPECT_FALSE(model("noBinoculars").hint().isEmpty());
+    EXPECT_EQ(widget("Label7")->toolTip(), findControlSpec(QStringLiteral("Label7"))->hint);
+    EXPECT_TRUE(widget("showBattleRibbons")->toolTip().isEmpty());
+    for (const ControlSpec &spec : controlTable()) {
+        SCOPED_TRACE(spec.name.toStdString());
+        EXPECT_EQ(window.controlWidget(spec.name)->toolTip(), spec.tooltip ? spec.hint : QString());
+    }
+}
+
+// The names of the table's controls in the order the Tab key visits them, from Button1 round.
+QStringList focusChainNames(MainWindow &window)
+{
+    QStringList names;
+    QWidget *start = window.controlWidget(QStringLiteral("Button1"));
+    QWidget *w = start;
+    do {
+        QString name = w->objectName();
+        if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(QStringLiteral("PageControl1")))
+            name = QStringLiteral("PageControl1");
+        const ControlSpec *spec = findControlSpec(name);
+        if (spec && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
+            names << name;
+        w = w->nextInFocusChain();
+    } while (w != start);
+    return names;
+}
+
+QStringList tableTabOrder(const QString &parent)
+{
+    std::vector<const ControlSpec *> stops;
+    for (const ControlSpec &spec : controlTable())
+        if (spec.parent == parent && spec.tabOrder >= 0)
+            stops.push_back(&spec);
+    std::stable_sort(stops.begin(), stops.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
+    QStringList names;
+    for (const ControlSpec *spec : stops)
+        names << spec->name;
+    return names;
+}
+
+TEST_F(StartStateTest, TabKeyFollowsTheTabOrderOfEachParent)
+{
+    const QStringList chain = focusChainNames(window);
+    auto childrenOf = [&chain](const QString &parent) {
+        QStringList names;
+        for (const QString &name : chain)
+            if (findControlSpec(name)->parent == parent)
+                names << name;
+        return names;
+    };
+    EXPECT_EQ(childrenOf(QString()), tableTabOrder(QString()));
+    for (int page = 1; page <= 8; ++page) {
+        const QString sheet = QStringLiteral("TabSheet%1").arg(page);
+        SCOPED_TRACE(sheet.toStdString());
+        EXPECT_EQ(childrenOf(sheet), tableTabOrder(sheet));
+    }
+    // The pages' controls follow the page control.
+    const qsizetype pagesAt = chain.indexOf(QStringLiteral("PageControl1"));
+    ASSERT_GE(pagesAt, 0);
+    EXPECT_EQ(chain.value(pagesAt + 1), QStringLiteral("scrollSensitivity"));
+    const QStringList steps = chain.mid(chain.indexOf(QStringLiteral("zoomXSteps1")), 20);
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(steps.value(n - 1), QStringLiteral("zoomXSteps%1").arg(n));
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,240 @@
+// User actions on the widgets reach the window logic once, and what the logic changes is drawn.
+#include "TestSupport.h"
+#include "WindowTestSupport.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace zarn::test {
+namespace {
+
+using UserActionTest = WindowTest;
+
+// Counts the runs of a control's handler, keeping what the handler does.
+int *countRuns(std::function<void()> &handler)
+{
+    auto count = std::make_shared<int>(0);
+    handler = [count, original = handler] {
+        ++*count;
+        if (original)
+            original();
+    };
+    return count.get(); // lives as long as the handler
+}
+
+TEST_F(UserActionTest, ClickOnACheckBoxTicksItOnce)
+{
+    Control &box = model("battleChat");
+    box.setEnabled(true);
+    int *runs = countRuns(box.onClick);
+    auto *w = widget<QCheckBox>("battleChat");
+    ASSERT_TRUE(w->isEnabled());
+
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    EXPECT_EQ(*runs, 1);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_TRUE(w->isChecked());
+
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(*runs, 2);
+    EXPECT_FALSE(box.isChecked());
+    EXPECT_FALSE(w->isChecked());
+}
+
+TEST_F(UserActionTest, ClickOnAButtonRunsItsHandlerOnce)
+{
+    Control &reset = model("Button2");
+    int *runs = countRuns(reset.onClick);
+    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::resetHelp);
+}
+
+TEST_F(UserActionTest, PickInAListReachesTheModelOnce)
+{
+    Control &list = model("hourOffset");
+    list.setEnabled(true);
+    int *changes = countRuns(list.onChange);
+    auto *w = widget<QComboBox>("hourOffset");
+    QTest::keyClick(w, Qt::Key_Down);
+    EXPECT_EQ(*changes, 1);
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(w->currentIndex(), 1);
+}
+
+TEST_F(UserActionTest, ProgramChangesAreDrawnWithoutRunningHandlersTwice)
+{
+    Control &box = model("battleChat");
+    int *runs = countRuns(box.onClick);
+    box.setChecked(true); // as the value pass does
+    EXPECT_EQ(*runs, 1);
+    EXPECT_TRUE(widget<QCheckBox>("battleChat")->isChecked());
+    model("hourOffset").setItemIndex(5);
+    EXPECT_EQ(widget<QComboBox>("hourOffset")->currentIndex(), 5);
+}
+
+struct TypingCase {
+    const char *typed;
+    const char *shown;
+};
+
+void PrintTo(const TypingCase &typing, std::ostream *out)
+{
+    *out << '"' << typing.typed << '"';
+}
+
+class NumericEditTest : public UserActionTest, public ::testing::WithParamInterface<TypingCase> { };
+
+TEST_P(NumericEditTest, TypedCharactersPassTheKeyFilter)
+{
+    model("zoomXSteps1").setEnabled(true);
+    auto *edit = widget<QLineEdit>("zoomXSteps1");
+    QTest::keyClicks(edit, QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(model("zoomXSteps1").text(), edit->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTest,
+    ::testing::Values(TypingCase { "7", "7" }, TypingCase { "-12", "-12" }, TypingCase { "a", "" },
+        TypingCase { "1.5", "15" }, TypingCase { "2x 3", "23" }));
+
+TEST_F(UserActionTest, BackspaceStillDeletes)
+{
+    model("zoomXSteps1").setEnabled(true);
+    auto *edit = widget<QLineEdit>("zoomXSteps1");
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(model("zoomXSteps1").text(), QStringLiteral("1"));
+}
+
+TEST_F(UserActionTest, PastedTextPassesTheKeyFilter)
+{
+    model("daysToBeSaved").setEnabled(true);
+    auto *edit = widget<QLineEdit>("daysToBeSaved");
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a2"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+    EXPECT_EQ(model("daysToBeSaved").text(), QStringLiteral("12"));
+}
+
+TEST_F(UserActionTest, GameFolderTakesAnyText)
+{
+    auto *edit = widget<QLineEdit>("edSelected");
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("D:\\Игры\\"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("x."));
+    EXPECT_EQ(model("edSelected").text(), QStringLiteral("D:\\Игры\\x."));
+}
+
+TEST_F(UserActionTest, TypingIntoTheHelpBoxIsReplacedByTheNextHelp)
+{
+    auto *help = widget<QPlainTextEdit>("memo2");
+    QTest::keyClicks(help->viewport(), QStringLiteral("x"));
+    QTest::keyClicks(help, QStringLiteral("x"));
+    ASSERT_NE(help->toPlainText(), texts::initialHelp);
+    form().userSelectTab(1);
+    form().userSelectTab(0);
+    EXPECT_EQ(help->toPlainText(), texts::tabChangeHelp);
+}
+
+TEST_F(UserActionTest, PreviewIsShownUnscaledFromItsTopLeftCorner)
+{
+    QTemporaryDir dir;
+    QImage picture(250, 250, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(224, 216, qRgb(0, 255, 0));
+    const QString path = dir.filePath(QStringLiteral("preview.png"));
+    ASSERT_TRUE(picture.save(path));
+
+    model("Image1").setPicture(path);
+    auto *image = widget<QLabel>("Image1");
+    const QImage shown = image->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(225, 217));
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(224, 216), qRgb(0, 255, 0));
+
+    model("Image1").setPicture(QString());
+    EXPECT_TRUE(image->pixmap().isNull());
+}
+
+class ReadThroughWindowTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        folder.installShippedFiles();
+        auto *edit = widget<QLineEdit>("edSelected");
+        edit->selectAll();
+        QTest::keyClicks(edit, folder.fieldText());
+        ASSERT_EQ(model("edSelected").text(), folder.fieldText());
+        QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
+    }
+
+    GameFolder folder;
+};
+
+TEST_F(ReadThroughWindowTest, LoadedValuesAreDrawn)
+{
+    int ticked = 0;
+    for (const Control &control : form().controls()) {
+        EXPECT_TRUE(widgetShowsModel(window.controlWidget(control.name()), control));
+        ticked += control.kind() == ControlKind::CheckBox && control.isChecked();
+    }
+    EXPECT_GT(ticked, 0);
+    EXPECT_TRUE(widget<QCheckBox>("zoomX")->isChecked());
+    EXPECT_FALSE(widget<QLineEdit>("zoomXSteps1")->text().isEmpty());
+    EXPECT_TRUE(widget("btnsav")->isEnabled());
+    EXPECT_FALSE(widget("Button1")->isEnabled());
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::loadedHelp);
+    EXPECT_EQ(window.focusWidget(), widget("Memo1"));
+}
+
+TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Control &step = model("zoomXSteps3");
+    int *exits = countRuns(step.onExit);
+    int *clicks = countRuns(step.onClick);
+
+    QTest::mouseClick(widget("zoomXSteps3"), Qt::LeftButton);
+    EXPECT_EQ(*clicks, 1);
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), model("zoomX").hint());
+    ASSERT_TRUE(widget("zoomXSteps3")->hasFocus());
+    widget<QLineEdit>("zoomXSteps3")->selectAll();
+    QTest::keyClicks(widget("zoomXSteps3"), QStringLiteral("9"));
+    QTest::keyClick(widget("zoomXSteps3"), Qt::Key_Tab);
+    EXPECT_TRUE(widget("zoomXSteps4")->hasFocus());
+    EXPECT_EQ(*exits, 1);
+    const QByteArray line = form().ConfigDocument.line(form().lineOf(Setting::zoomXSteps));
+    EXPECT_TRUE(line.contains("4,9,")) << line.toStdString();
+}
+
+TEST_F(ReadThroughWindowTest, MasterSwitchDisablesAndEnablesItsStepEdits)
+{
+    auto *zoomX = widget<QCheckBox>("zoomX");
+    ASSERT_TRUE(zoomX->isChecked());
+    QTest::mouseClick(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_FALSE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
+    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), model("zoomX").hint());
+
+    QTest::mouseClick(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_TRUE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
+}
+
+} // namespace
+} // namespace zarn::test

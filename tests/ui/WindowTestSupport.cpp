@@ -1,0 +1,51 @@
+#include "WindowTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace zarn::test {
+
+namespace {
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+} // namespace
+
+::testing::AssertionResult widgetShowsModel(QWidget *widget, const Control &model)
+{
+    auto fail = [&model]() { return ::testing::AssertionFailure() << model.name().toStdString() << ": "; };
+    if (!widget)
+        return fail() << "no widget";
+    if (widget->isEnabledTo(widget->window()) != model.isEnabled())
+        return fail() << "enabled " << widget->isEnabledTo(widget->window()) << " vs " << model.isEnabled();
+    if (auto *box = qobject_cast<QCheckBox *>(widget); box && box->isChecked() != model.isChecked())
+        return fail() << "ticked " << box->isChecked() << " vs " << model.isChecked();
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        if (itemsOf(list) != model.items())
+            return fail() << "items " << itemsOf(list).join(QLatin1Char(',')).toStdString();
+        if (list->currentIndex() != model.itemIndex())
+            return fail() << "selected " << list->currentIndex() << " vs " << model.itemIndex();
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && edit->text() != model.text())
+        return fail() << "text '" << edit->text().toStdString() << "' vs '" << model.text().toStdString() << "'";
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget); memo && memo->toPlainText() != model.text())
+        return fail() << "memo '" << memo->toPlainText().toStdString() << "'";
+    if (auto *pages = qobject_cast<QTabWidget *>(widget); pages && pages->currentIndex() != model.itemIndex())
+        return fail() << "page " << pages->currentIndex() << " vs " << model.itemIndex();
+    if (auto *label = qobject_cast<QLabel *>(widget);
+        label && model.kind() == ControlKind::Label && label->text() != model.text())
+        return fail() << "caption '" << label->text().toStdString() << "'";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace zarn::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FakeServices.h"
+#include "settings/Control.h"
+#include "settings/SettingsForm.h"
+#include "ui/MainWindow.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+
+// A window with recording services, so that no handler ever waits on a modal box.
+class WindowTest : public ::testing::Test {
+protected:
+    FakeServices services;
+    MainWindow window { &services };
+
+    SettingsForm &form() { return window.form(); }
+    Control &model(const char *name) { return form().control(QString::fromLatin1(name)); }
+    template <typename W = QWidget> W *widget(const char *name) const
+    {
+        return qobject_cast<W *>(window.controlWidget(QString::fromLatin1(name)));
+    }
+};
+
+// Checks that a control's widget shows every part of its model's state.
+::testing::AssertionResult widgetShowsModel(QWidget *widget, const Control &model);
+
+} // namespace zarn::test
