@@ -1,7 +1,7 @@
 #include "app/ConfigCommand.h"
 
 #include "app/ConsoleServices.h"
-#include "app/ZarnForm.h"
+#include "assembly/ZarnForm.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "app/ZarnForm.h"
+#include "assembly/ZarnForm.h"
 #include "settings/ControlTable.h"
 #include "ui/Binder.h"
 #include "ui/QtServices.h"

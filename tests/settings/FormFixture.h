@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "TestSupport.h"
-#include "app/ZarnForm.h"
+#include "assembly/ZarnForm.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "TestSupport.h"
-#include "app/ZarnForm.h"
+#include "assembly/ZarnForm.h"
 #include "settings/ControlTable.h"
 #include "skins/IncludeLines.h"
 
