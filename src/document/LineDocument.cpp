@@ -29,30 +29,21 @@ LineDocument LineDocument::fromBytes(const QByteArray &content)
     LineDocument document;
     const qsizetype size = content.size();
     const char *data = content.constData();
-    QByteArray current;
+    document.lines_.reserve(static_cast<size_t>(content.count('\n')) + 1);
     qsizetype start = 0;
-    // Copies runs between CR bytes at once; a CR is either part of CR LF or a lone CR, and both
-    // leave nothing in the line.
-    auto flushRun = [&](qsizetype end) {
-        if (end > start)
-            current.append(data + start, end - start);
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\n') {
-            flushRun(i);
-            document.lines_.push_back(current);
-            current.clear();
-            start = i + 1;
-        } else if (c == '\r') {
-            flushRun(i);
-            start = i + 1;
-        }
+    // Each line is made once at its own size (a million lines make a million allocations, not a
+    // growing buffer each); a CR, part of CR LF or alone, leaves nothing in the line.
+    while (start < size) {
+        const char *lf = static_cast<const char *>(std::memchr(data + start, '\n', static_cast<size_t>(size - start)));
+        const qsizetype end = lf ? lf - data : size;
+        QByteArray line(data + start, end - start);
+        if (line.contains('\r'))
+            line.removeIf([](char c) { return c == '\r'; });
+        // A last line without a terminator counts; lone CRs after the last LF make no line.
+        if (lf || !line.isEmpty())
+            document.lines_.push_back(std::move(line));
+        start = end + 1;
     }
-    flushRun(size);
-    // A last line without a terminator counts; lone CRs after the last LF make no line.
-    if (!current.isEmpty())
-        document.lines_.push_back(current);
     return document;
 }
 

@@ -35,9 +35,13 @@ void SettingsForm::LoadConfigDocument(const QString &path)
         return;
     }
     control(QStringLiteral("Button1")).setEnabled(false);
-    const LineDocument read = readLineDocument(path);
-    for (const QByteArray &line : read.lines())
-        ConfigDocument.appendLine(line);
+    LineDocument read = readLineDocument(path);
+    // The read button has emptied the document: taking the lines over spares touching each of them.
+    if (ConfigDocument.isEmpty())
+        ConfigDocument = std::move(read);
+    else
+        for (const QByteArray &line : read.lines())
+            ConfigDocument.appendLine(line);
     if (focusObserver)
         focusObserver(control(QStringLiteral("Memo1")));
     LocateSettings();
