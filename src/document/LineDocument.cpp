@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -24,26 +25,69 @@ void LineDocument::replaceLine(int index, const QByteArray &text)
     lines_[static_cast<size_t>(index)] = text;
 }
 
+namespace {
+
+// Cuts bytes into lines as they arrive, in pieces of any size: LF ends a line, every CR is dropped
+// (it is either part of CR LF or a lone CR), and a last line without LF counts unless it is empty.
+// Feeding a file in pieces keeps memory for huge files at the size of the lines themselves.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::vector<QByteArray> &lines) : lines_(lines) {}
+
+    void feed(const char *data, qsizetype size)
+    {
+        qsizetype start = 0;
+        while (start < size) {
+            const char *lf = static_cast<const char *>(std::memchr(data + start, '\n', static_cast<size_t>(size - start)));
+            const qsizetype end = lf ? lf - data : size;
+            if (!lf) {
+                pending_.append(data + start, end - start);
+                return;
+            }
+            if (pending_.isEmpty()) {
+                push(QByteArray(data + start, end - start));
+            } else {
+                pending_.append(data + start, end - start);
+                push(std::move(pending_));
+                pending_ = QByteArray();
+            }
+            start = end + 1;
+        }
+    }
+
+    void finish()
+    {
+        pending_.removeIf([](char c) { return c == '\r'; });
+        if (!pending_.isEmpty())
+            lines_.push_back(std::move(pending_));
+        pending_ = QByteArray();
+    }
+
+private:
+    void push(QByteArray line)
+    {
+        if (line.contains('\r'))
+            line.removeIf([](char c) { return c == '\r'; });
+        lines_.push_back(std::move(line));
+    }
+
+    std::vector<QByteArray> &lines_;
+    QByteArray pending_;
+};
+
+// Big enough to make reads and writes cheap, small enough to be reused from the heap rather than
+// mapped and faulted in afresh for every file.
+constexpr qsizetype kChunkSize = 1 << 20;
+
+} // namespace
+
 LineDocument LineDocument::fromBytes(const QByteArray &content)
 {
     LineDocument document;
-    const qsizetype size = content.size();
-    const char *data = content.constData();
     document.lines_.reserve(static_cast<size_t>(content.count('\n')) + 1);
-    qsizetype start = 0;
-    // Each line is made once at its own size (a million lines make a million allocations, not a
-    // growing buffer each); a CR, part of CR LF or alone, leaves nothing in the line.
-    while (start < size) {
-        const char *lf = static_cast<const char *>(std::memchr(data + start, '\n', static_cast<size_t>(size - start)));
-        const qsizetype end = lf ? lf - data : size;
-        QByteArray line(data + start, end - start);
-        if (line.contains('\r'))
-            line.removeIf([](char c) { return c == '\r'; });
-        // A last line without a terminator counts; lone CRs after the last LF make no line.
-        if (lf || !line.isEmpty())
-            document.lines_.push_back(std::move(line));
-        start = end + 1;
-    }
+    LineSplitter splitter(document.lines_);
+    splitter.feed(content.constData(), content.size());
+    splitter.finish();
     return document;
 }
 
@@ -75,12 +119,28 @@ LineDocument readLineDocument(const QString &path)
     if (QFileInfo(path).isDir())
         throw FileError(describe(QStringLiteral("Cannot open file"), path, QStringLiteral("Is a directory")));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw FileError(describe(QStringLiteral("Cannot open file"), path, file.errorString()));
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(describe(QStringLiteral("Read error on file"), path, file.errorString()));
-    return LineDocument::fromBytes(content);
+    LineDocument document;
+    LineSplitter splitter(document.lines_);
+    QByteArray chunk(kChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), kChunkSize);
+        if (got < 0)
+            throw FileError(describe(QStringLiteral("Read error on file"), path, file.errorString()));
+        if (got == 0)
+            break;
+        if (document.lines_.empty()) {
+            // Guess the line count from the first piece, so that the list is not regrown and
+            // copied over and over for a file of millions of lines.
+            const qint64 linesSeen = std::count(chunk.constData(), chunk.constData() + got, '\n');
+            if (file.size() > got && linesSeen > 0)
+                document.lines_.reserve(static_cast<size_t>(file.size() / got * linesSeen + linesSeen));
+        }
+        splitter.feed(chunk.constData(), got);
+    }
+    splitter.finish();
+    return document;
 }
 
 void saveLineDocument(const LineDocument &document, const QString &path)
@@ -88,19 +148,31 @@ void saveLineDocument(const LineDocument &document, const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(describe(QStringLiteral("Cannot create file"), path, file.errorString()));
-    const QByteArray content = document.toBytes();
-    if (file.write(content) != content.size() || !file.flush()) {
-        const QString reason = file.errorString();
+    auto fail = [&file, &path](const QString &reason) {
         file.cancelWriting();
         throw FileError(describe(QStringLiteral("Write error on file"), path, reason));
+    };
+    // Written in chunks, so that a huge document needs no second copy of itself in memory.
+    QByteArray chunk;
+    chunk.reserve(kChunkSize + 4096);
+    auto writeChunk = [&] {
+        if (file.write(chunk) != chunk.size())
+            fail(file.errorString());
+        chunk.resize(0);
+    };
+    for (const QByteArray &line : document.lines()) {
+        chunk.append(line);
+        chunk.append("\r\n", 2);
+        if (chunk.size() >= kChunkSize)
+            writeChunk();
     }
+    writeChunk();
+    if (!file.flush())
+        fail(file.errorString());
     // QSaveFile does not sync; a rename over the old file before the data is on disk could leave
     // an empty file after a power cut.
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        throw FileError(describe(QStringLiteral("Write error on file"), path, reason));
-    }
+    if (::fsync(file.handle()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
     if (!file.commit())
         throw FileError(describe(QStringLiteral("Write error on file"), path, file.errorString()));
 }

@@ -28,6 +28,7 @@ public:
     QByteArray toBytes() const;
 
 private:
+    friend LineDocument readLineDocument(const QString &path);
     std::vector<QByteArray> lines_;
 };
 
