@@ -64,8 +64,8 @@ void SettingsForm::LoadSkinLoaderDocument(const QString &path)
 
 void SettingsForm::LocateSettings()
 {
-    const KeyOccurrences occurrences(ConfigDocument);
-    locations_ = locateSettings(occurrences, locations_);
+    occurrences_ = std::make_unique<KeyOccurrences>(ConfigDocument);
+    locations_ = locateSettings(*occurrences_, locations_);
 }
 
 void SettingsForm::btnsavClick()

@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zarn {
@@ -119,6 +120,8 @@ private:
     std::array<Control *, 20> zoomStepEdits_{};
     QHash<const Control *, Setting> settingOfControl_;
     SettingLocations locations_;
+    // Where the keys stand in ConfigDocument, from the locate pass to the end of the value pass.
+    std::unique_ptr<KeyOccurrences> occurrences_;
     bool valuePassRunning_ = false;
     SkinFeature *skinFeature_ = nullptr;
     InstallFeature *installFeature_ = nullptr;

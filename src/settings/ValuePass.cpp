@@ -67,7 +67,12 @@ void SettingsForm::LoadControlValues()
         ~Running() { flag = false; }
     } running(valuePassRunning_);
 
-    const KeyOccurrences occurrences(ConfigDocument);
+    // The handlers set off below rewrite lines in place but never add, remove or move a key, so
+    // the key index of the locate pass still holds; it is dropped when the pass ends.
+    if (!occurrences_)
+        occurrences_ = std::make_unique<KeyOccurrences>(ConfigDocument);
+    const std::unique_ptr<KeyOccurrences> keyIndex = std::move(occurrences_);
+    const KeyOccurrences &occurrences = *keyIndex;
     const auto line = [this](int index) { return ConfigDocument.line(index); };
     // The lines each value is read from; none for a setting that has no line of its own.
     const auto sourceLines = [&](Setting s) -> std::vector<int> {
