@@ -54,7 +54,7 @@ Game makeGame()
     const QString mods = game.root + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
     game.configPath = mods + QStringLiteral("/mod_zarn.json");
     game.skinLoaderPath = mods + QStringLiteral("/mod_zarn/skins/skinLoader.json");
-    for (const char *skin : { "default", "7haze", "Saffron" })
+    for (const char *skin : {"default", "7haze", "Saffron"})
         QDir().mkpath(mods + QStringLiteral("/mod_zarn/skins/") + QLatin1String(skin));
     return game;
 }
@@ -90,7 +90,7 @@ std::set<int> includeLines(const std::vector<QByteArray> &lines)
     }
     if (found < 0)
         return {};
-    return { found, found + 1, found + 2 };
+    return {found, found + 1, found + 2};
 }
 
 bool isSettingsControl(const Control &c)

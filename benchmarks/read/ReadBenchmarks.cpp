@@ -112,7 +112,7 @@ public:
     {
         const QString mods = dir_.path() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
         configPath_ = mods + QStringLiteral("/mod_zarn.json");
-        for (const char *skin : { "default", "7haze", "Saffron", "Juniper" })
+        for (const char *skin : {"default", "7haze", "Saffron", "Juniper"})
             QDir().mkpath(mods + QStringLiteral("/mod_zarn/skins/") + QLatin1String(skin));
         config_ = config;
         restore();
@@ -189,16 +189,16 @@ void BM_Save(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
 {
-    b->Args({ Shipped, 0 });
+    b->Args({Shipped, 0});
     for (const Kind kind : kinds)
-        for (const int64_t lines : { 1000, 100000, 1000000 })
-            b->Args({ kind, lines });
+        for (const int64_t lines : {1000, 100000, 1000000})
+            b->Args({kind, lines});
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_Read)->Apply([](auto *b) { sizes(b, { Padded, Repeated, SectionKeys, KeysInComments }); });
+BENCHMARK(BM_Read)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
 // The keys in comments stop the read at the arcadeScroll value (a comma is no number): nothing to save.
-BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, { Padded, Repeated, SectionKeys }); });
+BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys}); });
 
 } // namespace
 

@@ -10,7 +10,11 @@ namespace zarn {
 // success messages to standard output and everything else to standard error.
 class ConsoleServices final : public PlatformServices {
 public:
-    ConsoleServices(QTextStream &out, QTextStream &err) : out_(out), err_(err) {}
+    ConsoleServices(QTextStream &out, QTextStream &err)
+        : out_(out)
+        , err_(err)
+    {
+    }
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;

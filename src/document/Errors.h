@@ -10,7 +10,11 @@ namespace zarn {
 // in the error box and leaves the state as the handler reached it.
 class ProgramError : public std::exception {
 public:
-    explicit ProgramError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    explicit ProgramError(QString message)
+        : message_(std::move(message))
+        , utf8_(message_.toUtf8())
+    {
+    }
     const QString &message() const { return message_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 

@@ -32,13 +32,17 @@ namespace {
 // Feeding a file in pieces keeps memory for huge files at the size of the lines themselves.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::vector<QByteArray> &lines) : lines_(lines) {}
+    explicit LineSplitter(std::vector<QByteArray> &lines)
+        : lines_(lines)
+    {
+    }
 
     void feed(const char *data, qsizetype size)
     {
         qsizetype start = 0;
         while (start < size) {
-            const char *lf = static_cast<const char *>(std::memchr(data + start, '\n', static_cast<size_t>(size - start)));
+            const char *lf
+                = static_cast<const char *>(std::memchr(data + start, '\n', static_cast<size_t>(size - start)));
             const qsizetype end = lf ? lf - data : size;
             if (!lf) {
                 pending_.append(data + start, end - start);

@@ -52,8 +52,8 @@ KeyOccurrences::KeyOccurrences(const LineDocument &document)
             if (length <= kLongestKeyText) {
                 const auto it = keyIds.constFind(QByteArray::fromRawData(quote, length));
                 if (it != keyIds.constEnd()) {
-                    std::vector<int> &target =
-                        *it == kSettingCount ? enableLines_ : settingLines_[static_cast<size_t>(*it)];
+                    std::vector<int> &target
+                        = *it == kSettingCount ? enableLines_ : settingLines_[static_cast<size_t>(*it)];
                     if (target.empty() || target.back() != index)
                         target.push_back(index);
                 }

@@ -7,6 +7,7 @@ const std::array<SettingRow, kSettingCount> &settingTable()
     using S = Setting;
     using R = SearchRule;
     // start is only read for the AfterStart and AfterArmor rules.
+    // clang-format off
     static const std::array<SettingRow, kSettingCount> table{{
         {S::battleChat, "battleChat", R::Section, S::battleChat, "lnBattleChat", true},
         {S::cleaner, "cleaner", R::Section, S::cleaner, "lnCleaner", true},
@@ -60,6 +61,7 @@ const std::array<SettingRow, kSettingCount> &settingTable()
         {S::defaultZoomValue, "defaultZoomValue", R::Whole, S::defaultZoomValue, "lnDefaultZoomValue", false},
         {S::equipKey, "equipKey", R::AfterStart, S::autoEquip, "lnEquipKey", false},
     }};
+    // clang-format on
     return table;
 }
 

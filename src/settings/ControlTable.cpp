@@ -26,7 +26,10 @@ const QString signature = QString::fromUtf8("Настройка ZARN — ред�
 
 namespace {
 
-QString u8(const char *text) { return QString::fromUtf8(text); }
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 QStringList numberItems(int first, int last)
 {
@@ -52,17 +55,61 @@ struct Row {
         // Everything on a tab page starts disabled; the left column starts enabled.
         spec.startsEnabled = !spec.parent.startsWith(QLatin1String("TabSheet"));
     }
-    Row &caption(const char *text) { spec.caption = u8(text); return *this; }
-    Row &hint(const char *text) { spec.hint = u8(text); return *this; }
-    Row &items(QStringList list) { spec.items = std::move(list); return *this; }
-    Row &text(const char *value) { spec.text = u8(value); return *this; }
-    Row &text(const QString &value) { spec.text = value; return *this; }
-    Row &selected(int index) { spec.initialIndex = index; return *this; }
-    Row &enabled(bool on) { spec.startsEnabled = on; return *this; }
-    Row &bold() { spec.bold = true; return *this; }
-    Row &noTooltip() { spec.tooltip = false; return *this; }
-    Row &readOnly() { spec.readOnly = true; return *this; }
-    Row &tag(int value) { spec.tag = value; return *this; }
+    Row &caption(const char *text)
+    {
+        spec.caption = u8(text);
+        return *this;
+    }
+    Row &hint(const char *text)
+    {
+        spec.hint = u8(text);
+        return *this;
+    }
+    Row &items(QStringList list)
+    {
+        spec.items = std::move(list);
+        return *this;
+    }
+    Row &text(const char *value)
+    {
+        spec.text = u8(value);
+        return *this;
+    }
+    Row &text(const QString &value)
+    {
+        spec.text = value;
+        return *this;
+    }
+    Row &selected(int index)
+    {
+        spec.initialIndex = index;
+        return *this;
+    }
+    Row &enabled(bool on)
+    {
+        spec.startsEnabled = on;
+        return *this;
+    }
+    Row &bold()
+    {
+        spec.bold = true;
+        return *this;
+    }
+    Row &noTooltip()
+    {
+        spec.tooltip = false;
+        return *this;
+    }
+    Row &readOnly()
+    {
+        spec.readOnly = true;
+        return *this;
+    }
+    Row &tag(int value)
+    {
+        spec.tag = value;
+        return *this;
+    }
 };
 
 constexpr auto CB = ControlKind::CheckBox;
@@ -70,18 +117,21 @@ constexpr auto DD = ControlKind::ComboBox;
 constexpr auto ED = ControlKind::Edit;
 constexpr auto LB = ControlKind::Label;
 
-const char *const kDistanceHint =
-    "Параметры минимального и максимального \"отлета \" камеры в аркадном  режиме и режиме арты. Задаются параметры от 1 до 400";
-const char *const kZoomStepHint =
-    "Значения задаются только  целыми числами, по возрастанию. Переключение между окнами производится по табу или мышкой";
-const char *const kArmorPositionHint =
-    "Положение на экране данных о приведенной броне. Только для аркадного и снайперского режимов. Отсчет от центра экрана.";
+const char *const kDistanceHint
+    = "Параметры минимального и максимального \"отлета \" камеры в аркадном  режиме и режиме арты. Задаются параметры от 1 до 400";
+const char *const kZoomStepHint
+    = "Значения задаются только  целыми числами, по возрастанию. Переключение между окнами производится по табу или мышкой";
+const char *const kArmorPositionHint
+    = "Положение на экране данных о приведенной броне. Только для аркадного и снайперского режимов. Отсчет от центра экрана.";
 const char *const kMainSwitch = "Основной выключатель";
 
 std::vector<ControlSpec> buildTable()
 {
     std::vector<Row> rows;
-    auto add = [&rows](Row row) -> Row & { rows.push_back(std::move(row)); return rows.back(); };
+    auto add = [&rows](Row row) -> Row & {
+        rows.push_back(std::move(row));
+        return rows.back();
+    };
 
     // Left column and bottom strip.
     add({"Label5", LB, "", 8, 0, 126, 13, -1}).caption("Выберите папку с игрой:");
@@ -100,9 +150,14 @@ std::vector<ControlSpec> buildTable()
     add({"PageControl1", ControlKind::PageControl, "", 320, 0, 534, 256, 3});
 
     const char *const pages[][2] = {
-        {"TabSheet1", "Зум и прицел"}, {"TabSheet2", "Чат в бою"},     {"TabSheet3", "Панель игрока"},
-        {"TabSheet4", "Камера в бою"}, {"TabSheet5", "Ангар"},         {"TabSheet6", "Экран загрузки"},
-        {"TabSheet7", "Броня"},        {"TabSheet8", "Статистика"},
+        {"TabSheet1", "Зум и прицел"},
+        {"TabSheet2", "Чат в бою"},
+        {"TabSheet3", "Панель игрока"},
+        {"TabSheet4", "Камера в бою"},
+        {"TabSheet5", "Ангар"},
+        {"TabSheet6", "Экран загрузки"},
+        {"TabSheet7", "Броня"},
+        {"TabSheet8", "Статистика"},
     };
     for (int i = 0; i < 8; ++i)
         add({pages[i][0], ControlKind::TabSheet, "PageControl1", 0, 0, 0, 0, i}).caption(pages[i][1]).enabled(true);
@@ -120,7 +175,8 @@ std::vector<ControlSpec> buildTable()
     add({"Label1", LB, "TabSheet1", 288, 24, 88, 13, -1}).caption("Аркадный режим");
     add({"zoomX", CB, "TabSheet1", 8, 28, 129, 17, 21})
         .caption("Зум и его кратность")
-        .hint("Включает или отключает использование более сильного зума, чем в игре.Минимальное количество шагов 4, максимальное количество ступеней 20. Максимальная кратность зума 60. Задавать значения надо в окошках слева на право и с верху вниз. Значения задаются только цифровые и положительные.");
+        .hint(
+            "Включает или отключает использование более сильного зума, чем в игре.Минимальное количество шагов 4, максимальное количество ступеней 20. Максимальная кратность зума 60. Задавать значения надо в окошках слева на право и с верху вниз. Значения задаются только цифровые и положительные.");
     add({"Edit1", ED, "TabSheet1", 264, 40, 49, 21, 25}).hint(kDistanceHint);
     add({"Edit2", ED, "TabSheet1", 352, 40, 41, 21, 26}).hint(kDistanceHint);
     add({"Label3", LB, "TabSheet1", 240, 56, 17, 13, -1}).caption("Min");
@@ -149,7 +205,8 @@ std::vector<ControlSpec> buildTable()
     // "Чат в бою"
     add({"battleChat", CB, "TabSheet2", 8, 8, 249, 17, 0})
         .caption("Игровой чат в бою (основной выключатель)")
-        .hint("Основной выключатель  фильтров чата в бою. Обязательно надо включить, если Вы хотите использовать или не отображать фильтры или информер  о прошлом бое.");
+        .hint(
+            "Основной выключатель  фильтров чата в бою. Обязательно надо включить, если Вы хотите использовать или не отображать фильтры или информер  о прошлом бое.");
     add({"cleaner", CB, "TabSheet2", 104, 32, 145, 17, 1})
         .caption("Фильтр игрового чата")
         .hint("Включение фильтра сообщений \"Я в свете!\", \"Не мешай стрелять\" ");
@@ -164,8 +221,9 @@ std::vector<ControlSpec> buildTable()
         .hint("Основной выключатель  модификаций интерфейса игрока");
     add({"playersPanelState", DD, "TabSheet3", 32, 32, 70, 21, 1})
         .items({QStringLiteral("none"), QStringLiteral("short"), QStringLiteral("medium"), QStringLiteral("medium2"),
-                QStringLiteral("large")})
-        .hint("Установка размера  \"ушей\". none - не отображаются; short - саме маленькие; medium - средние; medium2 - вторые средние; large - большие.");
+            QStringLiteral("large")})
+        .hint(
+            "Установка размера  \"ушей\". none - не отображаются; short - саме маленькие; medium - средние; medium2 - вторые средние; large - большие.");
     add({"Label8", LB, "TabSheet3", 112, 36, 77, 13, -1}).caption("Размер \"ушей\"");
     add({"sixthSenseDuration1", DD, "TabSheet3", 32, 56, 41, 21, 2})
         .items(numberItems(0, 9))
@@ -219,7 +277,7 @@ std::vector<ControlSpec> buildTable()
         .hint("Включение/отключение автоматического входа в игру (запоминание логина и пароля).");
     add({"equipKey", DD, "TabSheet5", 16, 48, 65, 21, 2})
         .items({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
-                QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")})
+            QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")})
         .hint("Назначение \"горячей\" кнопки для функции автосъема/автоодевания оборудования.");
     add({"Label10", LB, "TabSheet5", 88, 52, 90, 13, -1}).caption("\"Горячая\" кнопка");
     add({"saveServer", CB, "TabSheet5", 296, 56, 193, 17, 8})
@@ -323,7 +381,5 @@ const ControlSpec *findControlSpec(const QString &name)
     const auto it = index.find(name);
     return it == index.end() ? nullptr : it->second;
 }
-
-
 
 } // namespace zarn

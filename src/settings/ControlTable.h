@@ -28,16 +28,16 @@ struct ControlSpec {
     QString parent; // "" for the window itself, else a tab page or the page control
     int x = 0, y = 0, width = 0, height = 0;
     int tabOrder = -1; // -1: takes no focus / not in the tab order
-    QString caption;   // caption of buttons, check boxes, labels, panel, tab pages
+    QString caption; // caption of buttons, check boxes, labels, panel, tab pages
     QString hint;
-    QStringList items;      // items of a drop-down list
-    QString text;           // starting text of an edit or memo ('\n' between memo lines)
-    int initialIndex = -1;  // starting selection of a drop-down list
+    QStringList items; // items of a drop-down list
+    QString text; // starting text of an edit or memo ('\n' between memo lines)
+    int initialIndex = -1; // starting selection of a drop-down list
     bool startsEnabled = true;
     bool bold = false;
-    bool tooltip = true;    // the hint is also shown as a tooltip
+    bool tooltip = true; // the hint is also shown as a tooltip
     bool readOnly = false;
-    int tag = 0;            // the zoom-step edits carry 1 to 20
+    int tag = 0; // the zoom-step edits carry 1 to 20
 };
 
 const std::vector<ControlSpec> &controlTable();
@@ -46,10 +46,10 @@ const ControlSpec *findControlSpec(const QString &name);
 // Fixed texts of the window that are not a control's caption or hint.
 namespace texts {
 extern const QString windowCaption;
-extern const QString initialHelp;      // the three starting lines of the help box
-extern const QString tabChangeHelp;    // the two lines after the user changes the tab
-extern const QString loadedHelp;       // after a completed read
-extern const QString resetHelp;        // after a reset
+extern const QString initialHelp; // the three starting lines of the help box
+extern const QString tabChangeHelp; // the two lines after the user changes the tab
+extern const QString loadedHelp; // after a completed read
+extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
 extern const QString extendedModRefused;
 extern const QString dataSaved;

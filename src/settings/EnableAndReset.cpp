@@ -59,7 +59,7 @@ void SettingsForm::ResetForm()
     emptyAndDisable({"defaultZoomValue"});
     untickAndDisable({"battleChat", "cleaner", "resultInformer", "squadFunctional"});
     disable({"Label6", "Label7", "Label8", "Label9", "Label10", "Label12", "Label13", "Label14", "Label15", "Label16",
-             "Label17", "Label18", "Label19"});
+        "Label17", "Label18", "Label19"});
     untickAndDisable({"minimapAnglesFix", "hideDynSquadMessages", "showBattleRibbons"});
     disable({"sixthSenseDuration1", "sixthSenseDuration2"});
     untickAndDisable({"battleGui"});

@@ -15,7 +15,7 @@ const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
         QStringList steps;
         for (int n = 1; n <= 20; ++n)
             steps << QStringLiteral("zoomXSteps%1").arg(n);
-        return std::vector<std::pair<Setting, QStringList>>{
+        return std::vector<std::pair<Setting, QStringList>> {
             {Setting::playersPanelState, {QStringLiteral("playersPanelState")}},
             {Setting::zoomXSteps, steps},
             {Setting::arcadeScroll, {QStringLiteral("arcadeScroll")}},
@@ -25,7 +25,8 @@ const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
             {Setting::hourOffset, {QStringLiteral("hourOffset")}},
             {Setting::arcade, {QStringLiteral("arcade1"), QStringLiteral("arcade2")}},
             {Setting::sniper, {QStringLiteral("sniper1"), QStringLiteral("sniper2")}},
-            {Setting::sixthSenseDuration, {QStringLiteral("sixthSenseDuration1"), QStringLiteral("sixthSenseDuration2")}},
+            {Setting::sixthSenseDuration,
+                {QStringLiteral("sixthSenseDuration1"), QStringLiteral("sixthSenseDuration2")}},
             {Setting::heightOffset, {QStringLiteral("heightOffset")}},
             {Setting::defaultZoomValue, {QStringLiteral("defaultZoomValue")}},
             {Setting::equipKey, {QStringLiteral("equipKey")}},
@@ -77,12 +78,12 @@ const std::vector<std::pair<QString, QStringList>> &SettingsForm::masterSwitches
         QStringList steps;
         for (int n = 1; n <= 20; ++n)
             steps << QStringLiteral("zoomXSteps%1").arg(n);
-        return std::vector<std::pair<QString, QStringList>>{
+        return std::vector<std::pair<QString, QStringList>> {
             {QStringLiteral("battleGui"), {QStringLiteral("playersPanelState")}},
             {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
             {QStringLiteral("zoomX"), steps},
             {QStringLiteral("zoomDistance"),
-             {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Edit4")}},
+                {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Edit4")}},
         };
     }();
     return masters;

@@ -51,8 +51,8 @@ public:
     void setInstallFeature(InstallFeature *feature) { installFeature_ = feature; }
 
     // --- user actions (each one event of the player's) ----------------------------------------------
-    void userClick(Control &control);                  // a button, a check box, or a click into an edit
-    void userPick(Control &list, int index);           // an item picked in a drop-down list
+    void userClick(Control &control); // a button, a check box, or a click into an edit
+    void userPick(Control &list, int index); // an item picked in a drop-down list
     QChar userKeyPress(Control &edit, QChar character); // the key filter; code 3 means refused
     void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
     void userEnter(Control &control);
@@ -117,7 +117,7 @@ private:
     PlatformServices &services_;
     std::deque<Control> controls_;
     QHash<QString, Control *> byName_;
-    std::array<Control *, 20> zoomStepEdits_{};
+    std::array<Control *, 20> zoomStepEdits_ {};
     QHash<const Control *, Setting> settingOfControl_;
     SettingLocations locations_;
     // Where the keys stand in ConfigDocument, from the locate pass to the end of the value pass.

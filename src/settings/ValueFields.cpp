@@ -107,14 +107,15 @@ void SettingsForm::arcadeScrollClick()
 void SettingsForm::Edit1Exit()
 {
     ShowHelp(control(QStringLiteral("Edit1")).hint());
-    writePair(Setting::arcadeDistance, control(QStringLiteral("Edit1")).text(), control(QStringLiteral("Edit2")).text());
+    writePair(
+        Setting::arcadeDistance, control(QStringLiteral("Edit1")).text(), control(QStringLiteral("Edit2")).text());
 }
 
 void SettingsForm::Edit3Exit()
 {
     ShowHelp(control(QStringLiteral("Edit3")).hint());
-    writePair(Setting::artilleryDistance, control(QStringLiteral("Edit3")).text(),
-              control(QStringLiteral("Edit4")).text());
+    writePair(
+        Setting::artilleryDistance, control(QStringLiteral("Edit3")).text(), control(QStringLiteral("Edit4")).text());
 }
 
 void SettingsForm::sixthSenseDuration1Change()
@@ -123,7 +124,8 @@ void SettingsForm::sixthSenseDuration1Change()
     const Control &tenths = control(QStringLiteral("sixthSenseDuration2"));
     ShowHelp(seconds.hint());
     if (seconds.itemIndex() >= 0 && tenths.itemIndex() >= 0)
-        writeValueLine(Setting::sixthSenseDuration, templates::sixthSenseDuration(seconds.itemIndex(), tenths.itemIndex()));
+        writeValueLine(
+            Setting::sixthSenseDuration, templates::sixthSenseDuration(seconds.itemIndex(), tenths.itemIndex()));
 }
 
 void SettingsForm::heightOffsetChange()

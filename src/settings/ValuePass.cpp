@@ -63,7 +63,11 @@ void SettingsForm::LoadControlValues()
 {
     struct Running {
         bool &flag;
-        explicit Running(bool &f) : flag(f) { flag = true; }
+        explicit Running(bool &f)
+            : flag(f)
+        {
+            flag = true;
+        }
         ~Running() { flag = false; }
     } running(valuePassRunning_);
 
@@ -152,7 +156,8 @@ void SettingsForm::LoadControlValues()
     // Switches, with the player-panel size after battleGui.
     const auto setSwitch = [this](Setting s) {
         if (isLocated(s))
-            control(QString::fromLatin1(settingRow(s).key)).setChecked(!text::falseTest(ConfigDocument.line(lineOf(s))));
+            control(QString::fromLatin1(settingRow(s).key))
+                .setChecked(!text::falseTest(ConfigDocument.line(lineOf(s))));
     };
     const auto applyBattleGuiRule = [this] { applyMasterRule(QStringLiteral("battleGui")); };
     using S = Setting;
@@ -170,12 +175,11 @@ void SettingsForm::LoadControlValues()
         setSwitch(s);
     applyBattleGuiRule();
     for (const Setting s : {S::zoomIndicator, S::zoomDistance, S::squadFunctional, S::minimapAnglesFix,
-                            S::hideDynSquadMessages, S::showBattleRibbons, S::cameraOptions, S::noGlideCamera,
-                            S::noFlashBang, S::noShockWave, S::defaultZoom, S::hangar, S::autoEquip,
-                            S::messagesCleaner, S::popUpMessages, S::systemLog, S::battleLoading, S::changeTitle,
-                            S::usePlayerPosition, S::loginWindow, S::autoLogin, S::saveServer, S::reducedArmor,
-                            S::enable_flash, S::trackUI, S::enemysOnly, S::sessionStatistic, S::autoReset,
-                            S::processOnlyStatBattles, S::statBySession, S::debugButton})
+             S::hideDynSquadMessages, S::showBattleRibbons, S::cameraOptions, S::noGlideCamera, S::noFlashBang,
+             S::noShockWave, S::defaultZoom, S::hangar, S::autoEquip, S::messagesCleaner, S::popUpMessages,
+             S::systemLog, S::battleLoading, S::changeTitle, S::usePlayerPosition, S::loginWindow, S::autoLogin,
+             S::saveServer, S::reducedArmor, S::enable_flash, S::trackUI, S::enemysOnly, S::sessionStatistic,
+             S::autoReset, S::processOnlyStatBattles, S::statBySession, S::debugButton})
         setSwitch(s);
 }
 

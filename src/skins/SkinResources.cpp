@@ -67,7 +67,7 @@ void installUserFont(const QString &fontPath)
         return;
 
     QProcess cache;
-    cache.start(QStringLiteral("fc-cache"), { QStringLiteral("-f"), fontFolder });
+    cache.start(QStringLiteral("fc-cache"), {QStringLiteral("-f"), fontFolder});
     if (cache.waitForStarted(2000) && !cache.waitForFinished(10000))
         cache.kill();
     cache.waitForFinished(1000);

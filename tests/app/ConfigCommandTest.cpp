@@ -10,12 +10,12 @@
 namespace zarn::test {
 namespace {
 
-const QByteArray kSkinLoader =
-    "{\r\n"
-    " ${\"mod_zarn/skins/default/battleChat.json\"}, // Информер результатов о звершенном бое в чат | Battle Chat - Result Informer\r\n"
-    " ${\"mod_zarn/skins/default/sessionStatistic.json\"}, // Сессионная статистика | Session Statistic\r\n"
-    " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
-    "}\r\n";
+const QByteArray kSkinLoader
+    = "{\r\n"
+      " ${\"mod_zarn/skins/default/battleChat.json\"}, // Информер результатов о звершенном бое в чат | Battle Chat - Result Informer\r\n"
+      " ${\"mod_zarn/skins/default/sessionStatistic.json\"}, // Сессионная статистика | Session Statistic\r\n"
+      " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
+      "}\r\n";
 
 struct ProgramRun {
     int status = -1;
@@ -35,12 +35,12 @@ protected:
     ProgramRun run(QStringList arguments, bool withFolder = true)
     {
         if (withFolder)
-            arguments = QStringList{QStringLiteral("--game-dir"), folder.fieldText()} + arguments;
+            arguments = QStringList {QStringLiteral("--game-dir"), folder.fieldText()} + arguments;
         QProcess process;
         process.start(programDir() + QStringLiteral("/zarn-config"), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError())};
     }
 
     GameFolder folder;
@@ -63,8 +63,8 @@ TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
 
 TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
 {
-    const ProgramRun r = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"), QStringLiteral("show")},
-                      false);
+    const ProgramRun r = run(
+        {QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"), QStringLiteral("show")}, false);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
@@ -72,12 +72,12 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
 
 struct Assignment {
     const char *assignment;
-    const char *key;     // the setting whose line changes
+    const char *key; // the setting whose line changes
     const char *newLine; // "" for a switch: its line with the boolean word swapped
     friend void PrintTo(const Assignment &a, std::ostream *os) { *os << a.assignment; }
 };
 
-class ConfigSet : public ConfigCommand, public ::testing::WithParamInterface<Assignment> {};
+class ConfigSet : public ConfigCommand, public ::testing::WithParamInterface<Assignment> { };
 
 // Every setting, set through the program: the saved file differs from the input in that line only.
 TEST_P(ConfigSet, ChangesExactlyTheLineOfItsSetting)
@@ -110,11 +110,9 @@ std::vector<Assignment> everySetting()
 {
     // The fixture's switch states: ticked unless listed here.
     static const QStringList unticked = {QStringLiteral("squadFunctional"), QStringLiteral("showBattleRibbons"),
-                                         QStringLiteral("noBinoculars"),    QStringLiteral("defaultZoom"),
-                                         QStringLiteral("noShockWave"),     QStringLiteral("systemLog"),
-                                         QStringLiteral("autoLogin"),       QStringLiteral("changeTitle"),
-                                         QStringLiteral("enable_flash"),    QStringLiteral("statBySession"),
-                                         QStringLiteral("debugButton")};
+        QStringLiteral("noBinoculars"), QStringLiteral("defaultZoom"), QStringLiteral("noShockWave"),
+        QStringLiteral("systemLog"), QStringLiteral("autoLogin"), QStringLiteral("changeTitle"),
+        QStringLiteral("enable_flash"), QStringLiteral("statBySession"), QStringLiteral("debugButton")};
     static std::vector<QByteArray> storage;
     std::vector<Assignment> list;
     for (const SettingRow &row : settingTable()) {
@@ -144,13 +142,13 @@ std::vector<Assignment> everySetting()
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySetting, ConfigSet, ::testing::ValuesIn(everySetting()),
-                         [](const ::testing::TestParamInfo<Assignment> &param) {
-                             std::string name = param.param.assignment;
-                             for (char &ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
-                         });
+    [](const ::testing::TestParamInfo<Assignment> &param) {
+        std::string name = param.param.assignment;
+        for (char &ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
 
 TEST_F(ConfigCommand, RefusedAssignmentsWriteNothing)
 {
@@ -161,11 +159,12 @@ TEST_F(ConfigCommand, RefusedAssignmentsWriteNothing)
         {{QStringLiteral("battleChat=yes")}, "battleChat"},
         {{QStringLiteral("equipKey=F9")}, "equipKey"},
         {{QStringLiteral("daysToBeSaved=7.5")}, "daysToBeSaved"},
-        {{QStringLiteral("battleChat=false"), QStringLiteral("scrollSensitivity=false"), QStringLiteral("arcadeScroll=5")},
-         "arcadeScroll"},
+        {{QStringLiteral("battleChat=false"), QStringLiteral("scrollSensitivity=false"),
+             QStringLiteral("arcadeScroll=5")},
+            "arcadeScroll"},
     };
     for (const auto &[assignments, name] : refused) {
-        const ProgramRun r = run(QStringList{QStringLiteral("set")} + assignments);
+        const ProgramRun r = run(QStringList {QStringLiteral("set")} + assignments);
         EXPECT_EQ(r.status, 2) << name;
         EXPECT_TRUE(r.err.contains(QString::fromLatin1(name))) << r.err.toStdString();
         EXPECT_EQ(folder.config(), before) << name;

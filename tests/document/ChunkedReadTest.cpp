@@ -14,10 +14,10 @@ TEST(ChunkedRead, PieceBoundariesInsideLinesAndTerminatorsChangeNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::vector<QByteArray> contents = {
-        QByteArray(kPiece - 1, 'a') + "\r\nnext\r\n",         // CR ends the first piece, LF starts the second
-        QByteArray(kPiece, 'b') + "\nnext",                    // LF starts the second piece
-        QByteArray(kPiece - 3, 'c') + "x\ry\r\nz\r",           // a lone CR at the boundary, one at the end
-        QByteArray(3 * kPiece + 17, 'd'),                      // one line over four pieces, no terminator
+        QByteArray(kPiece - 1, 'a') + "\r\nnext\r\n", // CR ends the first piece, LF starts the second
+        QByteArray(kPiece, 'b') + "\nnext", // LF starts the second piece
+        QByteArray(kPiece - 3, 'c') + "x\ry\r\nz\r", // a lone CR at the boundary, one at the end
+        QByteArray(3 * kPiece + 17, 'd'), // one line over four pieces, no terminator
         QByteArray(kPiece - 1, 'e') + "\n" + QByteArray(kPiece, 'f') + "\r\n\r\n", // an empty last line
     };
     for (const QByteArray &content : contents) {

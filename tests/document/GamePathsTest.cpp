@@ -5,14 +5,11 @@
 
 #include <optional>
 
-namespace zarn
-{
-namespace
-{
+namespace zarn {
+namespace {
 
 // Sets or unsets WINEPREFIX for one test and puts the old value back afterwards.
-class WinePrefix
-{
+class WinePrefix {
 public:
     explicit WinePrefix(const std::optional<QByteArray> &value)
         : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
@@ -59,9 +56,7 @@ struct PathCase {
     const char *expected; // "~" stands for the home folder
 };
 
-class LocalPathTest : public ::testing::TestWithParam<PathCase>
-{
-};
+class LocalPathTest : public ::testing::TestWithParam<PathCase> { };
 
 TEST_P(LocalPathTest, MapsWindowsPath)
 {
@@ -82,29 +77,29 @@ const char *const kDefaultConfigBelowDriveC
     = "/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json";
 
 INSTANTIATE_TEST_SUITE_P(Cases, LocalPathTest,
-    ::testing::Values(PathCase { kDefaultConfig, QByteArray("/opt/wot"),
+    ::testing::Values(PathCase {kDefaultConfig, QByteArray("/opt/wot"),
                           "/opt/wot/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
-                          "scripts/client/gui/mods/mod_zarn.json" },
-        PathCase { kDefaultConfig, std::nullopt,
+                          "scripts/client/gui/mods/mod_zarn.json"},
+        PathCase {kDefaultConfig, std::nullopt,
             "~/.wine/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
-            "scripts/client/gui/mods/mod_zarn.json" },
-        PathCase { kDefaultConfig, QByteArray(),
+            "scripts/client/gui/mods/mod_zarn.json"},
+        PathCase {kDefaultConfig, QByteArray(),
             "~/.wine/drive_c/Games/World_of_Tanks/res_mods/0.9.15.0.1/"
-            "scripts/client/gui/mods/mod_zarn.json" },
-        PathCase { "C:\\Games\\", QByteArray("/opt/wot//"), "/opt/wot/drive_c/Games/" },
-        PathCase { "c:\\games", QByteArray("/opt/wot"), "/opt/wot/drive_c/games" },
-        PathCase { "C:", QByteArray("/opt/wot"), "/opt/wot/drive_c/" },
-        PathCase { "C:Games", QByteArray("/opt/wot"), "/opt/wot/drive_c/Games" },
-        PathCase { "D:\\Games\\WoT\\", QByteArray("/opt/wot"), "/opt/wot/dosdevices/d:/Games/WoT/" },
-        PathCase { "z:\\home\\user", std::nullopt, "~/.wine/dosdevices/z:/home/user" },
-        PathCase { "C:\\Игры\\Танки 中文\\mod_zarn.json", QByteArray("/home/игрок/.wine"),
-            "/home/игрок/.wine/drive_c/Игры/Танки 中文/mod_zarn.json" },
-        PathCase { "/home/user/Games/WoT\\res_mods\\0.9.15.0.1\\x.json", QByteArray("/opt/wot"),
-            "/home/user/Games/WoT/res_mods/0.9.15.0.1/x.json" },
-        PathCase { "/home/игрок/Танки\\res_mods", std::nullopt, "/home/игрок/Танки/res_mods" },
-        PathCase { "Games\\WoT\\", QByteArray("/opt/wot"), "Games/WoT/" },
-        PathCase { "Д:\\Игры", QByteArray("/opt/wot"), "Д:/Игры" },
-        PathCase { "1:\\x", QByteArray("/opt/wot"), "1:/x" }, PathCase { "", QByteArray("/opt/wot"), "" }));
+            "scripts/client/gui/mods/mod_zarn.json"},
+        PathCase {"C:\\Games\\", QByteArray("/opt/wot//"), "/opt/wot/drive_c/Games/"},
+        PathCase {"c:\\games", QByteArray("/opt/wot"), "/opt/wot/drive_c/games"},
+        PathCase {"C:", QByteArray("/opt/wot"), "/opt/wot/drive_c/"},
+        PathCase {"C:Games", QByteArray("/opt/wot"), "/opt/wot/drive_c/Games"},
+        PathCase {"D:\\Games\\WoT\\", QByteArray("/opt/wot"), "/opt/wot/dosdevices/d:/Games/WoT/"},
+        PathCase {"z:\\home\\user", std::nullopt, "~/.wine/dosdevices/z:/home/user"},
+        PathCase {"C:\\Игры\\Танки 中文\\mod_zarn.json", QByteArray("/home/игрок/.wine"),
+            "/home/игрок/.wine/drive_c/Игры/Танки 中文/mod_zarn.json"},
+        PathCase {"/home/user/Games/WoT\\res_mods\\0.9.15.0.1\\x.json", QByteArray("/opt/wot"),
+            "/home/user/Games/WoT/res_mods/0.9.15.0.1/x.json"},
+        PathCase {"/home/игрок/Танки\\res_mods", std::nullopt, "/home/игрок/Танки/res_mods"},
+        PathCase {"Games\\WoT\\", QByteArray("/opt/wot"), "Games/WoT/"},
+        PathCase {"Д:\\Игры", QByteArray("/opt/wot"), "Д:/Игры"}, PathCase {"1:\\x", QByteArray("/opt/wot"), "1:/x"},
+        PathCase {"", QByteArray("/opt/wot"), ""}));
 
 } // namespace
 } // namespace zarn

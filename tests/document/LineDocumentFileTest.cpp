@@ -12,10 +12,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-namespace zarn
-{
-namespace
-{
+namespace zarn {
+namespace {
 
 using test::readFile;
 using test::writeFile;
@@ -37,8 +35,7 @@ QStringList entriesOf(const QString &folder)
 
 // Writes past this many bytes fail with EFBIG while the guard lives; SIGXFSZ is ignored so the
 // write reports the error instead of ending the process.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -66,8 +63,8 @@ TEST(LineDocumentFileTest, ReadOfMissingFileOrFolderThrows)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     writeFile(dir.filePath(QStringLiteral("plain")), "x");
-    for (const QString &path : { dir.filePath(QStringLiteral("missing.json")), dir.path(),
-             dir.filePath(QStringLiteral("plain/below.json")), QString() })
+    for (const QString &path : {dir.filePath(QStringLiteral("missing.json")), dir.path(),
+             dir.filePath(QStringLiteral("plain/below.json")), QString()})
         EXPECT_THROW(readLineDocument(path), FileError) << path.toStdString();
 }
 
@@ -90,7 +87,7 @@ TEST(LineDocumentFileTest, SaveThatRunsOutOfRoomKeepsOldFile)
         EXPECT_THROW(saveLineDocument(bigDocument(), path), FileError);
     }
     EXPECT_EQ(readFile(path), kOldContent);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList { QStringLiteral("mod_zarn.json") });
+    EXPECT_EQ(entriesOf(dir.path()), QStringList {QStringLiteral("mod_zarn.json")});
     // With room again the same save goes through.
     saveLineDocument(bigDocument(), path);
     EXPECT_EQ(readFile(path), bigDocument().toBytes());
@@ -113,7 +110,7 @@ TEST(LineDocumentFileTest, SaveWhereNoFileCanBeCreatedThrows)
     EXPECT_EQ(readFile(plain), kOldContent);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(entriesOf(folder).isEmpty());
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList { QStringLiteral("folder"), QStringLiteral("plain") }));
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList {QStringLiteral("folder"), QStringLiteral("plain")}));
 }
 
 TEST(LineDocumentFileTest, SaveKeepsPermissions)
@@ -123,11 +120,10 @@ TEST(LineDocumentFileTest, SaveKeepsPermissions)
     const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
     writeFile(path, kOldContent);
     const QByteArray local = QFile::encodeName(path);
-    for (const mode_t mode : { mode_t(0640), mode_t(0604), mode_t(0755) }) {
+    for (const mode_t mode : {mode_t(0640), mode_t(0604), mode_t(0755)}) {
         ASSERT_EQ(::chmod(local.constData(), mode), 0);
         saveLineDocument(LineDocument::fromBytes("x\n"), path);
-        struct stat info {
-        };
+        struct stat info { };
         ASSERT_EQ(::stat(local.constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, mode);
         EXPECT_EQ(readFile(path), "x\r\n");

@@ -7,10 +7,8 @@
 
 #include <limits>
 
-namespace zarn
-{
-namespace
-{
+namespace zarn {
+namespace {
 
 using test::readFile;
 using test::writeFile;
@@ -31,33 +29,31 @@ template <size_t N> QByteArray bytes(const char (&literal)[N])
 const std::vector<LineCase> &lineCases()
 {
     static const std::vector<LineCase> cases = {
-        { "Empty", "", {}, "" },
-        { "OnlyCrLf", "\r\n", { "" }, "\r\n" },
-        { "OnlyLf", "\n", { "" }, "\r\n" },
-        { "TwoEmptyLines", "\n\r\n", { "", "" }, "\r\n\r\n" },
-        { "LfLines", "a\nb\n", { "a", "b" }, "a\r\nb\r\n" },
-        { "CrLfLines", "a\r\nb\r\n", { "a", "b" }, "a\r\nb\r\n" },
-        { "MixedTerminators", "a\r\nb\nc\r\n", { "a", "b", "c" }, "a\r\nb\r\nc\r\n" },
-        { "NoFinalTerminator", "a\r\nlast", { "a", "last" }, "a\r\nlast\r\n" },
-        { "LoneCrInsideLine", "ab\rcd\n", { "abcd" }, "abcd\r\n" },
-        { "LoneCrBeforeCrLf", "a\r\r\nb", { "a", "b" }, "a\r\nb\r\n" },
-        { "LoneCrAtEnd", "a\r", { "a" }, "a\r\n" },
-        { "LoneCrAfterLastTerminator", "a\n\r", { "a" }, "a\r\n" },
-        { "BlankAndIndentedLines", "{\n\n\t\"x\": 1 \n}", { "{", "", "\t\"x\": 1 ", "}" },
-            "{\r\n\r\n\t\"x\": 1 \r\n}\r\n" },
-        { "InvalidUtf8", "\xff\xfe x\x80\n\xc3(\n", { "\xff\xfe x\x80", "\xc3(" }, "\xff\xfe x\x80\r\n\xc3(\r\n" },
-        { "ByteOrderMark", "\xef\xbb\xbf{\n}\n", { "\xef\xbb\xbf{", "}" }, "\xef\xbb\xbf{\r\n}\r\n" },
-        { "OutsideWindows1251", "// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87\n\"\xd0\x96\": 1",
-            { "// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87", "\"\xd0\x96\": 1" },
-            "// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87\r\n\"\xd0\x96\": 1\r\n" },
-        { "NulBytes", bytes("a\0b\n\0"), { bytes("a\0b"), bytes("\0") }, bytes("a\0b\r\n\0\r\n") },
+        {"Empty", "", {}, ""},
+        {"OnlyCrLf", "\r\n", {""}, "\r\n"},
+        {"OnlyLf", "\n", {""}, "\r\n"},
+        {"TwoEmptyLines", "\n\r\n", {"", ""}, "\r\n\r\n"},
+        {"LfLines", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+        {"CrLfLines", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+        {"MixedTerminators", "a\r\nb\nc\r\n", {"a", "b", "c"}, "a\r\nb\r\nc\r\n"},
+        {"NoFinalTerminator", "a\r\nlast", {"a", "last"}, "a\r\nlast\r\n"},
+        {"LoneCrInsideLine", "ab\rcd\n", {"abcd"}, "abcd\r\n"},
+        {"LoneCrBeforeCrLf", "a\r\r\nb", {"a", "b"}, "a\r\nb\r\n"},
+        {"LoneCrAtEnd", "a\r", {"a"}, "a\r\n"},
+        {"LoneCrAfterLastTerminator", "a\n\r", {"a"}, "a\r\n"},
+        {"BlankAndIndentedLines", "{\n\n\t\"x\": 1 \n}", {"{", "", "\t\"x\": 1 ", "}"},
+            "{\r\n\r\n\t\"x\": 1 \r\n}\r\n"},
+        {"InvalidUtf8", "\xff\xfe x\x80\n\xc3(\n", {"\xff\xfe x\x80", "\xc3("}, "\xff\xfe x\x80\r\n\xc3(\r\n"},
+        {"ByteOrderMark", "\xef\xbb\xbf{\n}\n", {"\xef\xbb\xbf{", "}"}, "\xef\xbb\xbf{\r\n}\r\n"},
+        {"OutsideWindows1251", "// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87\n\"\xd0\x96\": 1",
+            {"// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87", "\"\xd0\x96\": 1"},
+            "// \xf0\x9f\x98\x80 \xe4\xb8\xad\xe6\x96\x87\r\n\"\xd0\x96\": 1\r\n"},
+        {"NulBytes", bytes("a\0b\n\0"), {bytes("a\0b"), bytes("\0")}, bytes("a\0b\r\n\0\r\n")},
     };
     return cases;
 }
 
-class LineSplitTest : public ::testing::TestWithParam<LineCase>
-{
-};
+class LineSplitTest : public ::testing::TestWithParam<LineCase> { };
 
 TEST_P(LineSplitTest, SplitsAndJoinsLines)
 {
@@ -91,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Contents, LineSplitTest, ::testing::ValuesIn(lineCases(
 TEST(LineDocumentTest, IndexOutsideTheDocumentReadsEmptyAndReplacesNothing)
 {
     LineDocument document = LineDocument::fromBytes("zero\none\ntwo\n");
-    for (const int index : { -1, 3, 5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() }) {
+    for (const int index : {-1, 3, 5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         EXPECT_TRUE(document.line(index).isEmpty()) << index;
         document.replaceLine(index, "new");
     }
-    EXPECT_EQ(document.lines(), (std::vector<QByteArray> { "zero", "one", "two" }));
+    EXPECT_EQ(document.lines(), (std::vector<QByteArray> {"zero", "one", "two"}));
     EXPECT_EQ(document.lineCount(), 3);
 }
 

@@ -6,10 +6,8 @@
 
 #include <set>
 
-namespace zarn
-{
-namespace
-{
+namespace zarn {
+namespace {
 
 using S = Setting;
 
@@ -56,7 +54,7 @@ std::vector<QByteArray> lines(std::initializer_list<const char *> texts)
 
 std::vector<QByteArray> armorSectionWithArcadeAt(int offset)
 {
-    std::vector<QByteArray> out = lines({ "\"reducedArmor\": {", "\t\"enable\": true," });
+    std::vector<QByteArray> out = lines({"\"reducedArmor\": {", "\t\"enable\": true,"});
     while (static_cast<int>(out.size()) < 1 + offset)
         out.emplace_back("\t\"filler\": 1,");
     out.emplace_back("\t\t\"arcade\": [0,-50],");
@@ -65,7 +63,7 @@ std::vector<QByteArray> armorSectionWithArcadeAt(int offset)
 
 std::vector<QByteArray> debugSectionWithEnableAt(int offset)
 {
-    std::vector<QByteArray> out = lines({ "x", "\"debugButton\": {" });
+    std::vector<QByteArray> out = lines({"x", "\"debugButton\": {"});
     while (static_cast<int>(out.size()) < 1 + offset)
         out.emplace_back("\t// nothing");
     out.emplace_back("\t\"enable\": false");
@@ -76,121 +74,109 @@ const std::vector<LocateCase> &locateCases()
 {
     static const std::vector<LocateCase> cases = {
         // S: first "enable" line at or after the last key line; 0 when nothing matches.
-        { "SectionEnableBelowKey", lines({ "{", "\"battleChat\": {", "\t\"enable\": true", "}" }), S::battleChat, 2,
-            true },
-        { "SectionKeyLineHoldsEnable", lines({ "{", "\"battleChat\": {\"enable\": true},", "\"enable\": false" }),
-            S::battleChat, 1, true },
-        { "SectionLaterKeyLineWinsEvenInComment",
-            lines(
-                { "\"battleChat\": {", "\t\"enable\": true", "}", "// \"battleChat\" was here", "\"enable\": false" }),
-            S::battleChat, 4, true },
-        { "SectionTakesEnableOfAnotherSection",
-            lines({ "\"battleChat\": {", "\t\"other\": {\"enable\": true},", "\t\"enable\": false" }), S::battleChat, 1,
-            true },
-        { "SectionKeyMissing", lines({ "\"enable\": true", "\"cleaner2\": {", "\"enable\": true" }), S::cleaner, 0,
-            false },
-        { "SectionWithoutEnableAfterLastKey",
-            lines({ "\"battleChat\": {", "\"enable\": true", "\"battleChat\": {", "}" }), S::battleChat, 0, false },
-        { "EnableFlashIsNotEnable", lines({ "\"reducedArmor\": {", "\t\"enable_flash\": false", "}" }), S::reducedArmor,
-            0, false },
-        { "EnableFlashFoundByItsKey",
-            lines({ "\"reducedArmor\": {", "\t\"enable_flash\": false,", "\t\"enable\": true" }), S::enable_flash, 1,
-            true },
-        { "SectionSkipsEnableFlash",
-            lines({ "\"reducedArmor\": {", "\t\"enable_flash\": false,", "\t\"enable\": true" }), S::reducedArmor, 2,
-            true },
-        { "CleanerIsNotMessagesCleaner", lines({ "\"messagesCleaner\": {", "\t\"enable\": true" }), S::cleaner, 0,
-            false },
-        { "MessagesCleanerFound", lines({ "\"messagesCleaner\": {", "\t\"enable\": true" }), S::messagesCleaner, 1,
-            true },
-        { "ZoomXIsNotZoomXSteps", lines({ "\"zoomXSteps\": [2]", "\"enable\": true" }), S::zoomX, 0, false },
-        { "ZoomXBesideZoomXSteps", lines({ "\"zoomX\": {", "\t\"enable\": true,", "\t\"zoomXSteps\": [2]" }), S::zoomX,
-            1, true },
-        { "KeyInOddQuotes", lines({ "x", "\"\"battleChat\" {", "\"enable\": true" }), S::battleChat, 2, true },
-        { "KeyBetweenOtherQuotes", lines({ "x", "\"a\"minimapAnglesFix\"b\"" }), S::minimapAnglesFix, 1, true },
+        {"SectionEnableBelowKey", lines({"{", "\"battleChat\": {", "\t\"enable\": true", "}"}), S::battleChat, 2, true},
+        {"SectionKeyLineHoldsEnable", lines({"{", "\"battleChat\": {\"enable\": true},", "\"enable\": false"}),
+            S::battleChat, 1, true},
+        {"SectionLaterKeyLineWinsEvenInComment",
+            lines({"\"battleChat\": {", "\t\"enable\": true", "}", "// \"battleChat\" was here", "\"enable\": false"}),
+            S::battleChat, 4, true},
+        {"SectionTakesEnableOfAnotherSection",
+            lines({"\"battleChat\": {", "\t\"other\": {\"enable\": true},", "\t\"enable\": false"}), S::battleChat, 1,
+            true},
+        {"SectionKeyMissing", lines({"\"enable\": true", "\"cleaner2\": {", "\"enable\": true"}), S::cleaner, 0, false},
+        {"SectionWithoutEnableAfterLastKey", lines({"\"battleChat\": {", "\"enable\": true", "\"battleChat\": {", "}"}),
+            S::battleChat, 0, false},
+        {"EnableFlashIsNotEnable", lines({"\"reducedArmor\": {", "\t\"enable_flash\": false", "}"}), S::reducedArmor, 0,
+            false},
+        {"EnableFlashFoundByItsKey", lines({"\"reducedArmor\": {", "\t\"enable_flash\": false,", "\t\"enable\": true"}),
+            S::enable_flash, 1, true},
+        {"SectionSkipsEnableFlash", lines({"\"reducedArmor\": {", "\t\"enable_flash\": false,", "\t\"enable\": true"}),
+            S::reducedArmor, 2, true},
+        {"CleanerIsNotMessagesCleaner", lines({"\"messagesCleaner\": {", "\t\"enable\": true"}), S::cleaner, 0, false},
+        {"MessagesCleanerFound", lines({"\"messagesCleaner\": {", "\t\"enable\": true"}), S::messagesCleaner, 1, true},
+        {"ZoomXIsNotZoomXSteps", lines({"\"zoomXSteps\": [2]", "\"enable\": true"}), S::zoomX, 0, false},
+        {"ZoomXBesideZoomXSteps", lines({"\"zoomX\": {", "\t\"enable\": true,", "\t\"zoomXSteps\": [2]"}), S::zoomX, 1,
+            true},
+        {"KeyInOddQuotes", lines({"x", "\"\"battleChat\" {", "\"enable\": true"}), S::battleChat, 2, true},
+        {"KeyBetweenOtherQuotes", lines({"x", "\"a\"minimapAnglesFix\"b\""}), S::minimapAnglesFix, 1, true},
         // A backslash before the closing quote makes a text other than the key text.
-        { "EscapedQuotesAreNotTheKeyText", lines({ "\"note\": \"see \\\"minimapAnglesFix\\\"\"", "y" }),
-            S::minimapAnglesFix, 0, false },
-        { "KeyInsideStringValue", lines({ "x", "\"note\": \"see \"minimapAnglesFix\" below\"" }), S::minimapAnglesFix,
-            1, true },
-        { "KeyIsCaseSensitive", lines({ "x", "\"MinimapAnglesFix\": true" }), S::minimapAnglesFix, 0, false },
-        { "KeyWithBlankInsideQuotes", lines({ "x", "\" minimapAnglesFix\": true" }), S::minimapAnglesFix, 0, false },
+        {"EscapedQuotesAreNotTheKeyText", lines({"\"note\": \"see \\\"minimapAnglesFix\\\"\"", "y"}),
+            S::minimapAnglesFix, 0, false},
+        {"KeyInsideStringValue", lines({"x", "\"note\": \"see \"minimapAnglesFix\" below\""}), S::minimapAnglesFix, 1,
+            true},
+        {"KeyIsCaseSensitive", lines({"x", "\"MinimapAnglesFix\": true"}), S::minimapAnglesFix, 0, false},
+        {"KeyWithBlankInsideQuotes", lines({"x", "\" minimapAnglesFix\": true"}), S::minimapAnglesFix, 0, false},
 
         // K: last key line; 0 when nothing matches.
-        { "KeyLastLineWins", lines({ "\"systemLog\": true,", "x", "// \"systemLog\": false" }), S::systemLog, 2, true },
-        { "KeyMissingGivesZero", lines({ "x", "\"systemLogs\": true" }), S::systemLog, 0, false },
+        {"KeyLastLineWins", lines({"\"systemLog\": true,", "x", "// \"systemLog\": false"}), S::systemLog, 2, true},
+        {"KeyMissingGivesZero", lines({"x", "\"systemLogs\": true"}), S::systemLog, 0, false},
 
         // W: last key line; keeps the previous value when nothing matches.
-        { "WholeLastLineWins", lines({ "\"zoomXSteps\": [1]", "x", "\"zoomXSteps\": [2]" }), S::zoomXSteps, 2, true },
-        { "WholeMissingKeepsValue", lines({ "x", "\"zoomXStep\": [1]" }), S::zoomXSteps, kPrevious, false },
-        { "ArcadeScrollMissingKeepsValue", lines({ "\"scrollSensitivity\": {", "\"enable\": true" }), S::arcadeScroll,
-            kPrevious, false },
+        {"WholeLastLineWins", lines({"\"zoomXSteps\": [1]", "x", "\"zoomXSteps\": [2]"}), S::zoomXSteps, 2, true},
+        {"WholeMissingKeepsValue", lines({"x", "\"zoomXStep\": [1]"}), S::zoomXSteps, kPrevious, false},
+        {"ArcadeScrollMissingKeepsValue", lines({"\"scrollSensitivity\": {", "\"enable\": true"}), S::arcadeScroll,
+            kPrevious, false},
 
         // A: last key line at or after the start setting's line.
-        { "AfterStartFound",
-            lines({ "\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\",", "}" }),
-            S::playersPanelState, 2, true },
-        { "AfterStartLastLineWins",
-            lines({ "\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\",",
-                "\t\"playersPanelState\": \"large\"," }),
-            S::playersPanelState, 3, true },
-        { "AfterStartBeforeEnableNotFound",
-            lines({ "\"battleGui\": {", "\t\"playersPanelState\": \"none\",", "\t\"enable\": true", "}" }),
-            S::playersPanelState, kPrevious, false },
-        { "AfterStartMissingStartKeepsValue", lines({ "x", "\t\"playersPanelState\": \"none\"," }),
-            S::playersPanelState, kPrevious, false },
-        { "HeightOffsetAfterCameraOptions",
-            lines({ "\"heightOffset\": 1", "\"cameraOptions\": {", "\t\"enable\": true,", "\t\"heightOffset\": 2" }),
-            S::heightOffset, 3, true },
-        { "EquipKeyBeforeAutoEquipNotFound",
-            lines({ "\t\"equipKey\": \"F3\"", "\"autoEquip\": {", "\t\"enable\": true" }), S::equipKey, kPrevious,
-            false },
-        { "EquipKeyAfterAutoEquip", lines({ "\"autoEquip\": {", "\t\"enable\": true,", " \t\t\"equipKey\": \"F3\"" }),
-            S::equipKey, 2, true },
+        {"AfterStartFound",
+            lines({"\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\",", "}"}),
+            S::playersPanelState, 2, true},
+        {"AfterStartLastLineWins",
+            lines({"\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\",",
+                "\t\"playersPanelState\": \"large\","}),
+            S::playersPanelState, 3, true},
+        {"AfterStartBeforeEnableNotFound",
+            lines({"\"battleGui\": {", "\t\"playersPanelState\": \"none\",", "\t\"enable\": true", "}"}),
+            S::playersPanelState, kPrevious, false},
+        {"AfterStartMissingStartKeepsValue", lines({"x", "\t\"playersPanelState\": \"none\","}), S::playersPanelState,
+            kPrevious, false},
+        {"HeightOffsetAfterCameraOptions",
+            lines({"\"heightOffset\": 1", "\"cameraOptions\": {", "\t\"enable\": true,", "\t\"heightOffset\": 2"}),
+            S::heightOffset, 3, true},
+        {"EquipKeyBeforeAutoEquipNotFound", lines({"\t\"equipKey\": \"F3\"", "\"autoEquip\": {", "\t\"enable\": true"}),
+            S::equipKey, kPrevious, false},
+        {"EquipKeyAfterAutoEquip", lines({"\"autoEquip\": {", "\t\"enable\": true,", " \t\t\"equipKey\": \"F3\""}),
+            S::equipKey, 2, true},
 
         // R: last key line among the 21 lines from reducedArmor's line.
-        { "ArmorRangeLastLine", armorSectionWithArcadeAt(20), S::arcade, 21, true },
-        { "ArmorRangePastEnd", armorSectionWithArcadeAt(21), S::arcade, kPrevious, false },
-        { "ArmorRangeBeforeStart", lines({ "\t\"trackUI\": true,", "\"reducedArmor\": {", "\t\"enable\": true" }),
-            S::trackUI, kPrevious, false },
-        { "ArcadeIsNotArcadeScrollOrDistance",
-            lines({ "\"reducedArmor\": {", "\t\"enable\": true,", "\t\"arcadeScroll\": 3",
-                "\t\"arcadeDistance\": [2,100]," }),
-            S::arcade, kPrevious, false },
-        { "ArmorMissingLeavesSniperMissing", lines({ "x", "\t\t\"sniper\": [0,-50]" }), S::sniper, kPrevious, false },
+        {"ArmorRangeLastLine", armorSectionWithArcadeAt(20), S::arcade, 21, true},
+        {"ArmorRangePastEnd", armorSectionWithArcadeAt(21), S::arcade, kPrevious, false},
+        {"ArmorRangeBeforeStart", lines({"\t\"trackUI\": true,", "\"reducedArmor\": {", "\t\"enable\": true"}),
+            S::trackUI, kPrevious, false},
+        {"ArcadeIsNotArcadeScrollOrDistance",
+            lines({"\"reducedArmor\": {", "\t\"enable\": true,", "\t\"arcadeScroll\": 3",
+                "\t\"arcadeDistance\": [2,100],"}),
+            S::arcade, kPrevious, false},
+        {"ArmorMissingLeavesSniperMissing", lines({"x", "\t\t\"sniper\": [0,-50]"}), S::sniper, kPrevious, false},
 
         // D: last "enable" line among the 6 lines from the "debugButton" line; 0 when nothing matches.
-        { "DebugEnableNextLine", debugSectionWithEnableAt(1), S::debugButton, 2, true },
-        { "DebugEnableFiveLinesOn", debugSectionWithEnableAt(5), S::debugButton, 6, true },
-        { "DebugEnableSixLinesOn", debugSectionWithEnableAt(6), S::debugButton, 0, false },
-        { "DebugKeyLineHoldsEnable", lines({ "x", "\"debugButton\": {\"enable\": true}", "\"enable\": false" }),
-            S::debugButton, 2, true },
-        { "DebugKeyLineAloneHoldsEnable", lines({ "x", "\"debugButton\": {\"enable\": true}" }), S::debugButton, 1,
-            true },
-        { "DebugEnableBeforeKeyNotFound", lines({ "\"enable\": false", "\"debugButton\": {", "}" }), S::debugButton, 0,
-            false },
-        { "DebugKeyMissing", lines({ "\"enable\": false", "\"debug\": {" }), S::debugButton, 0, false },
+        {"DebugEnableNextLine", debugSectionWithEnableAt(1), S::debugButton, 2, true},
+        {"DebugEnableFiveLinesOn", debugSectionWithEnableAt(5), S::debugButton, 6, true},
+        {"DebugEnableSixLinesOn", debugSectionWithEnableAt(6), S::debugButton, 0, false},
+        {"DebugKeyLineHoldsEnable", lines({"x", "\"debugButton\": {\"enable\": true}", "\"enable\": false"}),
+            S::debugButton, 2, true},
+        {"DebugKeyLineAloneHoldsEnable", lines({"x", "\"debugButton\": {\"enable\": true}"}), S::debugButton, 1, true},
+        {"DebugEnableBeforeKeyNotFound", lines({"\"enable\": false", "\"debugButton\": {", "}"}), S::debugButton, 0,
+            false},
+        {"DebugKeyMissing", lines({"\"enable\": false", "\"debug\": {"}), S::debugButton, 0, false},
 
         // Two settings on one line: neither owns it.
-        { "TwoKeysOnOneLineFirst", lines({ "x", "\"minimapAnglesFix\": true, \"hideDynSquadMessages\": true" }),
-            S::minimapAnglesFix, 1, false },
-        { "TwoKeysOnOneLineSecond", lines({ "x", "\"minimapAnglesFix\": true, \"hideDynSquadMessages\": true" }),
-            S::hideDynSquadMessages, 1, false },
-        { "SectionRunsIntoNextSectionsEnable", lines({ "\"battleChat\": {", "\"cleaner\": {", "\t\"enable\": true" }),
-            S::battleChat, 2, false },
-        { "NextSectionLosesItsEnableToo", lines({ "\"battleChat\": {", "\"cleaner\": {", "\t\"enable\": true" }),
-            S::cleaner, 2, false },
-        { "DependantOfUnclaimedStartIsMissing",
-            lines(
-                { "\"cleaner\": {", "\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\"," }),
-            S::playersPanelState, 3, false },
+        {"TwoKeysOnOneLineFirst", lines({"x", "\"minimapAnglesFix\": true, \"hideDynSquadMessages\": true"}),
+            S::minimapAnglesFix, 1, false},
+        {"TwoKeysOnOneLineSecond", lines({"x", "\"minimapAnglesFix\": true, \"hideDynSquadMessages\": true"}),
+            S::hideDynSquadMessages, 1, false},
+        {"SectionRunsIntoNextSectionsEnable", lines({"\"battleChat\": {", "\"cleaner\": {", "\t\"enable\": true"}),
+            S::battleChat, 2, false},
+        {"NextSectionLosesItsEnableToo", lines({"\"battleChat\": {", "\"cleaner\": {", "\t\"enable\": true"}),
+            S::cleaner, 2, false},
+        {"DependantOfUnclaimedStartIsMissing",
+            lines({"\"cleaner\": {", "\"battleGui\": {", "\t\"enable\": true,", "\t\"playersPanelState\": \"none\","}),
+            S::playersPanelState, 3, false},
     };
     return cases;
 }
 
-class LocateRuleTest : public ::testing::TestWithParam<LocateCase>
-{
-};
+class LocateRuleTest : public ::testing::TestWithParam<LocateCase> { };
 
 TEST_P(LocateRuleTest, LocatesSetting)
 {
@@ -239,9 +225,9 @@ TEST(SettingLocatorTest, ShippedConfigLocatesEverySettingOnItsOwnLine)
 TEST(SettingLocatorTest, KeyOccurrencesListEachLineOnce)
 {
     const KeyOccurrences occurrences(documentOf(
-        lines({ "\"battleChat\" \"battleChat\"", "\"enable\" \"enable\"", "\"battleChat\": {\"enable\": 1}" })));
-    EXPECT_EQ(occurrences.linesWith(Setting::battleChat), (std::vector<int> { 0, 2 }));
-    EXPECT_EQ(occurrences.linesWithEnable(), (std::vector<int> { 1, 2 }));
+        lines({"\"battleChat\" \"battleChat\"", "\"enable\" \"enable\"", "\"battleChat\": {\"enable\": 1}"})));
+    EXPECT_EQ(occurrences.linesWith(Setting::battleChat), (std::vector<int> {0, 2}));
+    EXPECT_EQ(occurrences.linesWithEnable(), (std::vector<int> {1, 2}));
     EXPECT_EQ(occurrences.FindKeyLine(Setting::battleChat), 2);
     EXPECT_EQ(occurrences.FindSectionLine(Setting::battleChat), 2);
     EXPECT_EQ(occurrences.FindKeyLine(Setting::cleaner), std::nullopt);
@@ -267,8 +253,8 @@ TEST(SettingLocatorTest, HostileDocumentsComplete)
     EXPECT_FALSE(found.isLocated(Setting::battleChat)); // shared with debugButton
 
     // One line of nothing but quotes, and one of endless unknown quoted words.
-    const std::vector<QByteArray> quotes { QByteArray(200'000, '"'), '"' + QByteArray("x\"").repeated(200'000),
-        QByteArray("\"systemLog\": true") };
+    const std::vector<QByteArray> quotes {
+        QByteArray(200'000, '"'), '"' + QByteArray("x\"").repeated(200'000), QByteArray("\"systemLog\": true")};
     found = locate(documentOf(quotes));
     EXPECT_EQ(found.line(Setting::systemLog), 2);
     EXPECT_TRUE(found.isLocated(Setting::systemLog));

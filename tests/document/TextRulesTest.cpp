@@ -4,24 +4,22 @@
 
 #include <gtest/gtest.h>
 
-namespace zarn
-{
-namespace
-{
+namespace zarn {
+namespace {
 
 TEST(TextRulesTest, FalseTestMatchesTheWordInAnyCaseAnywhere)
 {
     const std::vector<std::pair<QByteArray, bool>> cases = {
-        { "\t\t\"enable\": false,", true },
-        { "\t\t\"enable\": False,", true },
-        { "\t\t\"enable\": FALSE", true },
-        { "\t\t\"enable\": true // was false", true },
-        { "\"falsehood\": true", true },
-        { "\t\t\"enable\": true,", false },
-        { "\t\t\"enable\": 0", false },
-        { "\"enable\": fals e", false },
-        { "", false },
-        { "\xd0\xbb\xd0\xbe\xd0\xb6\xd1\x8c", false },
+        {"\t\t\"enable\": false,", true},
+        {"\t\t\"enable\": False,", true},
+        {"\t\t\"enable\": FALSE", true},
+        {"\t\t\"enable\": true // was false", true},
+        {"\"falsehood\": true", true},
+        {"\t\t\"enable\": true,", false},
+        {"\t\t\"enable\": 0", false},
+        {"\"enable\": fals e", false},
+        {"", false},
+        {"\xd0\xbb\xd0\xbe\xd0\xb6\xd1\x8c", false},
     };
     for (const auto &[line, expected] : cases)
         EXPECT_EQ(text::falseTest(line), expected) << line.constData();
@@ -30,12 +28,12 @@ TEST(TextRulesTest, FalseTestMatchesTheWordInAnyCaseAnywhere)
 TEST(TextRulesTest, NumberFilterKeepsDigitsAndDots)
 {
     const std::vector<std::pair<QByteArray, QByteArray>> cases = {
-        { " \t\t\"daysToBeSaved\": 7,", "7" },
-        { "\t\t\"heightOffset\": -1.5", "1.5" },
-        { " \t\t\"sixthSenseDuration\": 2.0,", "2.0" },
-        { "\"a1b2\": [3, 4.5] // v6.", "1234.56." },
-        { "\xd0\x96\xef\xbc\x91 no digits", "" },
-        { "", "" },
+        {" \t\t\"daysToBeSaved\": 7,", "7"},
+        {"\t\t\"heightOffset\": -1.5", "1.5"},
+        {" \t\t\"sixthSenseDuration\": 2.0,", "2.0"},
+        {"\"a1b2\": [3, 4.5] // v6.", "1234.56."},
+        {"\xd0\x96\xef\xbc\x91 no digits", ""},
+        {"", ""},
     };
     for (const auto &[line, expected] : cases)
         EXPECT_EQ(text::numberFilter(line), expected) << line.constData();
@@ -44,28 +42,28 @@ TEST(TextRulesTest, NumberFilterKeepsDigitsAndDots)
 TEST(TextRulesTest, WholeNumberConversion)
 {
     const std::vector<std::pair<QByteArray, int>> accepted = {
-        { "0", 0 },
-        { "7", 7 },
-        { "007", 7 },
-        { "23", 23 },
-        { "2147483647", 2147483647 },
+        {"0", 0},
+        {"7", 7},
+        {"007", 7},
+        {"23", 23},
+        {"2147483647", 2147483647},
     };
     for (const auto &[textValue, expected] : accepted)
         EXPECT_EQ(text::toWholeNumber(textValue), expected) << textValue.constData();
 
     const std::vector<std::pair<QByteArray, QString>> rejected = {
-        { "", QStringLiteral("'' is not a valid integer value") },
-        { "7.5", QStringLiteral("'7.5' is not a valid integer value") },
-        { "3,", QStringLiteral("'3,' is not a valid integer value") },
-        { ",", QStringLiteral("',' is not a valid integer value") },
-        { "-5", QStringLiteral("'-5' is not a valid integer value") },
-        { "+5", QStringLiteral("'+5' is not a valid integer value") },
-        { " 5", QStringLiteral("' 5' is not a valid integer value") },
-        { "5 ", QStringLiteral("'5 ' is not a valid integer value") },
-        { "0x1F", QStringLiteral("'0x1F' is not a valid integer value") },
-        { "2147483648", QStringLiteral("'2147483648' is not a valid integer value") },
-        { "99999999999999999999999", QStringLiteral("'99999999999999999999999' is not a valid integer value") },
-        { "\xd0\x96", QStringLiteral("'Ж' is not a valid integer value") },
+        {"", QStringLiteral("'' is not a valid integer value")},
+        {"7.5", QStringLiteral("'7.5' is not a valid integer value")},
+        {"3,", QStringLiteral("'3,' is not a valid integer value")},
+        {",", QStringLiteral("',' is not a valid integer value")},
+        {"-5", QStringLiteral("'-5' is not a valid integer value")},
+        {"+5", QStringLiteral("'+5' is not a valid integer value")},
+        {" 5", QStringLiteral("' 5' is not a valid integer value")},
+        {"5 ", QStringLiteral("'5 ' is not a valid integer value")},
+        {"0x1F", QStringLiteral("'0x1F' is not a valid integer value")},
+        {"2147483648", QStringLiteral("'2147483648' is not a valid integer value")},
+        {"99999999999999999999999", QStringLiteral("'99999999999999999999999' is not a valid integer value")},
+        {"\xd0\x96", QStringLiteral("'Ж' is not a valid integer value")},
     };
     for (const auto &[textValue, message] : rejected) {
         try {
@@ -80,24 +78,24 @@ TEST(TextRulesTest, WholeNumberConversion)
 TEST(TextRulesTest, CommaListSplit)
 {
     const std::vector<std::pair<QByteArray, QByteArrayList>> cases = {
-        { ": [2, 4, 8]", { ":", "[2", "4", "8]" } },
-        { ": [2,4,8]", { ":", "[2", "4", "8]" } },
-        { ": [2,4,8,]", { ":", "[2", "4", "8", "]" } },
-        { "2,100],", { "2", "100]", "" } },
-        { "0,-50]", { "0", "-50]" } },
-        { "5]", { "5]" } },
-        { " \t\x01 a ,\tb", { "a", "b" } },
-        { "a,", { "a", "" } },
-        { "a, ", { "a" } },
-        { "a,,b", { "a", "", "b" } },
-        { ",a", { "", "a" } },
-        { "1 2", { "1", "2" } },
-        { "\"a b\",c", { "a b", "c" } },
-        { "\"say \"\"hi\"\"\", x", { "say \"hi\"", "x" } },
-        { "\"open", { "open" } },
-        { "\xd0\x96,\xd0\x97", { "\xd0\x96", "\xd0\x97" } },
-        { "", {} },
-        { " \t ", {} },
+        {": [2, 4, 8]", {":", "[2", "4", "8]"}},
+        {": [2,4,8]", {":", "[2", "4", "8]"}},
+        {": [2,4,8,]", {":", "[2", "4", "8", "]"}},
+        {"2,100],", {"2", "100]", ""}},
+        {"0,-50]", {"0", "-50]"}},
+        {"5]", {"5]"}},
+        {" \t\x01 a ,\tb", {"a", "b"}},
+        {"a,", {"a", ""}},
+        {"a, ", {"a"}},
+        {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}},
+        {"1 2", {"1", "2"}},
+        {"\"a b\",c", {"a b", "c"}},
+        {"\"say \"\"hi\"\"\", x", {"say \"hi\"", "x"}},
+        {"\"open", {"open"}},
+        {"\xd0\x96,\xd0\x97", {"\xd0\x96", "\xd0\x97"}},
+        {"", {}},
+        {" \t ", {}},
     };
     for (const auto &[textValue, expected] : cases)
         EXPECT_EQ(text::splitCommaList(textValue), expected) << textValue.constData();
@@ -111,21 +109,21 @@ TEST(TextRulesTest, BooleanWordSwap)
         QByteArray expected;
     };
     const std::vector<Case> cases = {
-        { "\t\t\"enable\": false,", true, "\t\t\"enable\": true," },
-        { "\t\t\"enable\": true,", false, "\t\t\"enable\": false," },
-        { "\t\t\"enable\": False,", true, "\t\t\"enable\": true," },
-        { "\t\t\"enable\": FALSE,", true, "\t\t\"enable\": true," },
-        { "\t\t\"enable\": TrUe", false, "\t\t\"enable\": false" },
-        { "\"enable\": true, // true story", false, "\"enable\": false, // false story" },
-        { "\"untrue\": true", false, "\"unfalse\": false" },
-        { "falsefalse", true, "truetrue" },
-        { "ffalsee", true, "ftruee" },
-        { "truetrue", false, "falsefalse" },
-        { "\t\t\"enable\": true,", true, "\t\t\"enable\": true," },
-        { "\t\t\"enable\": false,", false, "\t\t\"enable\": false," },
-        { "\t\t\"enable\": 1 // \xd0\x96", true, "\t\t\"enable\": 1 // \xd0\x96" },
-        { "// \xd0\x96 false \xf0\x9f\x98\x80", true, "// \xd0\x96 true \xf0\x9f\x98\x80" },
-        { "", true, "" },
+        {"\t\t\"enable\": false,", true, "\t\t\"enable\": true,"},
+        {"\t\t\"enable\": true,", false, "\t\t\"enable\": false,"},
+        {"\t\t\"enable\": False,", true, "\t\t\"enable\": true,"},
+        {"\t\t\"enable\": FALSE,", true, "\t\t\"enable\": true,"},
+        {"\t\t\"enable\": TrUe", false, "\t\t\"enable\": false"},
+        {"\"enable\": true, // true story", false, "\"enable\": false, // false story"},
+        {"\"untrue\": true", false, "\"unfalse\": false"},
+        {"falsefalse", true, "truetrue"},
+        {"ffalsee", true, "ftruee"},
+        {"truetrue", false, "falsefalse"},
+        {"\t\t\"enable\": true,", true, "\t\t\"enable\": true,"},
+        {"\t\t\"enable\": false,", false, "\t\t\"enable\": false,"},
+        {"\t\t\"enable\": 1 // \xd0\x96", true, "\t\t\"enable\": 1 // \xd0\x96"},
+        {"// \xd0\x96 false \xf0\x9f\x98\x80", true, "// \xd0\x96 true \xf0\x9f\x98\x80"},
+        {"", true, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(text::swapBooleanWords(c.line, c.ticked), c.expected) << c.line.constData() << " " << c.ticked;
@@ -172,15 +170,15 @@ TEST(TextRulesTest, Utf8CharacterHelpers)
     EXPECT_EQ(text::firstChars("", 2), "");
 
     const std::vector<std::pair<QByteArray, QByteArray>> lastChars = {
-        { "\t\t\"arcadeScroll\": 3", "3" },
-        { "\t\t\"arcadeScroll\": 3,", "," },
-        { "x: \xd0\x96", "\xd0\x96" },
-        { "x: \xf0\x9f\x98\x80", "\xf0\x9f\x98\x80" },
-        { "a\xff", "\xff" },
-        { "a\xd0\x96\x96", "\x96" },
-        { "a\xe2\x82", "\x82" },
-        { "7", "7" },
-        { "", "" },
+        {"\t\t\"arcadeScroll\": 3", "3"},
+        {"\t\t\"arcadeScroll\": 3,", ","},
+        {"x: \xd0\x96", "\xd0\x96"},
+        {"x: \xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+        {"a\xff", "\xff"},
+        {"a\xd0\x96\x96", "\x96"},
+        {"a\xe2\x82", "\x82"},
+        {"7", "7"},
+        {"", ""},
     };
     for (const auto &[line, expected] : lastChars)
         EXPECT_EQ(text::lastChar(line), expected) << line.constData();
@@ -240,17 +238,17 @@ TEST(TextRulesTest, SameSettingValue)
         bool same;
     };
     const std::vector<Case> cases = {
-        { "\t\t\"heightOffset\": 2", "\t\t\"heightOffset\": 2.0", "\"heightOffset\"", true },
-        { "\t\t\"heightOffset\": -1.5", "\t\t\"heightOffset\": 1.0", "\"heightOffset\"", false },
-        { "\t\t\"zoomXSteps\": [2, 4, 6]", "\t\t\"zoomXSteps\": [2,4,6]", "\"zoomXSteps\"", true },
-        { "\t\t\"zoomXSteps\": [2, 4, 6,]", "\t\t\"zoomXSteps\": [2,4,6]", "\"zoomXSteps\"", false },
-        { "\t\t\"zoomXSteps\": [2, 4, 6]", "\t\t\"zoomXSteps\": [2,4,6]]", "\"zoomXSteps\"", false },
-        { "\t\t\"arcadeDistance\": [2, 100], // near", "\t\t\"arcadeDistance\": [2,100],", "\"arcadeDistance\"", true },
-        { "\t  \t\"arcade\": [0, -50],", "\t  \t\"arcade\": [0,50],", "\"arcade\"", false },
-        { "        \"defaultZoomValue\": 4", " \t\t\"defaultZoomValue\": 4.0", "\"defaultZoomValue\"", true },
-        { " \t\t\"daysToBeSaved\": 7,", " \t\t\"daysToBeSaved\": 07,", "\"daysToBeSaved\"", true },
-        { " \t\t\"equipKey\": \"F3\"", " \t\t\"equipKey\": \"F3\"", "\"equipKey\"", true },
-        { " \t\t\"equipKey\": \"F3\"", " \t\t\"equipKey\": \"F4\"", "\"equipKey\"", false },
+        {"\t\t\"heightOffset\": 2", "\t\t\"heightOffset\": 2.0", "\"heightOffset\"", true},
+        {"\t\t\"heightOffset\": -1.5", "\t\t\"heightOffset\": 1.0", "\"heightOffset\"", false},
+        {"\t\t\"zoomXSteps\": [2, 4, 6]", "\t\t\"zoomXSteps\": [2,4,6]", "\"zoomXSteps\"", true},
+        {"\t\t\"zoomXSteps\": [2, 4, 6,]", "\t\t\"zoomXSteps\": [2,4,6]", "\"zoomXSteps\"", false},
+        {"\t\t\"zoomXSteps\": [2, 4, 6]", "\t\t\"zoomXSteps\": [2,4,6]]", "\"zoomXSteps\"", false},
+        {"\t\t\"arcadeDistance\": [2, 100], // near", "\t\t\"arcadeDistance\": [2,100],", "\"arcadeDistance\"", true},
+        {"\t  \t\"arcade\": [0, -50],", "\t  \t\"arcade\": [0,50],", "\"arcade\"", false},
+        {"        \"defaultZoomValue\": 4", " \t\t\"defaultZoomValue\": 4.0", "\"defaultZoomValue\"", true},
+        {" \t\t\"daysToBeSaved\": 7,", " \t\t\"daysToBeSaved\": 07,", "\"daysToBeSaved\"", true},
+        {" \t\t\"equipKey\": \"F3\"", " \t\t\"equipKey\": \"F3\"", "\"equipKey\"", true},
+        {" \t\t\"equipKey\": \"F3\"", " \t\t\"equipKey\": \"F4\"", "\"equipKey\"", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(text::sameSettingValue(c.oldLine, c.newLine, c.key), c.same) << c.oldLine.constData();

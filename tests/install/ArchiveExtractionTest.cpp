@@ -50,16 +50,16 @@ TEST_F(ArchiveExtractionTest, UnpacksFoldersAndFiles)
 {
     QString reason;
     ASSERT_TRUE(extract(buildTarArchive({
-                            { "res_mods/", Kind::Folder, {}, {} },
-                            { "res_mods/empty/", Kind::Folder, {}, {} },
-                            { "res_mods/a/b.json", Kind::File, "{}", {} },
-                            { "./res_mods/c.txt", Kind::File, "c", {} },
+                            {"res_mods/", Kind::Folder, {}, {}},
+                            {"res_mods/empty/", Kind::Folder, {}, {}},
+                            {"res_mods/a/b.json", Kind::File, "{}", {}},
+                            {"./res_mods/c.txt", Kind::File, "c", {}},
                         }),
         &reason))
         << reason.toStdString();
-    const QMap<QString, QByteArray> expected { { QStringLiteral("res_mods"), "<dir>" },
-        { QStringLiteral("res_mods/empty"), "<dir>" }, { QStringLiteral("res_mods/a"), "<dir>" },
-        { QStringLiteral("res_mods/a/b.json"), "{}" }, { QStringLiteral("res_mods/c.txt"), "c" } };
+    const QMap<QString, QByteArray> expected {{QStringLiteral("res_mods"), "<dir>"},
+        {QStringLiteral("res_mods/empty"), "<dir>"}, {QStringLiteral("res_mods/a"), "<dir>"},
+        {QStringLiteral("res_mods/a/b.json"), "{}"}, {QStringLiteral("res_mods/c.txt"), "c"}};
     EXPECT_EQ(treeContent(target), expected);
 }
 
@@ -72,18 +72,17 @@ TEST_F(ArchiveExtractionTest, RefusesEntriesThatWouldLandOutsideOrAreNotPlainFil
         QByteArray hostileName; // as the archive must carry it for the case to mean anything
     };
     const std::vector<Case> cases {
-        { "a name that climbs out",
-            { { "ok.txt", Kind::File, "ok", {} }, { "../../escaped.txt", Kind::File, "x", {} } }, "../../escaped.txt" },
-        { "a climb in the middle", { { "res_mods/../../../mid.txt", Kind::File, "x", {} } },
-            "res_mods/../../../mid.txt" },
-        { "an absolute name", { { absolute, Kind::File, "x", {} } }, absolute },
-        { "a link to a folder outside, then a file through it",
-            { { "link", Kind::Symlink, {}, elsewhere.path().toUtf8() }, { "link/through.txt", Kind::File, "x", {} } },
-            "link" },
-        { "a link that climbs, then a file through it",
-            { { "up", Kind::Symlink, {}, "../.." }, { "up/through.txt", Kind::File, "x", {} } }, "up" },
-        { "a hard link to a file outside", { { "hard", Kind::Hardlink, {}, absolute } }, "hard" },
-        { "a named pipe", { { "pipe", Kind::Fifo, {}, {} } }, "pipe" },
+        {"a name that climbs out", {{"ok.txt", Kind::File, "ok", {}}, {"../../escaped.txt", Kind::File, "x", {}}},
+            "../../escaped.txt"},
+        {"a climb in the middle", {{"res_mods/../../../mid.txt", Kind::File, "x", {}}}, "res_mods/../../../mid.txt"},
+        {"an absolute name", {{absolute, Kind::File, "x", {}}}, absolute},
+        {"a link to a folder outside, then a file through it",
+            {{"link", Kind::Symlink, {}, elsewhere.path().toUtf8()}, {"link/through.txt", Kind::File, "x", {}}},
+            "link"},
+        {"a link that climbs, then a file through it",
+            {{"up", Kind::Symlink, {}, "../.."}, {"up/through.txt", Kind::File, "x", {}}}, "up"},
+        {"a hard link to a file outside", {{"hard", Kind::Hardlink, {}, absolute}}, "hard"},
+        {"a named pipe", {{"pipe", Kind::Fifo, {}, {}}}, "pipe"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,7 +103,7 @@ TEST_F(ArchiveExtractionTest, RefusesEntriesThatWouldLandOutsideOrAreNotPlainFil
 
 TEST_F(ArchiveExtractionTest, FailsOnDataThatIsNoArchive)
 {
-    for (const QByteArray &bytes : { QByteArray(), QByteArray("not an archive at all"), buildTarArchive({}) }) {
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("not an archive at all"), buildTarArchive({})}) {
         EXPECT_FALSE(extract(bytes));
         EXPECT_EQ(folderEntries(target), QStringList());
     }

@@ -25,10 +25,10 @@ protected:
         environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path()); // where leftovers would show
         process.setProcessEnvironment(environment);
         process.start(programDir() + QStringLiteral("/zarn-config"),
-            QStringList { QStringLiteral("--game-dir"), game.fieldText() } + arguments);
+            QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
     }
 
     QTemporaryDir temporaryBase;
@@ -38,22 +38,22 @@ protected:
 TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
 {
     const QString done = QString::fromUtf8("Модификация установлена.\n");
-    ProgramRun run = zarnConfig({ QStringLiteral("install") });
+    ProgramRun run = zarnConfig({QStringLiteral("install")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, done);
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 
-    run = zarnConfig({ QStringLiteral("show") });
+    run = zarnConfig({QStringLiteral("show")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nbattleChat\tenabled\tchecked\n"))) << run.out.toStdString();
 
-    run = zarnConfig({ QStringLiteral("set"), QStringLiteral("battleChat=false") });
+    run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray saved = game.config();
     EXPECT_NE(saved, shippedConfig());
     writeFile(game.root() + QStringLiteral("/res_mods/player.txt"), "mine");
 
-    run = zarnConfig({ QStringLiteral("install") });
+    run = zarnConfig({QStringLiteral("install")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, done);
     EXPECT_EQ(run.err, QString());

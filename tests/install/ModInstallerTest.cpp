@@ -60,9 +60,9 @@ TEST_F(ModInstallerTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
 {
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList { texts::installDone });
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
     EXPECT_EQ(services.errors, QStringList());
-    EXPECT_EQ(services.progressLabels, QStringList { QString::fromUtf8("Установить Zarn") });
+    EXPECT_EQ(services.progressLabels, QStringList {QString::fromUtf8("Установить Zarn")});
     EXPECT_EQ(treeContent(game.root()), shippedTree());
     expectNoLeftovers();
 }
@@ -80,7 +80,7 @@ TEST_F(ModInstallerTest, InstallOverAnInstallationRenewsTheModAndKeepsEverything
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList { texts::installDone });
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
     QMap<QString, QByteArray> expected = shippedTree();
     expected.insert(kMods + QStringLiteral("/mod_zarn.json.bak"), previousConfig);
     expected.insert(kMods + QStringLiteral("/mod_other.py"), "another mod");
@@ -98,7 +98,7 @@ TEST_F(ModInstallerTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
     installIntoGame();
     installIntoGame();
 
-    EXPECT_EQ(services.messages, (QStringList { texts::installDone, texts::installDone }));
+    EXPECT_EQ(services.messages, (QStringList {texts::installDone, texts::installDone}));
     EXPECT_EQ(readFile(configPath()), shippedConfig());
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), playersConfig);
 }
@@ -109,12 +109,12 @@ TEST_F(ModInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
     QTemporaryDir current;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
-    const QStringList texts { texts::folderNotFound, QStringLiteral("games\\World_of_Tanks\\"), QString(),
-        game.root() + QStringLiteral("/missing/") };
+    const QStringList texts {texts::folderNotFound, QStringLiteral("games\\World_of_Tanks\\"), QString(),
+        game.root() + QStringLiteral("/missing/")};
     for (const QString &text : texts) {
         services.messages.clear();
         install(text);
-        EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed }) << text.toStdString();
+        EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed}) << text.toStdString();
     }
     QDir::setCurrent(previous);
     EXPECT_EQ(folderEntries(current.path()), QStringList());
@@ -134,24 +134,24 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
         QString blocker;
     };
     const std::vector<Case> cases {
-        { "a file where a folder of the mod should be",
+        {"a file where a folder of the mod should be",
             [&] { writeFile(gamePath(QStringLiteral("res_mods/0.9.15.0.1/scripts")), "a file"); },
-            QStringLiteral("res_mods/0.9.15.0.1/scripts") },
-        { "a folder where a file of the mod should be", [&] { QDir().mkpath(configPath()); },
-            kMods + QStringLiteral("/mod_zarn.json") },
-        { "a link where a folder of the mod should be",
+            QStringLiteral("res_mods/0.9.15.0.1/scripts")},
+        {"a folder where a file of the mod should be", [&] { QDir().mkpath(configPath()); },
+            kMods + QStringLiteral("/mod_zarn.json")},
+        {"a link where a folder of the mod should be",
             [&] {
                 QDir().mkpath(gamePath(QStringLiteral("res_mods")));
                 QFile::link(outside.path(), gamePath(QStringLiteral("res_mods/0.9.15.0.1")));
             },
-            QStringLiteral("res_mods/0.9.15.0.1") },
-        { "a link where a file of the mod should be",
+            QStringLiteral("res_mods/0.9.15.0.1")},
+        {"a link where a file of the mod should be",
             [&] {
                 writeFile(outsideFile, "outside");
                 QDir().mkpath(gamePath(kMods));
                 QFile::link(outsideFile, configPath());
             },
-            kMods + QStringLiteral("/mod_zarn.json") },
+            kMods + QStringLiteral("/mod_zarn.json")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,7 +166,7 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 
         installIntoGame();
 
-        EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+        EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
         EXPECT_EQ(treeContent(game.root()).value(c.blocker), blockerBefore);
         EXPECT_EQ(treeContent(outside.path()), outsideBefore);
         expectNoLeftovers();
@@ -181,7 +181,7 @@ TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
     installIntoGame();
     QFile::setPermissions(game.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     expectNoLeftovers();
 }
@@ -203,7 +203,7 @@ TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
     EXPECT_EQ(readFile(configPath()), previousConfig);
     EXPECT_FALSE(QFile::exists(configPath() + QStringLiteral(".bak")));
     expectNoLeftovers();
@@ -220,7 +220,7 @@ TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheIn
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, (QStringList { texts::installDone, texts::installCleanupFailed }));
+    EXPECT_EQ(services.messages, (QStringList {texts::installDone, texts::installCleanupFailed}));
     ASSERT_EQ(removalsAsked.size(), 1);
     EXPECT_TRUE(removalsAsked.first().startsWith(temporaryBase.path() + QLatin1Char('/')));
     EXPECT_EQ(treeContent(game.root()), shippedTree());
@@ -243,14 +243,14 @@ TEST_F(ModInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
 {
     QTemporaryDir outside;
     installer.setArchive(buildTarArchive({
-        { "res_mods/ok.txt", TestEntry::Kind::File, "fine", {} },
-        { "../../escaped.txt", TestEntry::Kind::File, "escaped", {} },
-        { outside.filePath(QStringLiteral("absolute.txt")).toUtf8(), TestEntry::Kind::File, "absolute", {} },
+        {"res_mods/ok.txt", TestEntry::Kind::File, "fine", {}},
+        {"../../escaped.txt", TestEntry::Kind::File, "escaped", {}},
+        {outside.filePath(QStringLiteral("absolute.txt")).toUtf8(), TestEntry::Kind::File, "absolute", {}},
     }));
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList { texts::installCopyFailed });
+    EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     EXPECT_EQ(folderEntries(outside.path()), QStringList());
     expectNoLeftovers();

@@ -40,7 +40,7 @@ public:
     Child(const QString &program, const QStringList &arguments, const Limits &limits)
     {
         // Everything the child needs is prepared before fork: after it only exec-safe calls run.
-        std::vector<QByteArray> storage { program.toLocal8Bit() };
+        std::vector<QByteArray> storage {program.toLocal8Bit()};
         for (const QString &a : arguments)
             storage.push_back(a.toLocal8Bit());
         std::vector<char *> argv;
@@ -54,7 +54,7 @@ public:
             ::dup2(devNull, 2);
             if (limits.ignoreFileSizeSignal)
                 ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit { limits.fileSize, limits.fileSize };
+            const rlimit limit {limits.fileSize, limits.fileSize};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ::execv(argv[0], argv.data());
             ::_exit(127);
@@ -76,7 +76,7 @@ private:
 
 void sleepMicroseconds(long microseconds)
 {
-    const timespec delay { microseconds / 1000000, (microseconds % 1000000) * 1000 };
+    const timespec delay {microseconds / 1000000, (microseconds % 1000000) * 1000};
     ::nanosleep(&delay, nullptr);
 }
 
@@ -93,7 +93,7 @@ protected:
         folder.addSkinFolder(QStringLiteral("default"));
         folder.addSkinFolder(QStringLiteral("Saffron"));
         restore();
-        arguments = QStringList { QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("set") } + changes();
+        arguments = QStringList {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("set")} + changes();
         ASSERT_GT(arguments.size(), 3) << "no enabled control to change";
 
         // Complete runs give the new bytes and the time a run takes (the median of five).
@@ -126,7 +126,7 @@ protected:
     QStringList changes() const
     {
         QProcess show;
-        show.start(program(), { QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("show") });
+        show.start(program(), {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("show")});
         show.waitForFinished(60000);
         QStringList result;
         bool switchChosen = false;
@@ -154,7 +154,7 @@ protected:
     QStringList leftovers() const
     {
         QStringList found;
-        for (const QString &dir : { folder.modsDir(), folder.skinsDir() })
+        for (const QString &dir : {folder.modsDir(), folder.skinsDir()})
             for (const QString &name : QDir(dir).entryList(QDir::Files))
                 if (name != QLatin1String("mod_zarn.json") && name != QLatin1String("skinLoader.json"))
                     found << dir + QLatin1Char('/') + name;
@@ -215,7 +215,7 @@ TEST_P(CrashSafeSave, AWriteThatFailsKeepsTheOldFilesAndSaysSo)
 {
     restore();
     const rlim_t limit = static_cast<rlim_t>(oldConfig.size() / 2);
-    const int status = Child(program(), arguments, { limit, true }).wait();
+    const int status = Child(program(), arguments, {limit, true}).wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(folder.config(), oldConfig);
@@ -226,7 +226,7 @@ TEST_P(CrashSafeSave, AWriteThatFailsKeepsTheOldFilesAndSaysSo)
 TEST_P(CrashSafeSave, ASignalFromTheFileSizeLimitKeepsTheOldFiles)
 {
     restore();
-    const int status = Child(program(), arguments, { static_cast<rlim_t>(oldConfig.size() / 2), false }).wait();
+    const int status = Child(program(), arguments, {static_cast<rlim_t>(oldConfig.size() / 2), false}).wait();
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(folder.config(), oldConfig);
@@ -260,8 +260,8 @@ TEST_P(CrashSafeSave, AFullFileSystemKeepsTheOldFilesAndSaysSo)
                                .arg(sizeKiB);
     QProcess unshare;
     unshare.start(QStringLiteral("unshare"),
-        QStringList { QStringLiteral("-rm"), QStringLiteral("bash"), QStringLiteral("-c"), script,
-            QStringLiteral("zarn-full"), mountPoint, folder.root(), program(), results }
+        QStringList {QStringLiteral("-rm"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+            QStringLiteral("zarn-full"), mountPoint, folder.root(), program(), results}
             + arguments.mid(3));
     ASSERT_TRUE(unshare.waitForFinished(60000));
     if (unshare.exitStatus() != QProcess::NormalExit || unshare.exitCode() == 77 || unshare.exitCode() == 127)

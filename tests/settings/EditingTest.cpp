@@ -67,7 +67,8 @@ TEST_F(Editing, ReadLeavesDependantsOfAnUntickedMasterDisabled)
     form.userClick(c("Button2"));
     read(replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t\"enable\": true,"));
     QByteArray config = shippedConfig();
-    config.replace("\t\"scrollSensitivity\": {\r\n\t\t\"enable\": true,", "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": false,");
+    config.replace(
+        "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": true,", "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": false,");
     form.userClick(c("Button2"));
     read(config);
     EXPECT_FALSE(c("scrollSensitivity").isChecked());
@@ -117,7 +118,8 @@ TEST_F(Editing, ZoomStepsJoinTheFilledEditsWhenOneIsLeft)
     };
     for (const auto &[values, expected] : cases) {
         for (int slot = 0; slot < 20; ++slot)
-            form.userEditText(form.zoomStepEdit(slot), slot < static_cast<int>(values.size()) ? QString::fromLatin1(values[slot]) : QString());
+            form.userEditText(form.zoomStepEdit(slot),
+                slot < static_cast<int>(values.size()) ? QString::fromLatin1(values[slot]) : QString());
         form.userExit(form.zoomStepEdit(0));
         EXPECT_EQ(line(Setting::zoomXSteps), QByteArray(expected));
     }
@@ -148,8 +150,8 @@ TEST_F(Editing, ListsWriteTheirTemplateWhenThePlayerPicks)
 
 TEST_F(Editing, HelpOnlyHandlersShowTheirHint)
 {
-    const std::pair<const char *, const char *> entered[] = {
-        {"heightOffset", "heightOffset"}, {"equipKey", "equipKey"}, {"arcadeScroll", "arcadeScroll"}};
+    const std::pair<const char *, const char *> entered[]
+        = {{"heightOffset", "heightOffset"}, {"equipKey", "equipKey"}, {"arcadeScroll", "arcadeScroll"}};
     for (const auto &[control, hintOf] : entered) {
         form.ShowHelp(QString());
         form.userEnter(c(control));

@@ -33,7 +33,7 @@ struct MissingCase {
     std::vector<const char *> missingControls;
 };
 
-class MissingSettings : public FormFixture, public ::testing::WithParamInterface<MissingCase> {};
+class MissingSettings : public FormFixture, public ::testing::WithParamInterface<MissingCase> { };
 
 TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
 {
@@ -69,25 +69,23 @@ QByteArray without(const QByteArray &needle)
     return kept.join('\n');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configurations, MissingSettings,
-    ::testing::Values(
-        MissingCase{"key missing", without("\"hourOffset\""), {"hourOffset"}},
-        MissingCase{"zoom steps missing", without("\"zoomXSteps\""), {"zoomXSteps1", "zoomXSteps20"}},
-        MissingCase{"arcade scroll missing", without("\"arcadeScroll\""), {"arcadeScroll"}},
-        MissingCase{"battleGui missing takes the panel size along", without("\"battleGui\""),
-                    {"battleGui", "playersPanelState"}},
-        MissingCase{"section without its enable line runs into the next section's",
-                    replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t// (switch removed)"),
-                    {"battleChat", "cleaner"}},
-        MissingCase{"two keys on one line",
-                    replacingLine(without("\"noFlashBang\""), "\"noGlideCamera\"",
-                                  "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
-                    {"noGlideCamera", "noFlashBang"}},
-        MissingCase{"arcade out of the range after reducedArmor",
-                    replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcade1", "arcade2"}},
-        MissingCase{"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
-                    {"battleChat", "zoomX", "Edit1", "daysToBeSaved"}}));
+INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
+    ::testing::Values(MissingCase {"key missing", without("\"hourOffset\""), {"hourOffset"}},
+        MissingCase {"zoom steps missing", without("\"zoomXSteps\""), {"zoomXSteps1", "zoomXSteps20"}},
+        MissingCase {"arcade scroll missing", without("\"arcadeScroll\""), {"arcadeScroll"}},
+        MissingCase {"battleGui missing takes the panel size along", without("\"battleGui\""),
+            {"battleGui", "playersPanelState"}},
+        MissingCase {"section without its enable line runs into the next section's",
+            replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t// (switch removed)"),
+            {"battleChat", "cleaner"}},
+        MissingCase {"two keys on one line",
+            replacingLine(
+                without("\"noFlashBang\""), "\"noGlideCamera\"", "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
+            {"noGlideCamera", "noFlashBang"}},
+        MissingCase {"arcade out of the range after reducedArmor",
+            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcade1", "arcade2"}},
+        MissingCase {"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
+            {"battleChat", "zoomX", "Edit1", "daysToBeSaved"}}));
 
 TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
 {

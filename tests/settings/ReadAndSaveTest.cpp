@@ -23,15 +23,30 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
 
     const std::pair<const char *, const char *> expected[] = {
-        {"zoomXSteps1", "2"}, {"zoomXSteps7", "25"}, {"zoomXSteps8", ""}, {"Edit1", "2"}, {"Edit2", "100"},
-        {"Edit3", "10"}, {"Edit4", "400"}, {"daysToBeSaved", "7"}, {"arcade1", "0"}, {"arcade2", "-50"},
-        {"sniper1", "0"}, {"sniper2", "-50"}, {"heightOffset", "2"}, {"defaultZoomValue", "4"},
+        {"zoomXSteps1", "2"},
+        {"zoomXSteps7", "25"},
+        {"zoomXSteps8", ""},
+        {"Edit1", "2"},
+        {"Edit2", "100"},
+        {"Edit3", "10"},
+        {"Edit4", "400"},
+        {"daysToBeSaved", "7"},
+        {"arcade1", "0"},
+        {"arcade2", "-50"},
+        {"sniper1", "0"},
+        {"sniper2", "-50"},
+        {"heightOffset", "2"},
+        {"defaultZoomValue", "4"},
     };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(c(name).text(), QString::fromLatin1(text)) << name;
     const std::pair<const char *, const char *> selected[] = {
-        {"arcadeScroll", "3"}, {"hourOffset", "4"}, {"sixthSenseDuration1", "2"}, {"sixthSenseDuration2", "0"},
-        {"playersPanelState", "medium2"}, {"equipKey", "F3"},
+        {"arcadeScroll", "3"},
+        {"hourOffset", "4"},
+        {"sixthSenseDuration1", "2"},
+        {"sixthSenseDuration2", "0"},
+        {"playersPanelState", "medium2"},
+        {"equipKey", "F3"},
     };
     for (const auto &[name, text] : selected)
         EXPECT_EQ(c(name).selectedText(), QString::fromLatin1(text)) << name;
@@ -46,7 +61,7 @@ TEST_F(ReadAndSave, SaveWithoutEditsRewritesOnlyTheLinesTheReadPutsInTemplateFor
     const QByteArray before = shippedConfig();
     readShipped();
     save();
-    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Данные перезаписаны.")});
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Данные перезаписаны.")});
     const QByteArrayList oldLines = before.split('\n');
     const QByteArrayList newLines = folder.config().split('\n');
     ASSERT_EQ(oldLines.size(), newLines.size());
@@ -55,8 +70,11 @@ TEST_F(ReadAndSave, SaveWithoutEditsRewritesOnlyTheLinesTheReadPutsInTemplateFor
         if (oldLines[i] != newLines[i])
             changed << newLines[i].trimmed();
     const QByteArrayList expected = {
-        "\"arcadeDistance\": [2,100],", "\"artilleryDistance\": [10,400]", "\"defaultZoomValue\": 4",
-        "\"heightOffset\": 2.0",         "\"arcade\": [0,-50],",
+        "\"arcadeDistance\": [2,100],",
+        "\"artilleryDistance\": [10,400]",
+        "\"defaultZoomValue\": 4",
+        "\"heightOffset\": 2.0",
+        "\"arcade\": [0,-50],",
     };
     EXPECT_EQ(changed, expected);
 }
@@ -79,15 +97,16 @@ TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
     EXPECT_FALSE(c("btnsav").isEnabled());
     EXPECT_FALSE(c("battleChat").isEnabled());
     EXPECT_FALSE(c("battleChat").isChecked());
-    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам. Дублируется наведением курсора на компонент и "
-                                     "удержанием над ним на 1 сек "));
+    EXPECT_EQ(help(),
+        QStringLiteral("Справка по компонентам. Дублируется наведением курсора на компонент и "
+                       "удержанием над ним на 1 сек "));
 }
 
 TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
 {
     writeFile(folder.modsDir() + QStringLiteral("/mod_zarn/zoomX.json"), "{}");
     readShipped();
-    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
     EXPECT_TRUE(form.ConfigDocument.isEmpty());
     EXPECT_TRUE(c("Button1").isEnabled());
     EXPECT_FALSE(loaded());
@@ -129,7 +148,7 @@ TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
     readShipped();
     QFile::remove(folder.configPath());
     save();
-    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
     EXPECT_FALSE(QFile::exists(folder.configPath()));
     EXPECT_TRUE(loaded());
 }
@@ -141,7 +160,7 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
     save();
-    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
     EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
     EXPECT_TRUE(loaded());
 }
@@ -164,7 +183,7 @@ public:
     }
 
 private:
-    rlimit old_{};
+    rlimit old_ {};
     void (*previousHandler_)(int) = nullptr;
 };
 
@@ -184,10 +203,10 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     EXPECT_FALSE(form.ConfigDocument.isEmpty());
     EXPECT_TRUE(services.messages.isEmpty());
     // No temporary file is left beside it.
-    EXPECT_EQ(QDir(folder.modsDir()).entryList(QDir::Files), QStringList{QStringLiteral("mod_zarn.json")});
+    EXPECT_EQ(QDir(folder.modsDir()).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
     // With room again, the same document saves.
     save();
-    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Данные перезаписаны.")});
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Данные перезаписаны.")});
     EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
 }
 
@@ -195,8 +214,9 @@ TEST_F(ReadAndSave, TabChangeShowsItsHelp)
 {
     EXPECT_EQ(help(), texts::initialHelp);
     form.userSelectTab(3);
-    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
-                                     "удержанием над ним 1 сек."));
+    EXPECT_EQ(help(),
+        QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
+                       "удержанием над ним 1 сек."));
     EXPECT_EQ(c("PageControl1").itemIndex(), 3);
 }
 
@@ -205,7 +225,7 @@ TEST_F(ReadAndSave, FolderDialogWritesTheChosenFolderWithABackslashOrTheCancelTe
     services.folderAnswer = QStringLiteral("D:\\");
     form.userClick(c("BitBtn1"));
     EXPECT_EQ(c("edSelected").text(), QStringLiteral("D:\\\\"));
-    EXPECT_EQ(services.dialogTitles, QStringList{QStringLiteral("Ищем папку \"Мир танков\"")});
+    EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
     services.folderAnswer.clear();
     form.userClick(c("BitBtn1"));
     EXPECT_EQ(c("edSelected").text(), QStringLiteral("Папка не найдена"));

@@ -6,13 +6,13 @@ namespace {
 
 struct ValueCase {
     friend void PrintTo(const ValueCase &v, std::ostream *os) { *os << v.control << " from " << v.line; }
-    const char *key;      // quoted key of the line to replace in the shipped configuration
-    const char *line;     // the replacement line
+    const char *key; // quoted key of the line to replace in the shipped configuration
+    const char *line; // the replacement line
     const char *control;
     const char *expected; // edit text or selected item text ("" = nothing selected)
 };
 
-class ValuePass : public FormFixture, public ::testing::WithParamInterface<ValueCase> {};
+class ValuePass : public FormFixture, public ::testing::WithParamInterface<ValueCase> { };
 
 TEST_P(ValuePass, ShowsTheValueOfItsLine)
 {
@@ -24,32 +24,30 @@ TEST_P(ValuePass, ShowsTheValueOfItsLine)
     EXPECT_EQ(shown, QString::fromUtf8(v.expected)) << v.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ValuePass,
-    ::testing::Values(
-        ValueCase{"\"hourOffset\"", " \t\t\"hourOffset\": 7,", "hourOffset", "7"},
-        ValueCase{"\"hourOffset\"", " \t\t\"hourOffset\": 25,", "hourOffset", ""},
-        ValueCase{"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", "equipKey", "F1"},
-        ValueCase{"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", "equipKey", ""},
-        ValueCase{"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", "playersPanelState", "large"},
-        ValueCase{"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", "playersPanelState", ""},
-        ValueCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDuration2", "5"},
-        ValueCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", "arcadeScroll", ""},
-        ValueCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", "arcadeScroll", "9"},
-        ValueCase{"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", "heightOffset", "1"},
-        ValueCase{"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", "defaultZoomValue", "4.0"},
-        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", "zoomXSteps1", "5"},
-        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps3", "8"},
-        ValueCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps4", ""},
-        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit1", "7"},
-        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit2", ""},
-        ValueCase{"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "Edit2", "90"},
-        ValueCase{"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniper1", "-5"}));
+INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
+    ::testing::Values(ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7,", "hourOffset", "7"},
+        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 25,", "hourOffset", ""},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", "equipKey", "F1"},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", "equipKey", ""},
+        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", "playersPanelState", "large"},
+        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", "playersPanelState", ""},
+        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDuration2", "5"},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", "arcadeScroll", ""},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", "arcadeScroll", "9"},
+        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", "heightOffset", "1"},
+        ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", "defaultZoomValue", "4.0"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", "zoomXSteps1", "5"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps3", "8"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps4", ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit1", "7"},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit2", ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "Edit2", "90"},
+        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniper1", "-5"}));
 
 TEST_F(FormFixture, MoreThanTwentyZoomStepsFillTheTwentyEditsOnly)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"",
-                       "\t\t\"zoomXSteps\": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]"));
+        "\t\t\"zoomXSteps\": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]"));
     EXPECT_EQ(c("zoomXSteps20").text(), QStringLiteral("20"));
     EXPECT_EQ(c("zoomXSteps1").text(), QStringLiteral("1"));
 }
@@ -71,13 +69,13 @@ struct FailureCase {
     const char *message;
 };
 
-class ValuePassFailure : public FormFixture, public ::testing::WithParamInterface<FailureCase> {};
+class ValuePassFailure : public FormFixture, public ::testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
 {
     const FailureCase &f = GetParam();
     read(replacingLine(shippedConfig(), f.key, f.line));
-    EXPECT_EQ(services.errors, QStringList{QString::fromUtf8(f.message)});
+    EXPECT_EQ(services.errors, QStringList {QString::fromUtf8(f.message)});
     EXPECT_FALSE(c("Button1").isEnabled());
     EXPECT_FALSE(c("btnsav").isEnabled());
     EXPECT_FALSE(c("battleChat").isEnabled());
@@ -90,19 +88,16 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
     EXPECT_TRUE(form.ConfigDocument.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ValuePassFailure,
-    ::testing::Values(FailureCase{"\"hourOffset\"", " \t\t\"hourOffset\": 7.5,", "'7.5' is not a valid integer value"},
-                      FailureCase{"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3,", "',' is not a valid integer value"},
-                      FailureCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 12.5,",
-                                  "'.' is not a valid integer value"},
-                      FailureCase{"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 3,",
-                                  "'' is not a valid integer value"},
-                      FailureCase{"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [10]",
-                                  "List index out of bounds (1)"},
-                      FailureCase{"\"sniper\"", "\t  \t\"sniper\": []", "List index out of bounds (0)"},
-                      FailureCase{"\"hourOffset\"", " \t\t\"hourOffset\": 99999999999,",
-                                  "'99999999999' is not a valid integer value"}));
+INSTANTIATE_TEST_SUITE_P(Lines, ValuePassFailure,
+    ::testing::Values(FailureCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7.5,", "'7.5' is not a valid integer value"},
+        FailureCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3,", "',' is not a valid integer value"},
+        FailureCase {
+            "\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 12.5,", "'.' is not a valid integer value"},
+        FailureCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 3,", "'' is not a valid integer value"},
+        FailureCase {"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [10]", "List index out of bounds (1)"},
+        FailureCase {"\"sniper\"", "\t  \t\"sniper\": []", "List index out of bounds (0)"},
+        FailureCase {
+            "\"hourOffset\"", " \t\t\"hourOffset\": 99999999999,", "'99999999999' is not a valid integer value"}));
 
 // A read followed by a save with no edit never changes a setting's value.
 struct KeepCase {
@@ -111,7 +106,7 @@ struct KeepCase {
     const char *line;
 };
 
-class ReadKeepsValues : public FormFixture, public ::testing::WithParamInterface<KeepCase> {};
+class ReadKeepsValues : public FormFixture, public ::testing::WithParamInterface<KeepCase> { };
 
 TEST_P(ReadKeepsValues, SaveWithoutEditLeavesTheLine)
 {
@@ -123,14 +118,13 @@ TEST_P(ReadKeepsValues, SaveWithoutEditLeavesTheLine)
     EXPECT_TRUE(folder.config().contains(QByteArray(k.line) + "\r\n")) << k.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ReadKeepsValues,
-    ::testing::Values(KeepCase{"\"heightOffset\"", "\t\t\"heightOffset\": -1.5"},
-                      KeepCase{"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум"},
-                      KeepCase{"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,"},
-                      KeepCase{"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": -4"},
-                      KeepCase{"\"autoLogin\"", "\t\t\"autoLogin\": False,"},
-                      KeepCase{"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"}));
+INSTANTIATE_TEST_SUITE_P(Lines, ReadKeepsValues,
+    ::testing::Values(KeepCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5"},
+        KeepCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум"},
+        KeepCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,"},
+        KeepCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": -4"},
+        KeepCase {"\"autoLogin\"", "\t\t\"autoLogin\": False,"},
+        KeepCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"}));
 
 TEST_F(FormFixture, ZoomStepListEndingInACommaLeavesNoBracketInTheEdits)
 {

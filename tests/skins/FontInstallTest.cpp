@@ -56,7 +56,7 @@ TEST_F(FontInstall, CopiesTheShippedFontIntoTheUserFontFolder)
 
     installUserFont(sourceFile(font)); // installed again: nothing changes
     EXPECT_EQ(readFile(installed()), font);
-    EXPECT_EQ(QDir(fontFolder).entryList(QDir::Files), QStringList { QStringLiteral("ENIGMAU.TTF") });
+    EXPECT_EQ(QDir(fontFolder).entryList(QDir::Files), QStringList {QStringLiteral("ENIGMAU.TTF")});
 }
 
 TEST_F(FontInstall, MissingOrUnusableFileChangesNothing)
@@ -74,12 +74,12 @@ TEST_F(FontInstall, ADifferentFontOfTheSameNameIsReplacedWhole)
     const QByteArray font = shippedFont();
     installUserFont(sourceFile(font));
     EXPECT_EQ(readFile(installed()), font);
-    EXPECT_EQ(QDir(fontFolder).entryList(QDir::Files), QStringList { QStringLiteral("ENIGMAU.TTF") });
+    EXPECT_EQ(QDir(fontFolder).entryList(QDir::Files), QStringList {QStringLiteral("ENIGMAU.TTF")});
 }
 
 TEST_F(FontInstall, AcceptsEveryFontSignature)
 {
-    for (const QByteArray &tag : { QByteArray("\x00\x01\x00\x00", 4), QByteArray("OTTO"), QByteArray("true") }) {
+    for (const QByteArray &tag : {QByteArray("\x00\x01\x00\x00", 4), QByteArray("OTTO"), QByteArray("true")}) {
         const QByteArray font = tag + QByteArray(60, '\x01');
         installUserFont(sourceFile(font));
         EXPECT_EQ(readFile(installed()), font);

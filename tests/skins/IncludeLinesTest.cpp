@@ -30,15 +30,15 @@ TEST(IncludeLines, SkinNameIsCutAfterNineteenCharacters)
         QByteArray line;
         QByteArray name;
     } cases[] = {
-        { kDefaultBattleChat, "default" },
-        { " ${\"mod_zarn/skins/tundra_ice/battleChat.json\"}", "tundra_ice" },
+        {kDefaultBattleChat, "default"},
+        {" ${\"mod_zarn/skins/tundra_ice/battleChat.json\"}", "tundra_ice"},
         // The first 19 characters are cut whatever they are; no slash leaves the whole rest.
-        { "ABCDEFGHIJKLMNOPQRSname", "name" },
-        { "ABCDEFGHIJKLMNOPQRS", "" },
-        { "short", "" },
+        {"ABCDEFGHIJKLMNOPQRSname", "name"},
+        {"ABCDEFGHIJKLMNOPQRS", ""},
+        {"short", ""},
         // Counted in characters, not bytes: each Cyrillic letter is one.
-        { "ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯскин/x", "скин" },
-        { "\t${\"mod_zarn/skins/Juniper/battleChat.json\"}", "Juniper" },
+        {"ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯскин/x", "скин"},
+        {"\t${\"mod_zarn/skins/Juniper/battleChat.json\"}", "Juniper"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(includes::skinNameOf(c.line), c.name) << c.line.constData();

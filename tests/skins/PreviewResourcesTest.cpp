@@ -9,9 +9,9 @@
 namespace zarn::test {
 namespace {
 
-const QStringList kPreviewNames { QStringLiteral("7HAZE"), QStringLiteral("SAFFRON"), QStringLiteral("JUNIPER"),
+const QStringList kPreviewNames {QStringLiteral("7HAZE"), QStringLiteral("SAFFRON"), QStringLiteral("JUNIPER"),
     QStringLiteral("DEFAULT"), QStringLiteral("CINDER4410"), QStringLiteral("HALCYON"), QStringLiteral("TUNDRA_ICE"),
-    QStringLiteral("ZZZ_OBSIDIAN") };
+    QStringLiteral("ZZZ_OBSIDIAN")};
 
 TEST(PreviewResources, FoundInAnyLetterCase)
 {
@@ -19,16 +19,16 @@ TEST(PreviewResources, FoundInAnyLetterCase)
         const char *name;
         const char *path;
     } cases[] = {
-        { "7haze", ":/previews/7HAZE.bmp" },
-        { "7HAZE", ":/previews/7HAZE.bmp" },
-        { "Saffron", ":/previews/SAFFRON.bmp" },
-        { "tundra_ice", ":/previews/TUNDRA_ICE.bmp" },
-        { "zzz_Obsidian", ":/previews/ZZZ_OBSIDIAN.bmp" },
-        { "default", ":/previews/DEFAULT.bmp" },
-        { "", "" },
-        { "mine", "" },
-        { "7haze.bmp", "" },
-        { "7HAZ", "" },
+        {"7haze", ":/previews/7HAZE.bmp"},
+        {"7HAZE", ":/previews/7HAZE.bmp"},
+        {"Saffron", ":/previews/SAFFRON.bmp"},
+        {"tundra_ice", ":/previews/TUNDRA_ICE.bmp"},
+        {"zzz_Obsidian", ":/previews/ZZZ_OBSIDIAN.bmp"},
+        {"default", ":/previews/DEFAULT.bmp"},
+        {"", ""},
+        {"mine", ""},
+        {"7haze.bmp", ""},
+        {"7HAZ", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(previewResourcePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.path)) << c.name;

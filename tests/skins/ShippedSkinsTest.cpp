@@ -16,12 +16,12 @@ TEST(ShippedSkins, EverySkinHasItsThreeFilesAndAPreview)
     QStringList skins = QDir(shippedSkinsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     skins.sort();
     EXPECT_EQ(skins,
-        (QStringList { QStringLiteral("7haze"), QStringLiteral("Halcyon"), QStringLiteral("Juniper"),
+        (QStringList {QStringLiteral("7haze"), QStringLiteral("Halcyon"), QStringLiteral("Juniper"),
             QStringLiteral("Saffron"), QStringLiteral("ZZZ_OBSIDIAN"), QStringLiteral("cinder4410"),
-            QStringLiteral("default"), QStringLiteral("tundra_ice") }));
+            QStringLiteral("default"), QStringLiteral("tundra_ice")}));
     for (const QString &skin : skins) {
         SCOPED_TRACE(skin.toStdString());
-        for (const char *file : { "battleChat.json", "sessionStatistic.json", "systemMessages.json" })
+        for (const char *file : {"battleChat.json", "sessionStatistic.json", "systemMessages.json"})
             EXPECT_TRUE(
                 QFileInfo(shippedSkinsDir() + QLatin1Char('/') + skin + QLatin1Char('/') + QString::fromLatin1(file))
                     .isFile())

@@ -12,16 +12,14 @@
 namespace zarn::test {
 
 // A headless window over a temporary game folder that holds the shipped configuration.
-class SkinFixture : public ::testing::Test
-{
+class SkinFixture : public ::testing::Test {
 protected:
     SkinFixture()
         : assembled(services)
         , form(assembled.form())
     {
         form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
-        services.previews
-            = QStringList { QStringLiteral("7HAZE"), QStringLiteral("DEFAULT"), QStringLiteral("SAFFRON") };
+        services.previews = QStringList {QStringLiteral("7HAZE"), QStringLiteral("DEFAULT"), QStringLiteral("SAFFRON")};
     }
 
     Control &skinList() { return form.control(QStringLiteral("skinLoader")); }

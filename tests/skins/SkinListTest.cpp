@@ -26,11 +26,11 @@ using SkinList = SkinFixture;
 
 TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
 {
-    const QStringList skins { QStringLiteral("Saffron"), QStringLiteral("default"), QStringLiteral("7haze"),
-        QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid") };
+    const QStringList skins {QStringLiteral("Saffron"), QStringLiteral("default"), QStringLiteral("7haze"),
+        QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid")};
     folder.addSkinFolder(QStringLiteral(".hidden"));
     writeFile(folder.skinsDir() + QStringLiteral("/notes.txt"), "not a skin");
-    readWith(crlfLines({ "{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}" }), skins);
+    readWith(crlfLines({"{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}"}), skins);
 
     const QStringList expected = readdirOrder(folder.skinsDir());
     ASSERT_EQ(expected.size(), skins.size());
@@ -43,8 +43,8 @@ TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
 
 TEST_F(SkinList, NameDifferingOnlyInLetterCaseSelectsNothingButItsPickShowsThePreview)
 {
-    readWith(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }),
-        { QStringLiteral("Default"), QStringLiteral("Saffron") });
+    readWith(crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages}),
+        {QStringLiteral("Default"), QStringLiteral("Saffron")});
 
     EXPECT_EQ(skinList().itemIndex(), -1);
     EXPECT_EQ(preview(), QString());
@@ -56,9 +56,9 @@ TEST_F(SkinList, NameDifferingOnlyInLetterCaseSelectsNothingButItsPickShowsThePr
 
 TEST_F(SkinList, LastBattleChatLineWins)
 {
-    readWith(crlfLines({ " ${\"mod_zarn/skins/Saffron/battleChat.json\"},", "x", "y", kDefaultBattleChat,
-                 kDefaultSessionStatistic, kDefaultSystemMessages }),
-        { QStringLiteral("Saffron"), QStringLiteral("default") });
+    readWith(crlfLines({" ${\"mod_zarn/skins/Saffron/battleChat.json\"},", "x", "y", kDefaultBattleChat,
+                 kDefaultSessionStatistic, kDefaultSystemMessages}),
+        {QStringLiteral("Saffron"), QStringLiteral("default")});
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
 
     pick(QStringLiteral("Saffron"));
@@ -69,7 +69,7 @@ TEST_F(SkinList, LastBattleChatLineWins)
 TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
 {
     // Without a configuration file the read fails and leaves the read button enabled.
-    folder.writeSkinLoader(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }));
+    folder.writeSkinLoader(crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages}));
     folder.addSkinFolder(QStringLiteral("default"));
     folder.addSkinFolder(QStringLiteral("Saffron"));
     read();
@@ -77,7 +77,7 @@ TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
 
     QStringList items = skinList().items();
     items.sort();
-    EXPECT_EQ(items, (QStringList { QStringLiteral("Saffron"), QStringLiteral("default") }));
+    EXPECT_EQ(items, (QStringList {QStringLiteral("Saffron"), QStringLiteral("default")}));
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
     EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
 }
@@ -96,16 +96,16 @@ TEST_F(SkinList, MissingSkinLoaderFileWithAConfigurationListsTheFoldersAndSelect
     folder.writeConfig(shippedConfig());
     folder.addSkinFolder(QStringLiteral("default"));
     read();
-    EXPECT_EQ(services.messages, QStringList { texts::modNotFound });
-    EXPECT_EQ(skinList().items(), QStringList { QStringLiteral("default") });
+    EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
+    EXPECT_EQ(skinList().items(), QStringList {QStringLiteral("default")});
     EXPECT_EQ(skinList().itemIndex(), -1);
     EXPECT_EQ(preview(), QString());
 }
 
 TEST_F(SkinList, ResetEmptiesTheListAndLeavesTheDocument)
 {
-    readWith(crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }),
-        { QStringLiteral("default") });
+    readWith(
+        crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages}), {QStringLiteral("default")});
     form.userClick(form.control(QStringLiteral("Button2")));
     EXPECT_TRUE(skinList().items().isEmpty());
     EXPECT_FALSE(skinList().isEnabled());

@@ -9,10 +9,10 @@ using SkinPick = SkinFixture;
 
 TEST_F(SkinPick, PickingDefaultWritesTheThreeIncludeLinesAndTheSaveKeepsEverythingElse)
 {
-    const QByteArray before = crlfLines({ "// skins", "{", " ${\"mod_zarn/skins/Saffron/battleChat.json\"}, // old",
+    const QByteArray before = crlfLines({"// skins", "{", " ${\"mod_zarn/skins/Saffron/battleChat.json\"}, // old",
         " ${\"mod_zarn/skins/Saffron/sessionStatistic.json\"},", " ${\"mod_zarn/skins/Saffron/systemMessages.json\"}",
-        "}" });
-    readWith(before, { QStringLiteral("Saffron"), QStringLiteral("default") });
+        "}"});
+    readWith(before, {QStringLiteral("Saffron"), QStringLiteral("default")});
     ASSERT_EQ(skinList().selectedText(), QStringLiteral("Saffron"));
 
     pick(QStringLiteral("default"));
@@ -20,8 +20,8 @@ TEST_F(SkinPick, PickingDefaultWritesTheThreeIncludeLinesAndTheSaveKeepsEverythi
     save();
 
     EXPECT_EQ(folder.skinLoader(),
-        crlfLines({ "// skins", "{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}" }));
-    EXPECT_EQ(services.messages, QStringList { texts::dataSaved });
+        crlfLines({"// skins", "{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}"}));
+    EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
 }
 
 TEST_F(SkinPick, LinesAfterTheBattleChatLineThatIncludeNothingAreKept)
@@ -31,20 +31,20 @@ TEST_F(SkinPick, LinesAfterTheBattleChatLineThatIncludeNothingAreKept)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        { "battle-chat line last", crlfLines({ "{", kDefaultBattleChat }),
-            crlfLines({ "{", includes::includeLine("Saffron", SkinFile::BattleChat) }) },
-        { "one line after it", crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic }),
-            crlfLines({ includes::includeLine("Saffron", SkinFile::BattleChat),
-                includes::includeLine("Saffron", SkinFile::SessionStatistic) }) },
-        { "closing brace after it", crlfLines({ "{", kDefaultBattleChat, "}", "// end" }),
-            crlfLines({ "{", includes::includeLine("Saffron", SkinFile::BattleChat), "}", "// end" }) },
-        { "a gap before the last include", crlfLines({ kDefaultBattleChat, "", kDefaultSystemMessages }),
-            crlfLines({ includes::includeLine("Saffron", SkinFile::BattleChat), "",
-                includes::includeLine("Saffron", SkinFile::SystemMessages) }) },
+        {"battle-chat line last", crlfLines({"{", kDefaultBattleChat}),
+            crlfLines({"{", includes::includeLine("Saffron", SkinFile::BattleChat)})},
+        {"one line after it", crlfLines({kDefaultBattleChat, kDefaultSessionStatistic}),
+            crlfLines({includes::includeLine("Saffron", SkinFile::BattleChat),
+                includes::includeLine("Saffron", SkinFile::SessionStatistic)})},
+        {"closing brace after it", crlfLines({"{", kDefaultBattleChat, "}", "// end"}),
+            crlfLines({"{", includes::includeLine("Saffron", SkinFile::BattleChat), "}", "// end"})},
+        {"a gap before the last include", crlfLines({kDefaultBattleChat, "", kDefaultSystemMessages}),
+            crlfLines({includes::includeLine("Saffron", SkinFile::BattleChat), "",
+                includes::includeLine("Saffron", SkinFile::SystemMessages)})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        readWith(c.before, { QStringLiteral("Saffron"), QStringLiteral("default") });
+        readWith(c.before, {QStringLiteral("Saffron"), QStringLiteral("default")});
         pick(QStringLiteral("Saffron"));
         EXPECT_EQ(form.SkinLoaderDocument.toBytes(), c.after);
         form.userClick(form.control(QStringLiteral("Button2")));
@@ -53,9 +53,9 @@ TEST_F(SkinPick, LinesAfterTheBattleChatLineThatIncludeNothingAreKept)
 
 TEST_F(SkinPick, WithoutAnIncludeLineAPickRewritesNothing)
 {
-    const QByteArray foreign = crlfLines({ "{", "  \"battleChat\": {\"enable\": true},", "  \"x\": 1", "}" });
-    for (const QByteArray &content : { QByteArray(), foreign }) {
-        readWith(content, { QStringLiteral("default"), QStringLiteral("7haze") });
+    const QByteArray foreign = crlfLines({"{", "  \"battleChat\": {\"enable\": true},", "  \"x\": 1", "}"});
+    for (const QByteArray &content : {QByteArray(), foreign}) {
+        readWith(content, {QStringLiteral("default"), QStringLiteral("7haze")});
         EXPECT_EQ(skinList().itemIndex(), -1);
         pick(QStringLiteral("7haze"));
         EXPECT_EQ(form.SkinLoaderDocument.toBytes(), content);
@@ -67,10 +67,10 @@ TEST_F(SkinPick, WithoutAnIncludeLineAPickRewritesNothing)
 
 TEST_F(SkinPick, IncludeLinesFoundEarlierDoNotLeadAPickAfterAReadWithoutThem)
 {
-    readWith(crlfLines({ "// a", "// b", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages }),
-        { QStringLiteral("default"), QStringLiteral("Saffron") });
+    readWith(crlfLines({"// a", "// b", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages}),
+        {QStringLiteral("default"), QStringLiteral("Saffron")});
     save();
-    const QByteArray foreign = crlfLines({ "// a", "// b", "// c", "// d", "// e" });
+    const QByteArray foreign = crlfLines({"// a", "// b", "// c", "// d", "// e"});
     readWith(foreign, {});
     pick(QStringLiteral("Saffron"));
     EXPECT_EQ(form.SkinLoaderDocument.toBytes(), foreign);
@@ -81,9 +81,9 @@ TEST_F(SkinPick, UnloadedSkinLoaderDocumentIsNotWrittenOverAFileThatAppearedSinc
     folder.writeConfig(shippedConfig());
     folder.addSkinFolder(QStringLiteral("default"));
     read();
-    ASSERT_EQ(services.messages, QStringList { texts::modNotFound });
+    ASSERT_EQ(services.messages, QStringList {texts::modNotFound});
 
-    const QByteArray appeared = crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages });
+    const QByteArray appeared = crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages});
     folder.writeSkinLoader(appeared);
     pick(QStringLiteral("default"));
     save();
@@ -94,32 +94,32 @@ TEST_F(SkinPick, UnloadedSkinLoaderDocumentIsNotWrittenOverAFileThatAppearedSinc
 
 TEST_F(SkinPick, FontIsRegisteredOnSaveOnlyForSevenHaze)
 {
-    const QByteArray loader = crlfLines({ kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages });
+    const QByteArray loader = crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages});
     const struct {
         const char *skin;
         bool registers;
-    } cases[] = { { "7haze", true }, { "7HAZE", false }, { "default", false }, { "7haze ", false } };
+    } cases[] = {{"7haze", true}, {"7HAZE", false}, {"default", false}, {"7haze ", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.skin);
         services.fonts.clear();
-        readWith(loader, { QString::fromLatin1(c.skin), QStringLiteral("default") });
+        readWith(loader, {QString::fromLatin1(c.skin), QStringLiteral("default")});
         pick(QString::fromLatin1(c.skin));
         EXPECT_TRUE(services.fonts.isEmpty()) << "a pick registers nothing";
         save();
         const QStringList expected
-            = c.registers ? QStringList { folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF") } : QStringList {};
+            = c.registers ? QStringList {folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF")} : QStringList {};
         EXPECT_EQ(services.fonts, expected);
     }
 }
 
 TEST_F(SkinPick, FontIsRegisteredWhenSevenHazeWasReadAndNotPicked)
 {
-    const QByteArray loader = crlfLines({ includes::includeLine("7haze", SkinFile::BattleChat),
+    const QByteArray loader = crlfLines({includes::includeLine("7haze", SkinFile::BattleChat),
         includes::includeLine("7haze", SkinFile::SessionStatistic),
-        includes::includeLine("7haze", SkinFile::SystemMessages) });
-    readWith(loader, { QStringLiteral("7haze") });
+        includes::includeLine("7haze", SkinFile::SystemMessages)});
+    readWith(loader, {QStringLiteral("7haze")});
     save();
-    EXPECT_EQ(services.fonts, QStringList { folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF") });
+    EXPECT_EQ(services.fonts, QStringList {folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF")});
     EXPECT_EQ(folder.skinLoader(), loader);
 }
 

@@ -28,8 +28,8 @@ public:
     QString root() const { return dir_.path(); }
     // The text the game folder field holds for this folder: its path with a backslash appended.
     QString fieldText() const { return dir_.path() + QLatin1Char('\\'); }
-    QString modsDir() const;     // .../res_mods/<version>/scripts/client/gui/mods
-    QString skinsDir() const;    // .../mods/mod_zarn/skins
+    QString modsDir() const; // .../res_mods/<version>/scripts/client/gui/mods
+    QString skinsDir() const; // .../mods/mod_zarn/skins
     QString configPath() const { return modsDir() + QStringLiteral("/mod_zarn.json"); }
     QString skinLoaderPath() const { return skinsDir() + QStringLiteral("/skinLoader.json"); }
 

@@ -104,8 +104,8 @@ TEST_P(NumericEditTest, TypedCharactersPassTheKeyFilter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTest,
-    ::testing::Values(TypingCase { "7", "7" }, TypingCase { "-12", "-12" }, TypingCase { "a", "" },
-        TypingCase { "1.5", "15" }, TypingCase { "2x 3", "23" }));
+    ::testing::Values(TypingCase {"7", "7"}, TypingCase {"-12", "-12"}, TypingCase {"a", ""}, TypingCase {"1.5", "15"},
+        TypingCase {"2x 3", "23"}));
 
 TEST_F(UserActionTest, BackspaceStillDeletes)
 {

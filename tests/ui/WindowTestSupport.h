@@ -14,7 +14,7 @@ namespace zarn::test {
 class WindowTest : public ::testing::Test {
 protected:
     FakeServices services;
-    MainWindow window { &services };
+    MainWindow window {&services};
 
     SettingsForm &form() { return window.form(); }
     Control &model(const char *name) { return form().control(QString::fromLatin1(name)); }

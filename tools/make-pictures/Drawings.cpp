@@ -18,16 +18,16 @@ struct Row {
 
 // One evening's battles, the same in every preview so that only the look differs.
 const Row kRows[] = {
-    { "Бои", "27", "", true },
-    { "Победы", "16", "59,3%", true },
-    { "Урон", "2 418", "+312", true },
-    { "Опыт", "1 126", "", true },
-    { "Рейтинг", "1 742", "-18", false },
-    { "Кредиты", "184 250", "", true },
+    {"Бои", "27", "", true},
+    {"Победы", "16", "59,3%", true},
+    {"Урон", "2 418", "+312", true},
+    {"Опыт", "1 126", "", true},
+    {"Рейтинг", "1 742", "-18", false},
+    {"Кредиты", "184 250", "", true},
 };
 
 // Wins and defeats of the last battles, newest last.
-const bool kLastBattles[] = { true, true, false, true, false, false, true, true, true, false, true, true };
+const bool kLastBattles[] = {true, true, false, true, false, false, true, true, true, false, true, true};
 
 QFont font(const SkinTheme &theme, int pixelSize, bool bold)
 {

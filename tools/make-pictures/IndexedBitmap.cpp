@@ -127,7 +127,7 @@ QByteArray bitmapFile(const QImage &indexed)
     const QList<QRgb> palette = indexed.colorTable();
     for (int i = 0; i < 256; ++i) {
         const QRgb colour = i < palette.size() ? palette.at(i) : qRgb(0, 0, 0);
-        const char entry[4] = { char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0 };
+        const char entry[4] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour)), 0};
         out.append(entry, 4);
     }
 

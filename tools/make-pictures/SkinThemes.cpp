@@ -13,9 +13,9 @@ SkinTheme theme(const char *name, const char *backdrop, const char *panel, const
     const char *headerBottom, const char *title, const char *label, const char *value, const char *good,
     const char *bad, const char *frame, const char *family, int cornerRadius)
 {
-    return SkinTheme { QString::fromLatin1(name), hex(backdrop), hex(panel), hex(stripe), hex(headerTop),
+    return SkinTheme {QString::fromLatin1(name), hex(backdrop), hex(panel), hex(stripe), hex(headerTop),
         hex(headerBottom), hex(title), hex(label), hex(value), hex(good), hex(bad), hex(frame),
-        QString::fromLatin1(family), cornerRadius };
+        QString::fromLatin1(family), cornerRadius};
 }
 
 } // namespace
