@@ -49,7 +49,10 @@ public:
                 return;
             }
             if (pending_.isEmpty()) {
-                push(QByteArray(data + start, end - start));
+                // The CR of CR LF is left out of the copy rather than erased from it afterwards.
+                const qsizetype length = end - start;
+                const bool crlf = length > 0 && data[end - 1] == '\r';
+                push(QByteArray(data + start, crlf ? length - 1 : length));
             } else {
                 pending_.append(data + start, end - start);
                 push(std::move(pending_));
