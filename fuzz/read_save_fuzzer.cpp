@@ -95,7 +95,7 @@ std::set<int> includeLines(const std::vector<QByteArray> &lines)
 
 bool isSettingsControl(const Control &c)
 {
-    return c.spec().parent.startsWith(QLatin1String("TabSheet"));
+    return c.entry().parent.startsWith(QLatin1String("TabSheet"));
 }
 
 bool loaded(SettingsForm &form)

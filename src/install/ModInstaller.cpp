@@ -15,7 +15,7 @@ void ModInstaller::Button3Click()
 {
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.control(QStringLiteral("edSelected")).text();
-    const QString label = form_.control(QStringLiteral("Button3")).spec().caption;
+    const QString label = form_.control(QStringLiteral("Button3")).entry().caption;
     const QByteArray archive = archive_ ? *archive_ : embeddedModPack();
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));

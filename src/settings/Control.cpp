@@ -2,12 +2,12 @@
 
 namespace zarn {
 
-Control::Control(const ControlSpec &spec)
-    : spec_(&spec)
-    , enabled_(spec.startsEnabled)
-    , text_(spec.kind == ControlKind::Label ? spec.caption : spec.text)
-    , items_(spec.items)
-    , itemIndex_(spec.initialIndex)
+Control::Control(const ControlEntry &entry)
+    : entry_(&entry)
+    , enabled_(entry.startsEnabled)
+    , text_(entry.kind == ControlKind::Label ? entry.caption : entry.text)
+    , items_(entry.items)
+    , itemIndex_(entry.initialIndex)
 {
 }
 

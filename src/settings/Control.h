@@ -14,12 +14,12 @@ namespace zarn {
 // Handlers run nested, before the setter returns. A view observes every change through `observer`.
 class Control {
 public:
-    explicit Control(const ControlSpec &spec);
+    explicit Control(const ControlEntry &entry);
 
-    const ControlSpec &spec() const { return *spec_; }
-    const QString &name() const { return spec_->name; }
-    ControlKind kind() const { return spec_->kind; }
-    const QString &hint() const { return spec_->hint; }
+    const ControlEntry &entry() const { return *entry_; }
+    const QString &name() const { return entry_->name; }
+    ControlKind kind() const { return entry_->kind; }
+    const QString &hint() const { return entry_->hint; }
 
     bool isEnabled() const { return enabled_; }
     bool isChecked() const { return checked_; }
@@ -59,7 +59,7 @@ private:
             observer(*this);
     }
 
-    const ControlSpec *spec_;
+    const ControlEntry *entry_;
     bool enabled_;
     bool checked_ = false;
     QString text_;

@@ -41,73 +41,73 @@ QStringList numberItems(int first, int last)
 
 // Compact row builders; geometry always comes as left, top, width, height.
 struct Row {
-    ControlSpec spec;
+    ControlEntry entry;
     Row(const char *name, ControlKind kind, const char *parent, int x, int y, int w, int h, int tabOrder)
     {
-        spec.name = QString::fromLatin1(name);
-        spec.kind = kind;
-        spec.parent = QString::fromLatin1(parent);
-        spec.x = x;
-        spec.y = y;
-        spec.width = w;
-        spec.height = h;
-        spec.tabOrder = tabOrder;
+        entry.name = QString::fromLatin1(name);
+        entry.kind = kind;
+        entry.parent = QString::fromLatin1(parent);
+        entry.x = x;
+        entry.y = y;
+        entry.width = w;
+        entry.height = h;
+        entry.tabOrder = tabOrder;
         // Everything on a tab page starts disabled; the left column starts enabled.
-        spec.startsEnabled = !spec.parent.startsWith(QLatin1String("TabSheet"));
+        entry.startsEnabled = !entry.parent.startsWith(QLatin1String("TabSheet"));
     }
     Row &caption(const char *text)
     {
-        spec.caption = u8(text);
+        entry.caption = u8(text);
         return *this;
     }
     Row &hint(const char *text)
     {
-        spec.hint = u8(text);
+        entry.hint = u8(text);
         return *this;
     }
     Row &items(QStringList list)
     {
-        spec.items = std::move(list);
+        entry.items = std::move(list);
         return *this;
     }
     Row &text(const char *value)
     {
-        spec.text = u8(value);
+        entry.text = u8(value);
         return *this;
     }
     Row &text(const QString &value)
     {
-        spec.text = value;
+        entry.text = value;
         return *this;
     }
     Row &selected(int index)
     {
-        spec.initialIndex = index;
+        entry.initialIndex = index;
         return *this;
     }
     Row &enabled(bool on)
     {
-        spec.startsEnabled = on;
+        entry.startsEnabled = on;
         return *this;
     }
     Row &bold()
     {
-        spec.bold = true;
+        entry.bold = true;
         return *this;
     }
     Row &noTooltip()
     {
-        spec.tooltip = false;
+        entry.tooltip = false;
         return *this;
     }
     Row &readOnly()
     {
-        spec.readOnly = true;
+        entry.readOnly = true;
         return *this;
     }
     Row &tag(int value)
     {
-        spec.tag = value;
+        entry.tag = value;
         return *this;
     }
 };
@@ -125,7 +125,7 @@ const char *const kArmorPositionHint
     = "Положение на экране данных о приведенной броне. Только для аркадного и снайперского режимов. Отсчет от центра экрана.";
 const char *const kMainSwitch = "Основной выключатель";
 
-std::vector<ControlSpec> buildTable()
+std::vector<ControlEntry> buildTable()
 {
     std::vector<Row> rows;
     auto add = [&rows](Row row) -> Row & {
@@ -355,27 +355,27 @@ std::vector<ControlSpec> buildTable()
     add({"skinLoader", DD, "TabSheet8", 32, 192, 97, 21, 7});
     add({"Label19", LB, "TabSheet8", 136, 196, 85, 13, -1}).caption("Скин статистики");
 
-    std::vector<ControlSpec> table;
+    std::vector<ControlEntry> table;
     table.reserve(rows.size());
     for (Row &row : rows)
-        table.push_back(std::move(row.spec));
+        table.push_back(std::move(row.entry));
     return table;
 }
 
 } // namespace
 
-const std::vector<ControlSpec> &controlTable()
+const std::vector<ControlEntry> &controlTable()
 {
-    static const std::vector<ControlSpec> table = buildTable();
+    static const std::vector<ControlEntry> table = buildTable();
     return table;
 }
 
-const ControlSpec *findControlSpec(const QString &name)
+const ControlEntry *findControlEntry(const QString &name)
 {
-    static const std::unordered_map<QString, const ControlSpec *> index = [] {
-        std::unordered_map<QString, const ControlSpec *> map;
-        for (const ControlSpec &spec : controlTable())
-            map.emplace(spec.name, &spec);
+    static const std::unordered_map<QString, const ControlEntry *> index = [] {
+        std::unordered_map<QString, const ControlEntry *> map;
+        for (const ControlEntry &entry : controlTable())
+            map.emplace(entry.name, &entry);
         return map;
     }();
     const auto it = index.find(name);

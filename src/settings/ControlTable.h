@@ -22,7 +22,7 @@ enum class ControlKind {
 
 // One control of the window as it is laid out at start: the single source from which the Qt window
 // is built and the headless model takes names, hints, items and starting states.
-struct ControlSpec {
+struct ControlEntry {
     QString name;
     ControlKind kind;
     QString parent; // "" for the window itself, else a tab page or the page control
@@ -40,8 +40,8 @@ struct ControlSpec {
     int tag = 0; // the zoom-step edits carry 1 to 20
 };
 
-const std::vector<ControlSpec> &controlTable();
-const ControlSpec *findControlSpec(const QString &name);
+const std::vector<ControlEntry> &controlTable();
+const ControlEntry *findControlEntry(const QString &name);
 
 // Fixed texts of the window that are not a control's caption or hint.
 namespace texts {

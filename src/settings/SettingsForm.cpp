@@ -40,9 +40,9 @@ const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
 SettingsForm::SettingsForm(PlatformServices &services)
     : services_(services)
 {
-    for (const ControlSpec &spec : controlTable()) {
-        controls_.emplace_back(spec);
-        byName_.insert(spec.name, &controls_.back());
+    for (const ControlEntry &entry : controlTable()) {
+        controls_.emplace_back(entry);
+        byName_.insert(entry.name, &controls_.back());
     }
     for (const SettingRow &row : settingTable())
         if (row.isSwitch)
@@ -257,14 +257,14 @@ void SettingsForm::userSelectTab(int index)
 void SettingsForm::FormCreate()
 {
     for (Control &c : controls_)
-        if (c.spec().tag > 0)
-            zoomStepEdits_[static_cast<size_t>(c.spec().tag - 1)] = &c;
+        if (c.entry().tag > 0)
+            zoomStepEdits_[static_cast<size_t>(c.entry().tag - 1)] = &c;
     // The page control's items are its pages, so that the active page is its selection.
     Control &pages = control(QStringLiteral("PageControl1"));
     QStringList captions;
     for (const Control &c : controls_)
         if (c.kind() == ControlKind::TabSheet)
-            captions << c.spec().caption;
+            captions << c.entry().caption;
     pages.setItems(captions);
     pages.setItemIndex(0);
 }

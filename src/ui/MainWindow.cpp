@@ -19,14 +19,14 @@ constexpr int kClientWidth = 854;
 constexpr int kClientHeight = 290;
 
 // The controls of one parent that take the focus, in their tab order.
-std::vector<const ControlSpec *> tabStops(const QString &parent)
+std::vector<const ControlEntry *> tabStops(const QString &parent)
 {
-    std::vector<const ControlSpec *> stops;
-    for (const ControlSpec &spec : controlTable())
-        if (spec.parent == parent && spec.tabOrder >= 0 && spec.kind != ControlKind::TabSheet)
-            stops.push_back(&spec);
+    std::vector<const ControlEntry *> stops;
+    for (const ControlEntry &entry : controlTable())
+        if (entry.parent == parent && entry.tabOrder >= 0 && entry.kind != ControlKind::TabSheet)
+            stops.push_back(&entry);
     std::stable_sort(stops.begin(), stops.end(),
-        [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
+        [](const ControlEntry *a, const ControlEntry *b) { return a->tabOrder < b->tabOrder; });
     return stops;
 }
 
@@ -65,26 +65,26 @@ SettingsForm &MainWindow::form()
 void MainWindow::buildControls()
 {
     binder_ = std::make_unique<Binder>(form());
-    for (const ControlSpec &spec : controlTable()) {
-        QWidget *parent = spec.parent.isEmpty() ? this : widgets_.value(spec.parent);
-        widgets_.insert(spec.name, createControlWidget(spec, parent));
+    for (const ControlEntry &entry : controlTable()) {
+        QWidget *parent = entry.parent.isEmpty() ? this : widgets_.value(entry.parent);
+        widgets_.insert(entry.name, createControlWidget(entry, parent));
     }
     // Bound only when all exist, so that the page control has its pages when it is drawn.
-    for (const ControlSpec &spec : controlTable())
-        binder_->bind(form().control(spec.name), widgets_.value(spec.name));
+    for (const ControlEntry &entry : controlTable())
+        binder_->bind(form().control(entry.name), widgets_.value(entry.name));
 }
 
 void MainWindow::chainTabOrder()
 {
     // The window's own controls in their order; the controls of each page follow the page control.
     std::vector<QWidget *> chain;
-    for (const ControlSpec *stop : tabStops(QString())) {
+    for (const ControlEntry *stop : tabStops(QString())) {
         chain.push_back(widgets_.value(stop->name));
         if (stop->kind != ControlKind::PageControl)
             continue;
-        for (const ControlSpec &page : controlTable())
+        for (const ControlEntry &page : controlTable())
             if (page.kind == ControlKind::TabSheet)
-                for (const ControlSpec *child : tabStops(page.name))
+                for (const ControlEntry *child : tabStops(page.name))
                     chain.push_back(widgets_.value(child->name));
     }
     for (size_t i = 1; i < chain.size(); ++i)

@@ -23,35 +23,35 @@ const QString kFolderIcon = QStringLiteral(":/icons/folder.png");
 // The layout was measured in a narrower font than any free one. A label grows to its caption, as
 // labels that size themselves do; a check box caption a few pixels too wide is set a little
 // tighter instead of being cut, since the box must keep its place and size.
-void fitCaption(QWidget *widget, const ControlSpec &spec)
+void fitCaption(QWidget *widget, const ControlEntry &entry)
 {
-    if (spec.kind == ControlKind::Label && widget->sizeHint().width() > spec.width) {
-        widget->resize(widget->sizeHint().width(), spec.height);
+    if (entry.kind == ControlKind::Label && widget->sizeHint().width() > entry.width) {
+        widget->resize(widget->sizeHint().width(), entry.height);
         return;
     }
-    if (spec.kind != ControlKind::CheckBox)
+    if (entry.kind != ControlKind::CheckBox)
         return;
-    for (qreal spacing = -0.1; widget->sizeHint().width() > spec.width && spacing > -0.65; spacing -= 0.1) {
+    for (qreal spacing = -0.1; widget->sizeHint().width() > entry.width && spacing > -0.65; spacing -= 0.1) {
         QFont tighter = widget->font();
         tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         widget->setFont(tighter);
     }
 }
 
-QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
+QWidget *makeLabel(const ControlEntry &entry, QWidget *parent)
 {
-    auto *label = new QLabel(spec.caption, parent);
+    auto *label = new QLabel(entry.caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-QWidget *makeMemo(const ControlSpec &spec, QWidget *parent)
+QWidget *makeMemo(const ControlEntry &entry, QWidget *parent)
 {
     auto *memo = new QPlainTextEdit(parent);
     memo->setTabChangesFocus(true);
-    memo->setReadOnly(spec.readOnly);
-    if (spec.name == QLatin1String("memo2")) {
+    memo->setReadOnly(entry.readOnly);
+    if (entry.name == QLatin1String("memo2")) {
         // The help box wraps its lines and has no scroll bars.
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,7 +60,7 @@ QWidget *makeMemo(const ControlSpec &spec, QWidget *parent)
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
-    if (spec.tabOrder < 0)
+    if (entry.tabOrder < 0)
         memo->setFocusPolicy(Qt::NoFocus); // a memo out of the tab order takes no keyboard input
     return memo;
 }
@@ -103,19 +103,19 @@ QWidget *makePageControl(QWidget *parent)
     return pages;
 }
 
-QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
+QWidget *makeWidget(const ControlEntry &entry, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::PageControl:
         return makePageControl(parent);
     case ControlKind::TabSheet: {
         auto *page = new QWidget;
         if (auto *pages = qobject_cast<QTabWidget *>(parent))
-            pages->addTab(page, spec.caption);
+            pages->addTab(page, entry.caption);
         return page;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(spec.caption, parent);
+        return new QCheckBox(entry.caption, parent);
     case ControlKind::ComboBox: {
         auto *list = new QComboBox(parent);
         list->setEditable(false);
@@ -123,13 +123,13 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
         return list;
     }
     case ControlKind::Edit:
-        return new QLineEdit(spec.text, parent);
+        return new QLineEdit(entry.text, parent);
     case ControlKind::Label:
-        return makeLabel(spec, parent);
+        return makeLabel(entry, parent);
     case ControlKind::Memo:
-        return makeMemo(spec, parent);
+        return makeMemo(entry, parent);
     case ControlKind::Button:
-        return new QPushButton(spec.caption, parent);
+        return new QPushButton(entry.caption, parent);
     case ControlKind::PictureButton:
         return makePictureButton(parent);
     case ControlKind::Image:
@@ -142,20 +142,20 @@ QWidget *makeWidget(const ControlSpec &spec, QWidget *parent)
 
 } // namespace
 
-QWidget *createControlWidget(const ControlSpec &spec, QWidget *parent)
+QWidget *createControlWidget(const ControlEntry &entry, QWidget *parent)
 {
-    QWidget *widget = makeWidget(spec, parent);
-    widget->setObjectName(spec.name);
-    if (spec.kind != ControlKind::TabSheet)
-        widget->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    if (spec.tooltip && !spec.hint.isEmpty())
-        widget->setToolTip(spec.hint);
-    if (spec.bold) {
+    QWidget *widget = makeWidget(entry, parent);
+    widget->setObjectName(entry.name);
+    if (entry.kind != ControlKind::TabSheet)
+        widget->setGeometry(entry.x, entry.y, entry.width, entry.height);
+    if (entry.tooltip && !entry.hint.isEmpty())
+        widget->setToolTip(entry.hint);
+    if (entry.bold) {
         QFont bold;
         bold.setBold(true);
         widget->setFont(bold);
     }
-    fitCaption(widget, spec);
+    fitCaption(widget, entry);
     return widget;
 }
 

@@ -183,7 +183,7 @@ TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
     EXPECT_TRUE(c("Button1").isEnabled());
     EXPECT_FALSE(c("btnsav").isEnabled());
     for (const Control &control : form.controls()) {
-        if (!control.spec().parent.startsWith(QLatin1String("TabSheet")) || control.kind() == ControlKind::Image)
+        if (!control.entry().parent.startsWith(QLatin1String("TabSheet")) || control.kind() == ControlKind::Image)
             continue;
         EXPECT_FALSE(control.isEnabled()) << control.name().toStdString();
         EXPECT_FALSE(control.isChecked()) << control.name().toStdString();

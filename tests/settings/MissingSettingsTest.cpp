@@ -12,7 +12,7 @@ namespace {
 QByteArrayList editEverything(FormFixture &f, SettingsForm &form)
 {
     for (Control &control : const_cast<std::deque<Control> &>(form.controls())) {
-        if (!control.isEnabled() || !control.spec().parent.startsWith(QLatin1String("TabSheet")))
+        if (!control.isEnabled() || !control.entry().parent.startsWith(QLatin1String("TabSheet")))
             continue;
         if (control.kind() == ControlKind::CheckBox)
             form.userClick(control);

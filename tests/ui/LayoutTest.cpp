@@ -34,19 +34,19 @@ TEST_F(LayoutTest, WindowIsFixedWithCloseButtonOnly)
 
 TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
 {
-    for (const ControlSpec &spec : controlTable()) {
-        SCOPED_TRACE(spec.name.toStdString());
-        QWidget *w = window.controlWidget(spec.name);
+    for (const ControlEntry &entry : controlTable()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        QWidget *w = window.controlWidget(entry.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), spec.name);
-        if (spec.kind == ControlKind::Label) {
+        EXPECT_EQ(w->objectName(), entry.name);
+        if (entry.kind == ControlKind::Label) {
             // A label may grow to the right to show its caption whole.
-            EXPECT_EQ(w->pos(), QPoint(spec.x, spec.y));
-            EXPECT_EQ(w->height(), spec.height);
-            EXPECT_GE(w->width(), spec.width);
-            EXPECT_LE(w->width(), spec.width + 4);
-        } else if (spec.kind != ControlKind::TabSheet) {
-            EXPECT_EQ(w->geometry(), QRect(spec.x, spec.y, spec.width, spec.height));
+            EXPECT_EQ(w->pos(), QPoint(entry.x, entry.y));
+            EXPECT_EQ(w->height(), entry.height);
+            EXPECT_GE(w->width(), entry.width);
+            EXPECT_LE(w->width(), entry.width + 4);
+        } else if (entry.kind != ControlKind::TabSheet) {
+            EXPECT_EQ(w->geometry(), QRect(entry.x, entry.y, entry.width, entry.height));
         }
     }
     auto *pages = qobject_cast<QTabWidget *>(widget("PageControl1"));
@@ -61,21 +61,21 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
 TEST_F(LayoutTest, EveryCaptionFitsItsControl)
 {
     window.show();
-    for (const ControlSpec &spec : controlTable()) {
-        SCOPED_TRACE(spec.name.toStdString());
-        QWidget *w = window.controlWidget(spec.name);
-        if (spec.kind == ControlKind::CheckBox || spec.kind == ControlKind::Label) {
-            EXPECT_LE(w->sizeHint().width(), w->width()) << spec.caption.toStdString();
+    for (const ControlEntry &entry : controlTable()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        QWidget *w = window.controlWidget(entry.name);
+        if (entry.kind == ControlKind::CheckBox || entry.kind == ControlKind::Label) {
+            EXPECT_LE(w->sizeHint().width(), w->width()) << entry.caption.toStdString();
         }
-        if (spec.kind == ControlKind::Button) {
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(spec.caption) + 8, spec.width);
+        if (entry.kind == ControlKind::Button) {
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(entry.caption) + 8, entry.width);
         }
         if (auto *list = qobject_cast<QComboBox *>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             const QRect field
                 = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-            for (const QString &item : spec.items)
+            for (const QString &item : entry.items)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(item) + 2, field.width()) << item.toStdString();
         }
     }

@@ -16,23 +16,23 @@ using StartStateTest = WindowTest;
 
 TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
 {
-    for (const ControlSpec &spec : controlTable()) {
-        SCOPED_TRACE(spec.name.toStdString());
-        QWidget *w = window.controlWidget(spec.name);
-        EXPECT_EQ(w->isEnabledTo(&window), spec.startsEnabled);
+    for (const ControlEntry &entry : controlTable()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        QWidget *w = window.controlWidget(entry.name);
+        EXPECT_EQ(w->isEnabledTo(&window), entry.startsEnabled);
         if (auto *box = qobject_cast<QCheckBox *>(w)) {
             EXPECT_FALSE(box->isChecked());
-            EXPECT_EQ(box->text(), spec.caption);
+            EXPECT_EQ(box->text(), entry.caption);
         }
         if (auto *list = qobject_cast<QComboBox *>(w)) {
             EXPECT_FALSE(list->isEditable());
-            EXPECT_EQ(list->count(), spec.items.size());
-            EXPECT_EQ(list->currentIndex(), spec.initialIndex);
+            EXPECT_EQ(list->count(), entry.items.size());
+            EXPECT_EQ(list->currentIndex(), entry.initialIndex);
         }
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            EXPECT_EQ(edit->text(), spec.text);
+            EXPECT_EQ(edit->text(), entry.text);
         }
-        EXPECT_TRUE(widgetShowsModel(w, form().control(spec.name)));
+        EXPECT_TRUE(widgetShowsModel(w, form().control(entry.name)));
     }
     EXPECT_EQ(widget<QLineEdit>("edSelected")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
     EXPECT_EQ(widget<QComboBox>("sixthSenseDuration1")->currentText(), QStringLiteral("2"));
@@ -64,11 +64,11 @@ TEST_F(StartStateTest, TooltipsFollowTheHints)
 {
     EXPECT_TRUE(widget("noBinoculars")->toolTip().isEmpty());
     EXPECT_FALSE(model("noBinoculars").hint().isEmpty());
-    EXPECT_EQ(widget("Label7")->toolTip(), findControlSpec(QStringLiteral("Label7"))->hint);
+    EXPECT_EQ(widget("Label7")->toolTip(), findControlEntry(QStringLiteral("Label7"))->hint);
     EXPECT_TRUE(widget("showBattleRibbons")->toolTip().isEmpty());
-    for (const ControlSpec &spec : controlTable()) {
-        SCOPED_TRACE(spec.name.toStdString());
-        EXPECT_EQ(window.controlWidget(spec.name)->toolTip(), spec.tooltip ? spec.hint : QString());
+    for (const ControlEntry &entry : controlTable()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        EXPECT_EQ(window.controlWidget(entry.name)->toolTip(), entry.tooltip ? entry.hint : QString());
     }
 }
 
@@ -82,8 +82,8 @@ QStringList focusChainNames(MainWindow &window)
         QString name = w->objectName();
         if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(QStringLiteral("PageControl1")))
             name = QStringLiteral("PageControl1");
-        const ControlSpec *spec = findControlSpec(name);
-        if (spec && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
+        const ControlEntry *entry = findControlEntry(name);
+        if (entry && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
             names << name;
         w = w->nextInFocusChain();
     } while (w != start);
@@ -92,14 +92,14 @@ QStringList focusChainNames(MainWindow &window)
 
 QStringList tableTabOrder(const QString &parent)
 {
-    std::vector<const ControlSpec *> stops;
-    for (const ControlSpec &spec : controlTable())
-        if (spec.parent == parent && spec.tabOrder >= 0)
-            stops.push_back(&spec);
+    std::vector<const ControlEntry *> stops;
+    for (const ControlEntry &entry : controlTable())
+        if (entry.parent == parent && entry.tabOrder >= 0)
+            stops.push_back(&entry);
     std::stable_sort(stops.begin(), stops.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
     QStringList names;
-    for (const ControlSpec *spec : stops)
-        names << spec->name;
+    for (const ControlEntry *entry : stops)
+        names << entry->name;
     return names;
 }
 
@@ -109,7 +109,7 @@ TEST_F(StartStateTest, TabKeyFollowsTheTabOrderOfEachParent)
     auto childrenOf = [&chain](const QString &parent) {
         QStringList names;
         for (const QString &name : chain)
-            if (findControlSpec(name)->parent == parent)
+            if (findControlEntry(name)->parent == parent)
                 names << name;
         return names;
     };
