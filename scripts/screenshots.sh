@@ -81,6 +81,12 @@ if [[ -n "$load" ]]; then
   sleep 0.5
   shoot "loaded"
   take_pages "loaded"
+  # The skin list opened on the statistics page; the list is a window of its own, so the whole
+  # screen is taken.
+  click 815 10  # the page "Статистика"
+  click 400 222 # the skin list
+  import -window root "$out/loaded-skins.png"
+  xdotool key Escape
 fi
 
 echo "pictures in $out"
