@@ -95,7 +95,7 @@ std::set<int> includeLines(const std::vector<QByteArray> &lines)
 
 bool isSettingsControl(const Control &c)
 {
-    return c.entry().parent.startsWith(QLatin1String("TabSheet"));
+    return c.entry().onTabPage();
 }
 
 bool loaded(SettingsForm &form)

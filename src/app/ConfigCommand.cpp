@@ -46,7 +46,7 @@ error or a refused assignment.
 
 bool isSettingsControl(const Control &c)
 {
-    if (!c.entry().parent.startsWith(QLatin1String("TabSheet")))
+    if (!c.entry().onTabPage())
         return false;
     switch (c.kind()) {
     case ControlKind::CheckBox:

@@ -53,7 +53,7 @@ struct Row {
         entry.height = h;
         entry.tabOrder = tabOrder;
         // Everything on a tab page starts disabled; the left column starts enabled.
-        entry.startsEnabled = !entry.parent.startsWith(QLatin1String("TabSheet"));
+        entry.startsEnabled = !entry.onTabPage();
     }
     Row &caption(const char *text)
     {

@@ -38,6 +38,9 @@ struct ControlEntry {
     bool tooltip = true; // the hint is also shown as a tooltip
     bool readOnly = false;
     int tag = 0; // the zoom-step edits carry 1 to 20
+
+    // A settings control or label on one of the eight tab pages.
+    bool onTabPage() const { return parent.startsWith(QLatin1String("TabSheet")); }
 };
 
 const std::vector<ControlEntry> &controlTable();

@@ -14,7 +14,7 @@ void SettingsForm::EnableSettingsControls()
 
     control(QStringLiteral("btnsav")).setEnabled(true);
     for (Control &c : controls_) {
-        if (!c.entry().parent.startsWith(QLatin1String("TabSheet")) || c.kind() == ControlKind::Image)
+        if (!c.entry().onTabPage() || c.kind() == ControlKind::Image)
             continue;
         if (dependants.contains(&c))
             continue; // their master's rule has set them already

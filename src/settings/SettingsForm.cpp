@@ -8,13 +8,20 @@ namespace zarn {
 
 namespace {
 
+// zoomXSteps1 to zoomXSteps20, in the order of their tags.
+QStringList zoomStepNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("zoomXSteps%1").arg(n);
+    return names;
+}
+
 // Controls that edit a value setting other than a switch; a switch's check box bears its key.
 const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
 {
     static const std::vector<std::pair<Setting, QStringList>> table = [] {
-        QStringList steps;
-        for (int n = 1; n <= 20; ++n)
-            steps << QStringLiteral("zoomXSteps%1").arg(n);
+        const QStringList steps = zoomStepNames();
         return std::vector<std::pair<Setting, QStringList>> {
             {Setting::playersPanelState, {QStringLiteral("playersPanelState")}},
             {Setting::zoomXSteps, steps},
@@ -75,9 +82,7 @@ const Setting *SettingsForm::settingOf(const Control &c) const
 const std::vector<std::pair<QString, QStringList>> &SettingsForm::masterSwitches()
 {
     static const std::vector<std::pair<QString, QStringList>> masters = [] {
-        QStringList steps;
-        for (int n = 1; n <= 20; ++n)
-            steps << QStringLiteral("zoomXSteps%1").arg(n);
+        const QStringList steps = zoomStepNames();
         return std::vector<std::pair<QString, QStringList>> {
             {QStringLiteral("battleGui"), {QStringLiteral("playersPanelState")}},
             {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
@@ -139,8 +144,8 @@ void SettingsForm::bindHandlers()
     defaultZoomValue.onChange = defaultZoomValue.onExit = call(&Self::defaultZoomValueChange);
     defaultZoomValue.onClick = call(&Self::defaultZoomValueClick);
     defaultZoomValue.onKeyPress = keyFilter;
-    for (int n = 1; n <= 20; ++n) {
-        Control &step = control(QStringLiteral("zoomXSteps%1").arg(n));
+    for (const QString &name : zoomStepNames()) {
+        Control &step = control(name);
         step.onClick = call(&Self::zoomXSteps1Click);
         step.onExit = call(&Self::zoomXSteps1Exit);
         step.onKeyPress = keyFilter;

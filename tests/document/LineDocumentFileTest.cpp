@@ -1,5 +1,6 @@
 #include "document/LineDocument.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -8,13 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace zarn {
 namespace {
 
+using test::FileSizeLimit;
 using test::readFile;
 using test::writeFile;
 
@@ -32,31 +32,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
-
-// Writes past this many bytes fail with EFBIG while the guard lives; SIGXFSZ is ignored so the
-// write reports the error instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit saved_ {};
-    void (*savedHandler_)(int) = SIG_DFL;
-    bool active_ = false;
-};
 
 TEST(LineDocumentFileTest, ReadOfMissingFileOrFolderThrows)
 {

@@ -64,8 +64,6 @@ TEST_F(Editing, MasterSwitchesGovernTheirDependantsAndNothingElse)
 
 TEST_F(Editing, ReadLeavesDependantsOfAnUntickedMasterDisabled)
 {
-    form.userClick(c("Button2"));
-    read(replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t\"enable\": true,"));
     QByteArray config = shippedConfig();
     config.replace(
         "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": true,", "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": false,");
@@ -183,7 +181,7 @@ TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
     EXPECT_TRUE(c("Button1").isEnabled());
     EXPECT_FALSE(c("btnsav").isEnabled());
     for (const Control &control : form.controls()) {
-        if (!control.entry().parent.startsWith(QLatin1String("TabSheet")) || control.kind() == ControlKind::Image)
+        if (!control.entry().onTabPage() || control.kind() == ControlKind::Image)
             continue;
         EXPECT_FALSE(control.isEnabled()) << control.name().toStdString();
         EXPECT_FALSE(control.isChecked()) << control.name().toStdString();

@@ -9,10 +9,10 @@ namespace {
 
 // Every line of the document after a read, a tick of every enabled switch, a keystroke in every
 // enabled edit and a pick in every enabled list.
-QByteArrayList editEverything(FormFixture &f, SettingsForm &form)
+QByteArrayList editEverything(SettingsForm &form)
 {
     for (Control &control : const_cast<std::deque<Control> &>(form.controls())) {
-        if (!control.isEnabled() || !control.entry().parent.startsWith(QLatin1String("TabSheet")))
+        if (!control.isEnabled() || !control.entry().onTabPage())
             continue;
         if (control.kind() == ControlKind::CheckBox)
             form.userClick(control);
@@ -22,7 +22,6 @@ QByteArrayList editEverything(FormFixture &f, SettingsForm &form)
         } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
             form.userPick(control, 1);
     }
-    (void)f;
     return QByteArrayList(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
 }
 
@@ -47,7 +46,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
         EXPECT_TRUE(control.text().isEmpty()) << name;
     }
     const QByteArrayList before(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
-    const QByteArrayList after = editEverything(*this, form);
+    const QByteArrayList after = editEverything(form);
     // Every changed line belongs to a located setting.
     std::set<int> owned;
     for (int s = 0; s < kSettingCount; ++s)

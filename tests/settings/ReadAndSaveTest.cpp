@@ -1,13 +1,11 @@
 // The read and save buttons: states, messages, and what a save writes.
+#include "FileSizeLimit.h"
 #include "FormFixture.h"
 
 #include "document/GamePaths.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace zarn::test {
 namespace {
@@ -165,28 +163,6 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
     EXPECT_TRUE(loaded());
 }
 
-// Limits the size of files this process may write, so that a save fails part-way even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit old_ {};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
@@ -194,6 +170,7 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     const QByteArray before = folder.config();
     {
         const FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.active());
         save();
     }
     ASSERT_EQ(services.errors.size(), 1);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "FakeServices.h"
-#include "TestSupport.h"
-#include "assembly/ZarnForm.h"
+#include "FormFixture.h"
 #include "settings/ControlTable.h"
 #include "skins/IncludeLines.h"
 
@@ -12,20 +10,17 @@
 namespace zarn::test {
 
 // A headless window over a temporary game folder that holds the shipped configuration.
-class SkinFixture : public ::testing::Test {
+class SkinFixture : public FormFixture {
 protected:
     SkinFixture()
-        : assembled(services)
-        , form(assembled.form())
     {
-        form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
         services.previews = QStringList {QStringLiteral("7HAZE"), QStringLiteral("DEFAULT"), QStringLiteral("SAFFRON")};
     }
 
     Control &skinList() { return form.control(QStringLiteral("skinLoader")); }
     QString preview() { return form.control(QStringLiteral("Image1")).picture(); }
+    // Presses the read button over whatever the folder holds.
     void read() { form.userClick(form.control(QStringLiteral("Button1"))); }
-    void save() { form.userClick(form.control(QStringLiteral("btnsav"))); }
     // Reads the shipped configuration with the given skin loader file and skin folders.
     void readWith(const QByteArray &skinLoader, const QStringList &skins)
     {
@@ -42,11 +37,6 @@ protected:
         ASSERT_GE(index, 0) << skin.toStdString();
         form.userPick(skinList(), index);
     }
-
-    FakeServices services;
-    GameFolder folder;
-    ZarnForm assembled;
-    SettingsForm &form;
 };
 
 // File content assembled from lines, each ended by CR LF.
