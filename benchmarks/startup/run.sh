@@ -38,15 +38,22 @@ unset QT_QPA_PLATFORM
 now() { date +%s%N; }
 
 # Microseconds from start to the window shown.
-time_to_show() { # program title mode
+time_to_show() { # program title mode [argument]
   local program=$1 title=$2 mode=$3 start end pid
+  shift 3
   start=$(now)
   if [ "$mode" = exit ]; then
-    ZARN_EXIT_AFTER_SHOW=1 "$program" > /dev/null 2>&1
+    ZARN_EXIT_AFTER_SHOW=1 "$program" "$@" > /dev/null 2>&1
   else
-    "$program" >> "$work/program.log" 2>&1 &
+    "$program" "$@" >> "$work/program.log" 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do
+      if ! kill -0 "$pid" 2> /dev/null || [ $(($(now) - start)) -gt 20000000000 ]; then
+        echo "$program did not show its window; its output:" >&2
+        tail -5 "$work/program.log" >&2
+        exit 1
+      fi
+    done
   fi
   end=$(now)
   if [ "$mode" != exit ]; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
@@ -69,16 +76,21 @@ for _ in 1 2; do # warm the caches
 done
 : > "$work/settings.times"
 : > "$work/minimal.times"
+: > "$work/caption.times"
 for _ in $(seq "$runs"); do
   time_to_show "$settings" "Настройка ZARN" "$settings_mode" >> "$work/settings.times"
   time_to_show "$minimal" "minimal window" "$minimal_mode" >> "$work/minimal.times"
+  time_to_show "$minimal" "minimal window" "$minimal_mode" --caption >> "$work/caption.times"
 done
 settings_median=$(median < "$work/settings.times")
 minimal_median=$(median < "$work/minimal.times")
+caption_median=$(median < "$work/caption.times")
 echo "start-up to window shown ($settings_mode, $runs runs each, medians):"
-echo "  zarn-settings   $settings_median us"
-echo "  minimal window  $minimal_median us"
-awk -v a="$settings_median" -v b="$minimal_median" 'BEGIN { printf "  ratio           %.2f\n", a / b }'
+echo "  zarn-settings                $settings_median us"
+echo "  minimal window               $minimal_median us"
+echo "  minimal window, one caption  $caption_median us"
+awk -v a="$settings_median" -v b="$minimal_median" 'BEGIN { printf "  ratio to the minimal window  %.2f\n", a / b }'
+awk -v a="$settings_median" -v b="$caption_median" 'BEGIN { printf "  ratio to the one caption     %.2f\n", a / b }'
 
 # Peak memory after a read: the default game folder is C:\Games\World_of_Tanks\, which is the
 # Wine prefix's drive C, so a prefix holding the shipped mod pack serves.
