@@ -65,5 +65,38 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+// A game folder on a read-only mount, which binds the superuser too: a private mount namespace
+// holds a read-only bind mount of the folder. Skipped where no such namespace can be made.
+TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedCopy)
+{
+    QTemporaryDir results;
+    ASSERT_TRUE(results.isValid());
+    const QString script = QStringLiteral(
+        "set -u\n"
+        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77\n"
+        "touch \"$1/probe\" 2> /dev/null && exit 78\n"
+        "\"$2\" --game-dir \"$1\\\\\" install > \"$3/out\" 2> \"$3/err\"\n"
+        "echo $? > \"$3/status\"\n");
+    QProcess unshare;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    unshare.setProcessEnvironment(environment);
+    unshare.start(QStringLiteral("unshare"),
+        QStringList {QStringLiteral("-rm"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+            QStringLiteral("zarn-read-only"), game.root(), programDir() + QStringLiteral("/zarn-config"),
+            results.path()});
+    ASSERT_TRUE(unshare.waitForFinished(60000));
+    if (unshare.exitStatus() != QProcess::NormalExit || unshare.exitCode() == 77 || unshare.exitCode() == 127)
+        GTEST_SKIP() << "cannot make a read-only mount here: " << unshare.readAllStandardError().toStdString();
+    ASSERT_EQ(unshare.exitCode(), 0) << "the mount was writable: " << unshare.readAllStandardError().toStdString();
+
+    EXPECT_EQ(readFile(results.path() + QStringLiteral("/status")).trimmed(), "1");
+    EXPECT_EQ(readFile(results.path() + QStringLiteral("/out")), QByteArray());
+    EXPECT_EQ(QString::fromUtf8(readFile(results.path() + QStringLiteral("/err"))),
+        QString::fromUtf8("Ошибка при копировании папки.\n"));
+    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+}
+
 } // namespace
 } // namespace zarn::test
