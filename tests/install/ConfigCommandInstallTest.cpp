@@ -71,12 +71,11 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedC
 {
     QTemporaryDir results;
     ASSERT_TRUE(results.isValid());
-    const QString script = QStringLiteral(
-        "set -u\n"
-        "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77\n"
-        "touch \"$1/probe\" 2> /dev/null && exit 78\n"
-        "\"$2\" --game-dir \"$1\\\\\" install > \"$3/out\" 2> \"$3/err\"\n"
-        "echo $? > \"$3/status\"\n");
+    const QString script = QStringLiteral("set -u\n"
+                                          "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit 77\n"
+                                          "touch \"$1/probe\" 2> /dev/null && exit 78\n"
+                                          "\"$2\" --game-dir \"$1\\\\\" install > \"$3/out\" 2> \"$3/err\"\n"
+                                          "echo $? > \"$3/status\"\n");
     QProcess unshare;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
