@@ -19,12 +19,15 @@ namespace zarn {
 void QtServices::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, texts::windowCaption, text, QMessageBox::Ok, window_);
+    box.setWindowRole(QStringLiteral("message"));
     box.exec();
 }
 
 void QtServices::showError(const QString &text)
 {
-    QMessageBox::critical(window_, texts::windowCaption, text);
+    QMessageBox box(QMessageBox::Critical, texts::windowCaption, text, QMessageBox::Ok, window_);
+    box.setWindowRole(QStringLiteral("error"));
+    box.exec();
 }
 
 QString QtServices::browseForFolder(const QString &title)
@@ -59,6 +62,7 @@ void QtServices::runWithProgress(const QString &label, const std::function<void(
 
     QProgressDialog progress(label, QString(), 0, 0, window_);
     progress.setWindowTitle(texts::windowCaption);
+    progress.setWindowRole(QStringLiteral("busy"));
     progress.setCancelButton(nullptr);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);

@@ -7,7 +7,9 @@ class QWidget;
 namespace zarn {
 
 // The platform services of the window, made with Qt: message boxes, the error box, the folder dialog,
-// the font step, the preview lookup and the progress dialog of long work.
+// the font step, the preview lookup and the progress dialog of long work. As all of them share the
+// window's caption, each carries a window role of its own ("message", "error", "busy") by which
+// window managers and scripted checks tell them apart.
 class QtServices final : public PlatformServices {
 public:
     explicit QtServices(QWidget *window)
