@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git python3
-  qt6-base-dev qt6-base-dev-tools libqt6widgets6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libarchive-dev libarchive-tools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev

@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/QtTexts.h"
 #include "ui/WindowFont.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    zarn::installRussianQtTexts(app);
     // Message boxes and dialogs share the window's font.
     QApplication::setFont(zarn::windowFont());
     zarn::MainWindow window;
