@@ -97,6 +97,13 @@ void SettingsForm::LoadControlValues()
         control(QString::fromLatin1(second)).setText(values.second);
     };
 
+    // A list whose setting the file does not hold shows no item, rather than one of an earlier read
+    // or its starting item (edits and switches are already empty from the reset).
+    for (const Control &list : controls_)
+        if (list.kind() == ControlKind::ComboBox)
+            if (const Setting *s = settingOf(list); s && !isLocated(*s))
+                control(list.name()).setItemIndex(-1);
+
     // 1. Zoom steps: item k of each list goes to the k-th step edit; the twentieth is the last.
     for (const int index : sourceLines(Setting::zoomXSteps)) {
         const QByteArrayList items = zoomStepItems(line(index));
@@ -121,15 +128,12 @@ void SettingsForm::LoadControlValues()
         setPair("arcade1", "arcade2", pairValues(line(index), true));
     for (const int index : sourceLines(Setting::sniper))
         setPair("sniper1", "sniper2", pairValues(line(index), false));
-    // 9. Seconds and tenths: the first and third character of the number.
+    // 9. Seconds and tenths: the first and third character of the number, one after the other, so
+    // that the seconds show even when the tenths cannot be read.
     for (const int index : sourceLines(Setting::sixthSenseDuration)) {
         const QByteArray number = text::numberFilter(line(index));
-        if (number.size() < 3)
-            throw ConversionError(text::notAnIntegerMessage(QByteArray()));
-        const int seconds = text::toWholeNumber(number.left(1));
-        const int tenths = text::toWholeNumber(number.mid(2, 1));
-        control(QStringLiteral("sixthSenseDuration1")).setItemIndex(seconds);
-        control(QStringLiteral("sixthSenseDuration2")).setItemIndex(tenths);
+        control(QStringLiteral("sixthSenseDuration1")).setItemIndex(text::toWholeNumber(number.left(1)));
+        control(QStringLiteral("sixthSenseDuration2")).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
     }
     // 10. Camera height: the whole part of the number.
     for (const int index : sourceLines(Setting::heightOffset)) {

@@ -44,6 +44,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
         EXPECT_FALSE(control.isEnabled()) << m.what << ": " << name;
         EXPECT_FALSE(control.isChecked()) << name;
         EXPECT_TRUE(control.text().isEmpty()) << name;
+        EXPECT_EQ(control.itemIndex(), -1) << name;
     }
     const QByteArrayList before(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
     const QByteArrayList after = editEverything(form);
@@ -85,6 +86,27 @@ INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
             replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcade1", "arcade2"}},
         MissingCase {"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
             {"battleChat", "zoomX", "Edit1", "daysToBeSaved"}}));
+
+TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
+{
+    const char *const lists[]
+        = {"arcadeScroll", "hourOffset", "sixthSenseDuration1", "sixthSenseDuration2", "equipKey", "playersPanelState"};
+    readShipped();
+    for (const char *name : lists)
+        ASSERT_NE(c(name).itemIndex(), -1) << name << " shows a value of the shipped file";
+    form.userClick(c("Button2"));
+
+    QByteArray config = shippedConfig();
+    for (const char *key :
+        {"\"arcadeScroll\"", "\"hourOffset\"", "\"sixthSenseDuration\"", "\"equipKey\"", "\"playersPanelState\""})
+        config = replacingLine(config, key, "\t\t// removed");
+    read(config);
+    ASSERT_TRUE(loaded());
+    for (const char *name : lists) {
+        EXPECT_FALSE(c(name).isEnabled()) << name;
+        EXPECT_EQ(c(name).itemIndex(), -1) << name;
+    }
+}
 
 TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
 {

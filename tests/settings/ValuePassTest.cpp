@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValuePassFailure,
         FailureCase {
             "\"hourOffset\"", " \t\t\"hourOffset\": 99999999999,", "'99999999999' is not a valid integer value"}));
 
+// The seconds are shown before the tenths are read, so a failure on the tenths leaves them shown.
+TEST_F(FormFixture, SecondsShowWhenTheTenthsCannotBeRead)
+{
+    for (const auto &[line, seconds] :
+        {std::pair {" \t\t\"sixthSenseDuration\": 12.5,", "1"}, std::pair {" \t\t\"sixthSenseDuration\": 3,", "3"}}) {
+        form.userClick(c("Button2"));
+        read(replacingLine(shippedConfig(), "\"sixthSenseDuration\"", line));
+        ASSERT_EQ(services.errors.size(), 1) << line;
+        services.errors.clear();
+        EXPECT_EQ(
+            c("sixthSenseDuration1").items().value(c("sixthSenseDuration1").itemIndex()), QString::fromLatin1(seconds))
+            << line;
+    }
+}
+
 // A read followed by a save with no edit never changes a setting's value.
 struct KeepCase {
     friend void PrintTo(const KeepCase &k, std::ostream *os) { *os << k.line; }
