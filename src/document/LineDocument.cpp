@@ -28,7 +28,7 @@ void LineDocument::replaceLine(int index, const QByteArray &text)
 namespace {
 
 // Cuts bytes into lines as they arrive, in pieces of any size: LF ends a line, every CR is dropped
-// (it is either part of CR LF or a lone CR), and a last line without LF counts unless it is empty.
+// (it is either part of CR LF or a lone CR), and the bytes after the last LF, if any, are a last line.
 // Feeding a file in pieces keeps memory for huge files at the size of the lines themselves.
 class LineSplitter {
 public:
@@ -62,11 +62,11 @@ public:
         }
     }
 
+    // Bytes after the last LF are a last line, even when they are only CRs, which are dropped.
     void finish()
     {
-        pending_.removeIf([](char c) { return c == '\r'; });
         if (!pending_.isEmpty())
-            lines_.push_back(std::move(pending_));
+            push(std::move(pending_));
         pending_ = QByteArray();
     }
 

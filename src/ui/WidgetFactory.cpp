@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -37,6 +38,18 @@ void fitCaption(QWidget *widget, const ControlEntry &entry)
         widget->setFont(tighter);
     }
 }
+
+// The rows of an open drop-down list are 13 pixels high, as in the lists the layout was drawn with.
+class ListRowDelegate final : public QStyledItemDelegate {
+public:
+    static constexpr int kRowHeight = 13;
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
 
 QWidget *makeLabel(const ControlEntry &entry, QWidget *parent)
 {
@@ -120,6 +133,7 @@ QWidget *makeWidget(const ControlEntry &entry, QWidget *parent)
         auto *list = new QComboBox(parent);
         list->setEditable(false);
         list->setStyle(ClassicMetricsStyle::instance());
+        list->setItemDelegate(new ListRowDelegate(list));
         return list;
     }
     case ControlKind::Edit:

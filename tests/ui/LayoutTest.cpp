@@ -3,10 +3,14 @@
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 #include "ui/MainWindow.h"
+#include "ui/WindowFont.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -55,6 +59,26 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
     EXPECT_EQ(widget("zoomXSteps7")->parentWidget(), widget("TabSheet1"));
     EXPECT_EQ(widget("zoomXSteps7")->geometry(), QRect(40, 72, 25, 21));
     EXPECT_EQ(widget("Image1")->parentWidget(), widget("TabSheet8"));
+}
+
+TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
+{
+    const QFontInfo font(windowFont());
+    const bool classic = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(font.family(), classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(font.pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(widget("Label1")->font()).family(), font.family());
+}
+
+TEST_F(LayoutTest, OpenListsHaveRowsThirteenPixelsHigh)
+{
+    for (const ControlEntry &entry : controlTable()) {
+        if (entry.kind != ControlKind::ComboBox || entry.items.isEmpty())
+            continue;
+        auto *list = qobject_cast<QComboBox *>(window.controlWidget(entry.name));
+        ASSERT_NE(list, nullptr) << entry.name.toStdString();
+        EXPECT_EQ(list->view()->sizeHintForRow(0), 13) << entry.name.toStdString();
+    }
 }
 
 // The captions were laid out for a narrower bitmap font; every one must still show whole.
