@@ -37,25 +37,40 @@ unset QT_QPA_PLATFORM
 
 now() { date +%s%N; }
 
-# Microseconds from start to the window shown.
+# Microseconds from start to the window shown. The tight polling of xdotool now and then leaves a
+# starting program no room to connect to the display; such a start is taken again (at most twice)
+# and not counted.
 time_to_show() { # program title mode [argument]
-  local program=$1 title=$2 mode=$3 start end pid
+  local program=$1 title=$2 mode=$3 start end pid started attempt
   shift 3
-  start=$(now)
-  if [ "$mode" = exit ]; then
-    ZARN_EXIT_AFTER_SHOW=1 "$program" "$@" > /dev/null 2>&1
-  else
-    "$program" "$@" >> "$work/program.log" 2>&1 &
+  for attempt in 1 2 3; do
+    start=$(now)
+    if [ "$mode" = exit ]; then
+      ZARN_EXIT_AFTER_SHOW=1 "$program" "$@" > /dev/null 2>&1
+      break
+    fi
+    : > "$work/start.log"
+    "$program" "$@" > "$work/start.log" 2>&1 &
     pid=$!
+    started=$pid
     until xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do
       if ! kill -0 "$pid" 2> /dev/null || [ $(($(now) - start)) -gt 20000000000 ]; then
-        echo "$program did not show its window; its output:" >&2
-        tail -5 "$work/program.log" >&2
-        exit 1
+        pid=
+        break
       fi
     done
-  fi
-  end=$(now)
+    end=$(now)
+    cat "$work/start.log" >> "$work/program.log"
+    [ -n "$pid" ] && break
+    kill "$started" 2> /dev/null || true
+    wait "$started" 2> /dev/null || true
+    if [ "$attempt" = 3 ] || ! grep -q 'Could not load the Qt platform plugin' "$work/start.log"; then
+      echo "$program did not show its window; its output:" >&2
+      tail -5 "$work/start.log" >&2
+      exit 1
+    fi
+  done
+  [ "$mode" = exit ] && end=$(now)
   if [ "$mode" != exit ]; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi
   echo $(((end - start) / 1000))
 }
