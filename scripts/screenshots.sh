@@ -30,20 +30,15 @@ fi
 [[ -x "$program" ]] || { echo "zarn-settings not found; build it or pass --program" >&2; exit 1; }
 mkdir -p "$out"
 
-# A free display number of our own.
-display=99
-while [[ -e "/tmp/.X11-unix/X$display" || -e "/tmp/.X$display-lock" ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 app_pid=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "the virtual display :$display did not start" >&2; exit 1; }
+source "$root/scripts/virtual-display.sh"
+start_virtual_display 99 || exit 1
 
 QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!

@@ -41,13 +41,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-display=120
-while [[ -e "/tmp/.X11-unix/X$display" || -e "/tmp/.X$display-lock" ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "the virtual display :$display did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
+start_virtual_display 120 || fail "no virtual display"
 
 # The player's game folder, and private homes for everything the program may write besides it.
 game="$work/Мир танков"

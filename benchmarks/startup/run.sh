@@ -27,12 +27,8 @@ cleanup() {
 trap cleanup EXIT
 [ -n "${ZARN_STARTUP_DEBUG:-}" ] && set -x
 
-display=90
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+source scripts/virtual-display.sh
+start_virtual_display 90 1280x1024x24 || exit 1
 unset QT_QPA_PLATFORM
 
 now() { date +%s%N; }

@@ -99,10 +99,10 @@ void SettingsForm::LoadControlValues()
 
     // A list whose setting the file does not hold shows no item, rather than one of an earlier read
     // or its starting item (edits and switches are already empty from the reset).
-    for (const Control &list : controls_)
+    for (Control &list : controls_)
         if (list.kind() == ControlKind::ComboBox)
             if (const Setting *s = settingOf(list); s && !isLocated(*s))
-                control(list.name()).setItemIndex(-1);
+                list.setItemIndex(-1);
 
     // 1. Zoom steps: item k of each list goes to the k-th step edit; the twentieth is the last.
     for (const int index : sourceLines(Setting::zoomXSteps)) {

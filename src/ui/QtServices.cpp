@@ -16,18 +16,25 @@
 
 namespace zarn {
 
+namespace {
+
+void showBox(QWidget *window, QMessageBox::Icon icon, const QString &role, const QString &text)
+{
+    QMessageBox box(icon, texts::windowCaption, text, QMessageBox::Ok, window);
+    box.setWindowRole(role);
+    box.exec();
+}
+
+} // namespace
+
 void QtServices::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, texts::windowCaption, text, QMessageBox::Ok, window_);
-    box.setWindowRole(QStringLiteral("message"));
-    box.exec();
+    showBox(window_, QMessageBox::NoIcon, QStringLiteral("message"), text);
 }
 
 void QtServices::showError(const QString &text)
 {
-    QMessageBox box(QMessageBox::Critical, texts::windowCaption, text, QMessageBox::Ok, window_);
-    box.setWindowRole(QStringLiteral("error"));
-    box.exec();
+    showBox(window_, QMessageBox::Critical, QStringLiteral("error"), text);
 }
 
 QString QtServices::browseForFolder(const QString &title)
