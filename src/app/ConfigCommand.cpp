@@ -33,7 +33,9 @@ Commands:
                            list: VALUE is an item's text, picked as a player picks it.
                          An unknown name, a control that is disabled at that moment, or a value the
                          control cannot take stops with exit status 2 and names the control;
-                         nothing is written then.
+                         nothing is written then. A read that fails writes nothing either; a
+                         read that shows a message yet leaves the settings editable (no
+                         skinLoader.json) goes on as in the window, and the exit status is 1.
   install                press "Install Zarn": unpack the mod pack this program carries into the
                          game folder.
 
@@ -205,11 +207,15 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         return services.failed() ? 1 : 0;
     }
 
-    if (services.failed() || !form.control(QStringLiteral("btnsav")).isEnabled()) {
+    // A read that leaves the settings editable goes on as in the window, also after a message
+    // (a missing skin loader file); the exit status still reports that message.
+    if (!form.control(QStringLiteral("btnsav")).isEnabled()) {
         err << "zarn-config: the settings could not be read; nothing was written\n";
         err.flush();
         return 1;
     }
+    const bool readFailed = services.failed();
+    services.resetFailure();
     for (const auto &[name, value] : assignments) {
         const QString refusal = assign(form, name, value);
         if (!refusal.isEmpty()) {
@@ -226,7 +232,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     form.userClick(form.control(QStringLiteral("btnsav")));
     out.flush();
     err.flush();
-    return services.failed() ? 1 : 0;
+    return readFailed || services.failed() ? 1 : 0;
 }
 
 } // namespace zarn

@@ -4,8 +4,11 @@
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zarn::test {
 namespace {
@@ -192,6 +195,62 @@ TEST_F(ConfigCommand, ReadThatStopsOnABadValueFailsWithTheErrorText)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("'4.5' is not a valid integer value\n")));
     EXPECT_EQ(folder.config(), config);
+}
+
+// Without skinLoader.json the window reads, lets the player edit and saves mod_zarn.json, then
+// stops at the skin loader file; the program does the same and reports the message.
+TEST_F(ConfigCommand, SetWithoutTheSkinLoaderFileSavesTheSettingsAndFails)
+{
+    ASSERT_TRUE(QFile::remove(folder.skinLoaderPath()));
+    const QByteArray before = folder.config();
+    const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("Edit2=150"), QStringLiteral("sniper1=-7")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+        QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"
+                       "Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_EQ(r.out, QString());
+    QByteArray expected = before;
+    expected.replace("\"arcadeDistance\": [2,100],", "\"arcadeDistance\": [2,150],");
+    expected.replace("\"sniper\": [0,-50]", "\"sniper\": [-7,-50]");
+    EXPECT_EQ(folder.config(), expected);
+    EXPECT_FALSE(QFile::exists(folder.skinLoaderPath()));
+}
+
+// A read that fails leaves nothing editable, so nothing is written.
+TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
+{
+    const QString marker = folder.modsDir() + QStringLiteral("/mod_zarn/zoomX.json");
+    const struct {
+        const char *what;
+        std::function<void()> prepare;
+        QString message;
+    } cases[] = {
+        {"marker file", [&] { writeFile(marker, "{}"); },
+            QStringLiteral("Расширенный мод в данный момент не поддерживается.\n")},
+        {"no mod_zarn.json", [&] { QFile::remove(folder.configPath()); },
+            QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")},
+        {"bad value and no skin loader file",
+            [&] {
+                QFile::remove(folder.skinLoaderPath());
+                folder.writeConfig(folder.config().replace("\"hourOffset\": 4,", "\"hourOffset\": x,"));
+            },
+            QStringLiteral("'' is not a valid integer value\n")},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        QFile::remove(marker);
+        c.prepare();
+        const bool hadConfig = QFile::exists(folder.configPath());
+        const QByteArray before = hadConfig ? folder.config() : QByteArray();
+        const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("Edit2=150")});
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_TRUE(r.err.startsWith(c.message)) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << c.what;
+        EXPECT_EQ(QFile::exists(folder.configPath()), hadConfig) << c.what;
+        if (hadConfig) {
+            EXPECT_EQ(folder.config(), before) << c.what;
+        }
+    }
 }
 
 } // namespace
