@@ -2,8 +2,11 @@
 // Input: the configuration file, optionally followed by kSkinMarker and the skin loader file.
 // Checks: a read writes nothing; a save after no edit changes no setting's value and no other line;
 // a save after editing every enabled control changes only the lines of located settings and the
-// three skin include lines.
+// three skin include lines; a save after one edit (a half of a pair, and one other control, both
+// chosen by the input) keeps every value of the file but the edited one, read back by the tests'
+// own parser rather than the value pass.
 #include "FuzzServices.h"
+#include "ValueInvariant.h"
 #include "assembly/ZarnForm.h"
 #include "document/TextRules.h"
 
@@ -103,16 +106,6 @@ bool loaded(SettingsForm &form)
     return form.control(QStringLiteral("btnsav")).isEnabled();
 }
 
-// Lines of the located settings, each with its setting.
-std::vector<std::pair<int, Setting>> locatedLines(const SettingsForm &form)
-{
-    std::vector<std::pair<int, Setting>> result;
-    for (const SettingRow &row : settingTable())
-        if (form.isLocated(row.setting))
-            result.emplace_back(form.lineOf(row.setting), row.setting);
-    return result;
-}
-
 void checkSkinLoader(
     const std::vector<QByteArray> &before, const std::vector<QByteArray> &after, const std::set<int> &mayChange)
 {
@@ -131,7 +124,7 @@ bool readAndSaveUnchanged(SettingsForm &form, const Game &game, const QByteArray
         fail("a read wrote a file");
     if (!loaded(form))
         return false;
-    const auto located = locatedLines(form);
+    const auto located = test::locatedSettingLines(form);
     form.userClick(form.control(QStringLiteral("btnsav")));
 
     const std::vector<QByteArray> before = linesOf(config);
@@ -170,7 +163,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
     if (!loaded(form))
         return;
     std::set<int> settingLines;
-    for (const auto &entry : locatedLines(form))
+    for (const auto &entry : test::locatedSettingLines(form))
         settingLines.insert(entry.first);
 
     for (const Control &listed : form.controls()) {
@@ -209,6 +202,34 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
     checkSkinLoader(skinLines, linesOf(readFile(game.skinLoaderPath)), includeLines(skinLines));
 }
 
+// Read, make one edit as a player would, save: no value but the edited one may change.
+void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &config, const QByteArray &skins,
+    bool pairHalf, size_t choice)
+{
+    writeFile(game.configPath, config);
+    writeFile(game.skinLoaderPath, skins);
+    form.userClick(form.control(QStringLiteral("Button1")));
+    if (!loaded(form))
+        return;
+    std::vector<QString> candidates;
+    for (const Control &c : form.controls())
+        if (isSettingsControl(c) && c.isEnabled() && form.settingOf(c) && (test::pairHalfOf(c.name()) >= 0) == pairHalf)
+            candidates.push_back(c.name());
+    if (candidates.empty())
+        return;
+    const auto located = test::locatedSettingLines(form);
+    Control &target = form.control(candidates[choice % candidates.size()]);
+    const std::optional<test::OneEdit> edit = test::editOnce(form, target, (choice / 16) % 2 ? 12 : -7);
+    if (!edit || !loaded(form))
+        return;
+    form.userClick(form.control(QStringLiteral("btnsav")));
+    const QString change = test::valueChanges(linesOf(config), linesOf(readFile(game.configPath)), located, *edit);
+    if (!change.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(target.name()), change.toUtf8().constData());
+        fail("one edit changed a value it did not edit");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -231,7 +252,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZarnForm zarnForm(services);
     SettingsForm &form = zarnForm.form();
     form.control(QStringLiteral("edSelected")).setText(game.fieldText);
-    if (readAndSaveUnchanged(form, game, config, skins))
+    if (readAndSaveUnchanged(form, game, config, skins)) {
         editEverythingAndSave(form, game);
+        const size_t choice = qHash(input);
+        oneEditAndSave(form, game, config, skins, true, choice);
+        oneEditAndSave(form, game, config, skins, false, choice / 2);
+    }
     return 0;
 }

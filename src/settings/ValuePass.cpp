@@ -4,6 +4,8 @@
 #include "document/TextRules.h"
 #include "settings/SettingsForm.h"
 
+#include <algorithm>
+
 namespace zarn {
 
 namespace {
@@ -28,23 +30,61 @@ QByteArrayList zoomStepItems(const QByteArray &line)
     return items;
 }
 
-// The two values of a bracketed pair. `dropNextToLast` is set for the lines that end in "],".
-std::pair<QString, QString> pairValues(const QByteArray &line, bool dropNextToLast)
+// An optional minus sign, digits, and an optional fraction.
+bool isPlainNumber(const QByteArray &item)
 {
-    QByteArray rest = dropNextToLast ? text::dropNextToLastChar(line) : text::dropLastChar(line);
-    const qsizetype open = rest.indexOf('[');
-    if (open >= 0)
-        rest = rest.mid(open + 1);
-    QByteArrayList items = splitCommaList(rest);
-    if (items.size() < 2)
-        throw ConversionError(text::listIndexMessage(items.isEmpty() ? 0 : 1));
-    // A bracket left in an item (a comment after the list moves the cut) is not part of the value.
-    for (QByteArray &item : items) {
-        const qsizetype bracket = item.indexOf(']');
-        if (bracket >= 0)
-            item.truncate(bracket);
+    qsizetype i = item.startsWith('-') ? 1 : 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < item.size() && item.at(i) >= '0' && item.at(i) <= '9')
+            ++i;
+        return i > start;
+    };
+    if (!digits())
+        return false;
+    if (i < item.size() && item.at(i) == '.') {
+        ++i;
+        if (!digits())
+            return false;
     }
-    return {QString::fromUtf8(items.at(0)), QString::fromUtf8(items.at(1))};
+    return i == item.size();
+}
+
+// The values a pair line shows: two, or fewer when the line lacks them, in which case the caller
+// shows what there is and then fails on the first missing one.
+//
+// The documented rule cuts one character off the line's end, expecting it to end in "]," (the
+// lines of `dropNextToLast`) or "]", and splits what follows the first '['. That cut decides how
+// many values a line has, so that a single value with its comma still reads as the value and an
+// empty second one. It must never decide what a value is: a line ending otherwise would lose a
+// digit, and a later edit of the other half would write the shortened number. The values
+// therefore come from the uncut bracket, and a bracket of exactly two numbers always shows them.
+QStringList pairValues(const QByteArray &line, const QByteArray &key, bool dropNextToLast)
+{
+    const qsizetype keyAt = line.indexOf(key);
+    const qsizetype open = line.indexOf('[', keyAt < 0 ? 0 : keyAt);
+    const qsizetype close = open < 0 ? -1 : line.indexOf(']', open + 1);
+    QByteArrayList values;
+    if (open >= 0) {
+        values = splitCommaList(close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1));
+        if (close >= 0 && values.size() == 2 && isPlainNumber(values.at(0)) && isPlainNumber(values.at(1)))
+            return {QString::fromUtf8(values.at(0)), QString::fromUtf8(values.at(1))};
+    } else {
+        values = splitCommaList(line);
+        // Without a bracket the whole line is the list; a bracket in an item is not part of it.
+        for (QByteArray &item : values)
+            if (const qsizetype bracket = item.indexOf(']'); bracket >= 0)
+                item.truncate(bracket);
+    }
+
+    QByteArray cut = dropNextToLast ? text::dropNextToLastChar(line) : text::dropLastChar(line);
+    if (const qsizetype cutOpen = cut.indexOf('['); cutOpen >= 0)
+        cut = cut.mid(cutOpen + 1);
+    const qsizetype count = std::min<qsizetype>(splitCommaList(cut).size(), 2);
+    QStringList shown;
+    for (qsizetype k = 0; k < count; ++k)
+        shown << QString::fromUtf8(values.value(k));
+    return shown;
 }
 
 // The lines a value is read from: every line holding the key from `first` on.
@@ -92,9 +132,16 @@ void SettingsForm::LoadControlValues()
             return {lineOf(s)};
         }
     };
-    const auto setPair = [this](const char *first, const char *second, const std::pair<QString, QString> &values) {
-        control(QString::fromLatin1(first)).setText(values.first);
-        control(QString::fromLatin1(second)).setText(values.second);
+    // The first value shows before the second is found missing.
+    const auto readPair = [&](Setting s, const char *first, const char *second, bool dropNextToLast) {
+        for (const int index : sourceLines(s)) {
+            const QStringList values = pairValues(line(index), keyText(s), dropNextToLast);
+            if (!values.isEmpty())
+                control(QString::fromLatin1(first)).setText(values.at(0));
+            if (values.size() < 2)
+                throw ConversionError(text::listIndexMessage(static_cast<int>(values.size())));
+            control(QString::fromLatin1(second)).setText(values.at(1));
+        }
     };
 
     // A list whose setting the file does not hold shows no item, rather than one of an earlier read
@@ -114,20 +161,16 @@ void SettingsForm::LoadControlValues()
     for (const int index : sourceLines(Setting::arcadeScroll))
         control(QStringLiteral("arcadeScroll")).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
     // 3, 4. Distance pairs.
-    for (const int index : sourceLines(Setting::arcadeDistance))
-        setPair("Edit1", "Edit2", pairValues(line(index), true));
-    for (const int index : sourceLines(Setting::artilleryDistance))
-        setPair("Edit3", "Edit4", pairValues(line(index), false));
+    readPair(Setting::arcadeDistance, "Edit1", "Edit2", true);
+    readPair(Setting::artilleryDistance, "Edit3", "Edit4", false);
     // 5, 6. Statistics period and hour.
     for (const int index : sourceLines(Setting::daysToBeSaved))
         control(QStringLiteral("daysToBeSaved")).setText(QString::fromLatin1(text::numberFilter(line(index))));
     for (const int index : sourceLines(Setting::hourOffset))
         control(QStringLiteral("hourOffset")).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
     // 7, 8. Armour positions.
-    for (const int index : sourceLines(Setting::arcade))
-        setPair("arcade1", "arcade2", pairValues(line(index), true));
-    for (const int index : sourceLines(Setting::sniper))
-        setPair("sniper1", "sniper2", pairValues(line(index), false));
+    readPair(Setting::arcade, "arcade1", "arcade2", true);
+    readPair(Setting::sniper, "sniper1", "sniper2", false);
     // 9. Seconds and tenths: the first and third character of the number, one after the other, so
     // that the seconds show even when the tenths cannot be read.
     for (const int index : sourceLines(Setting::sixthSenseDuration)) {
