@@ -53,8 +53,8 @@ bool isPlainNumber(const QByteArray &item)
 // The values a pair line shows: two, or fewer when the line lacks them, in which case the caller
 // shows what there is and then fails on the first missing one.
 //
-// The documented rule cuts one character off the line's end, expecting it to end in "]," (the
-// lines of `dropNextToLast`) or "]", and splits what follows the first '['. That cut decides how
+// The pair rule cuts one character off the line's end, expecting it to end in "]," (the lines of
+// `dropNextToLast`) or "]", and splits what follows the first '['. That cut decides how
 // many values a line has, so that a single value with its comma still reads as the value and an
 // empty second one. It must never decide what a value is: a line ending otherwise would lose a
 // digit, and a later edit of the other half would write the shortened number. The values

@@ -133,6 +133,10 @@ TEST(ValuesOfLine, ReadsNumbersAndBooleansOfTheValueOnly)
     EXPECT_TRUE(valuesOfLine(" \t\t\"equipKey\": \"F3\" // 3").values.empty());
     EXPECT_FALSE(valuesOfLine("\t\t\"sniper\": [1, 2, 3]").numberPair);
     EXPECT_FALSE(valuesOfLine("\t\t\"sniper\": [1]").numberPair);
+    // A stray quote before the key hides neither the key nor its values.
+    const LineValues stray = valuesOfLine("\t\"{  \t\"arcade\": [0, -50],");
+    EXPECT_EQ(stray.values, valuesOfLine("\"arcade\": [0,-50]").values);
+    EXPECT_EQ(stray.values.size(), 2u);
 }
 
 } // namespace

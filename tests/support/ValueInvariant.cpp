@@ -91,14 +91,23 @@ QString describe(const std::vector<FileValue> &values)
 
 LineValues valuesOfLine(const QByteArray &line)
 {
-    const std::vector<Token> tokens = tokensOf(line);
-    size_t start = 0;
-    while (start + 1 < tokens.size() && !(tokens[start].kind == Token::Kind::String && isMark(tokens[start + 1], ':')))
-        ++start;
+    // The key: the first pair of double quotes with nothing but blanks between it and a colon.
+    // Quotes are paired from each one in turn, so that a stray quote before the key does not hide it.
     LineValues result;
-    if (start + 1 >= tokens.size())
+    qsizetype valueStart = -1;
+    for (qsizetype open = line.indexOf('"'); open >= 0 && valueStart < 0; open = line.indexOf('"', open + 1)) {
+        const qsizetype close = line.indexOf('"', open + 1);
+        if (close < 0)
+            break;
+        qsizetype after = close + 1;
+        while (after < line.size() && (line.at(after) == ' ' || line.at(after) == '\t'))
+            ++after;
+        if (after < line.size() && line.at(after) == ':')
+            valueStart = after + 1;
+    }
+    if (valueStart < 0)
         return result;
-    const std::vector<Token> value(tokens.begin() + static_cast<std::ptrdiff_t>(start) + 2, tokens.end());
+    const std::vector<Token> value = tokensOf(line.mid(valueStart));
     for (const Token &t : value) {
         if (t.kind == Token::Kind::Number) {
             result.values.push_back({FileValue::Kind::Number, t.text.toDouble(), false});
