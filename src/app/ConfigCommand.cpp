@@ -2,6 +2,7 @@
 
 #include "app/ConsoleServices.h"
 #include "assembly/ZarnForm.h"
+#include "settings/ProfileApplication.h"
 
 namespace zarn {
 
@@ -36,14 +37,36 @@ Commands:
                          nothing is written then. A read that fails writes nothing either; a
                          read that shows a message yet leaves the settings editable (no
                          skinLoader.json) goes on as in the window, and the exit status is 1.
-  install                press "Install Zarn": unpack the mod pack this program carries into the
-                         game folder.
+  install [--keep-settings]
+                         press "Install Zarn": unpack the mod pack this program carries into the
+                         game folder. When the install replaces a mod_zarn.json (kept as
+                         mod_zarn.json.bak) whose values differ from the new file's, the window asks
+                         whether to carry them over: --keep-settings answers yes (the values go into
+                         the new file as a profile, which is saved, and one message says how many
+                         were carried and which could not be); without it the answer is no.
+  export [FILE]          press "Read data", then write a settings profile of the file read: UTF-8
+                         JSON holding the value of every setting the file holds, keyed by its name
+                         ("battleChat": true, "arcadeDistance": [2, 100], "skin": "Halcyon", ...),
+                         with "format": "zarn-settings-profile" and "formatVersion": 1 at the top.
+                         Without FILE the profile goes to standard output. A setting whose line holds
+                         no value a profile can carry is left out and named on standard error.
+  import FILE [--dry-run]
+                         press "Read data", apply the profile in FILE as a player would (each value
+                         through its controls and their handlers), then press "Save changes" when
+                         anything changed. Prints one line per changed setting on standard output:
+                           NAME: OLD → NEW
+                         (values as JSON; null for a line that held none), and on standard error one
+                         line per setting skipped whole because the file does not hold it, its value
+                         is one the controls cannot take, or the name is no setting's. --dry-run
+                         prints the same and writes nothing. A FILE that is no settings profile
+                         stops with exit status 2 before anything is read or written.
 
-Every message the window would show is printed on a line of its own: the two success messages to
-standard output, all others (and error texts) to standard error.
+Every message the window would show is printed on a line of its own: the success messages (saved,
+installed, settings carried) to standard output, all others (and error texts) to standard error.
 
 Exit status: 0 success; 1 a read, save or install showed a failure message or an error; 2 a usage
-error or a refused assignment.
+error, a refused assignment or a FILE that is no settings profile. Settings an import skips leave
+the status 0: the others are applied and saved.
 )";
 
 bool isSettingsControl(const Control &c)
@@ -126,6 +149,128 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     }
 }
 
+// The command line after the options: the command and what follows it.
+struct Invocation {
+    QString command;
+    QStringList operands;
+    std::vector<std::pair<QString, QString>> assignments; // set
+    QString file; // export, import
+    bool keepSettings = false; // install
+    bool dryRun = false; // import
+};
+
+// Checks the operands of the command; returns a usage error, or an empty text.
+QString parseOperands(Invocation &call)
+{
+    const QString &command = call.command;
+    if (command == QLatin1String("show"))
+        return call.operands.isEmpty() ? QString() : QStringLiteral("show takes no arguments");
+    if (command == QLatin1String("install")) {
+        for (const QString &a : call.operands) {
+            if (a != QLatin1String("--keep-settings"))
+                return QStringLiteral("install takes only --keep-settings, not \"%1\"").arg(a);
+            call.keepSettings = true;
+        }
+        return {};
+    }
+    if (command == QLatin1String("export")) {
+        if (call.operands.size() > 1)
+            return QStringLiteral("export takes at most one FILE");
+        call.file = call.operands.value(0);
+        return {};
+    }
+    if (command == QLatin1String("import")) {
+        for (const QString &a : call.operands) {
+            if (a == QLatin1String("--dry-run"))
+                call.dryRun = true;
+            else if (call.file.isEmpty() && !a.isEmpty())
+                call.file = a;
+            else
+                return QStringLiteral("import takes one FILE and --dry-run, not \"%1\"").arg(a);
+        }
+        return call.file.isEmpty() ? QStringLiteral("import needs a FILE") : QString();
+    }
+    if (command == QLatin1String("set")) {
+        for (const QString &a : call.operands) {
+            const qsizetype eq = a.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return QStringLiteral("\"%1\" is not NAME=VALUE").arg(a);
+            call.assignments.emplace_back(a.left(eq), a.mid(eq + 1));
+        }
+        return call.assignments.empty() ? QStringLiteral("set needs at least one NAME=VALUE") : QString();
+    }
+    return QStringLiteral("unknown command \"%1\"; see zarn-config --help").arg(command);
+}
+
+int usageError(QTextStream &err, const QString &message)
+{
+    err << "zarn-config: " << message << '\n';
+    err.flush();
+    return 2;
+}
+
+int finish(QTextStream &out, QTextStream &err, int status)
+{
+    out.flush();
+    err.flush();
+    return status;
+}
+
+int runSet(SettingsForm &form, ConsoleServices &services, const Invocation &call, QTextStream &out, QTextStream &err)
+{
+    const bool readFailed = services.failed();
+    services.resetFailure();
+    for (const auto &[name, value] : call.assignments) {
+        const QString refusal = assign(form, name, value);
+        if (!refusal.isEmpty()) {
+            err << "zarn-config: " << refusal << "; nothing was written\n";
+            return finish(out, err, 2);
+        }
+        if (services.failed()) {
+            err << "zarn-config: " << name << ": the change raised an error; nothing was written\n";
+            return finish(out, err, 1);
+        }
+    }
+    form.userClick(form.control(QStringLiteral("btnsav")));
+    return finish(out, err, readFailed || services.failed() ? 1 : 0);
+}
+
+int runExport(SettingsForm &form, ConsoleServices &services, const Invocation &call, QTextStream &out, QTextStream &err)
+{
+    QStringList leftOut;
+    const profile::Profile settings = profile::profileOfForm(form, &leftOut);
+    for (const QString &name : leftOut)
+        err << "zarn-config: " << name << ": the file's value cannot go into a profile; left out\n";
+    if (call.file.isEmpty()) {
+        out << QString::fromUtf8(profile::serializeProfile(settings));
+    } else if (!form.dispatch([&] { profile::writeProfileFile(settings, call.file); })) {
+        return finish(out, err, 1);
+    }
+    return finish(out, err, services.failed() ? 1 : 0);
+}
+
+int runImport(SettingsForm &form, ConsoleServices &services, const Invocation &call, const profile::Profile &settings,
+    QTextStream &out, QTextStream &err)
+{
+    const bool readFailed = services.failed();
+    services.resetFailure();
+    profile::Outcome outcome;
+    const bool applied = form.dispatch(
+        [&] { outcome = call.dryRun ? profile::planProfile(form, settings) : profile::applyProfile(form, settings); });
+    for (const profile::Change &change : outcome.changes)
+        out << change.name << ": " << profile::compactValue(change.before) << QString::fromUtf8(" → ")
+            << profile::compactValue(change.after) << '\n';
+    for (const profile::Skipped &skipped : outcome.skipped)
+        err << "zarn-config: skipped " << profile::printableName(skipped.name) << ": " << skipped.reason << '\n';
+    if (!applied) {
+        err << "zarn-config: the profile raised an error; nothing was written\n";
+        return finish(out, err, 1);
+    }
+    if (!call.dryRun && !outcome.changes.empty())
+        form.userClick(form.control(QStringLiteral("btnsav")));
+    return finish(out, err, readFailed || services.failed() ? 1 : 0);
+}
+
 } // namespace
 
 int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -133,7 +278,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     QString gameDir;
     QString clientVersion;
     bool haveGameDir = false, haveVersion = false;
-    QStringList rest;
+    Invocation call;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &a = arguments.at(i);
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -141,51 +286,35 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
             out.flush();
             return 0;
         }
-        if ((a == QLatin1String("--game-dir") || a == QLatin1String("--client-version")) && rest.isEmpty()) {
-            if (i + 1 >= arguments.size()) {
-                err << "zarn-config: " << a << " needs a value\n";
-                err.flush();
-                return 2;
-            }
+        if (call.command.isEmpty() && (a == QLatin1String("--game-dir") || a == QLatin1String("--client-version"))) {
+            if (i + 1 >= arguments.size())
+                return usageError(err, a + QStringLiteral(" needs a value"));
             (a == QLatin1String("--game-dir") ? gameDir : clientVersion) = arguments.at(++i);
             (a == QLatin1String("--game-dir") ? haveGameDir : haveVersion) = true;
             continue;
         }
-        rest << a;
+        if (call.command.isEmpty())
+            call.command = a;
+        else
+            call.operands << a;
     }
-    if (rest.isEmpty()) {
-        err << "zarn-config: no command given; see zarn-config --help\n";
-        err.flush();
-        return 2;
-    }
-    const QString command = rest.takeFirst();
-    if (command != QLatin1String("show") && command != QLatin1String("set") && command != QLatin1String("install")) {
-        err << "zarn-config: unknown command \"" << command << "\"; see zarn-config --help\n";
-        err.flush();
-        return 2;
-    }
-    if (command != QLatin1String("set") && !rest.isEmpty()) {
-        err << "zarn-config: " << command << " takes no arguments\n";
-        err.flush();
-        return 2;
-    }
-    std::vector<std::pair<QString, QString>> assignments;
-    for (const QString &a : rest) {
-        const qsizetype eq = a.indexOf(QLatin1Char('='));
-        if (eq <= 0) {
-            err << "zarn-config: \"" << a << "\" is not NAME=VALUE\n";
-            err.flush();
-            return 2;
+    if (call.command.isEmpty())
+        return usageError(err, QStringLiteral("no command given; see zarn-config --help"));
+    if (const QString problem = parseOperands(call); !problem.isEmpty())
+        return usageError(err, problem);
+
+    // A profile is read before anything else, so that one that cannot be read changes nothing.
+    profile::Profile settings;
+    if (call.command == QLatin1String("import")) {
+        try {
+            settings = profile::readProfileFile(call.file);
+        } catch (const ProgramError &error) {
+            return usageError(err, error.message() + QStringLiteral("; nothing was written"));
         }
-        assignments.emplace_back(a.left(eq), a.mid(eq + 1));
-    }
-    if (command == QLatin1String("set") && assignments.empty()) {
-        err << "zarn-config: set needs at least one NAME=VALUE\n";
-        err.flush();
-        return 2;
     }
 
     ConsoleServices services(out, err);
+    services.setAnswer(call.keepSettings);
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
     if (haveGameDir)
@@ -193,46 +322,28 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     if (haveVersion)
         form.control(QStringLiteral("verciy")).setText(clientVersion);
 
-    if (command == QLatin1String("install")) {
+    if (call.command == QLatin1String("install")) {
         form.userClick(form.control(QStringLiteral("Button3")));
-        out.flush();
-        err.flush();
-        return services.failed() ? 1 : 0;
+        return finish(out, err, services.failed() ? 1 : 0);
     }
 
     form.userClick(form.control(QStringLiteral("Button1")));
-    if (command == QLatin1String("show")) {
+    if (call.command == QLatin1String("show")) {
         printControls(form, out);
-        err.flush();
-        return services.failed() ? 1 : 0;
+        return finish(out, err, services.failed() ? 1 : 0);
     }
 
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
     if (!form.control(QStringLiteral("btnsav")).isEnabled()) {
         err << "zarn-config: the settings could not be read; nothing was written\n";
-        err.flush();
-        return 1;
+        return finish(out, err, 1);
     }
-    const bool readFailed = services.failed();
-    services.resetFailure();
-    for (const auto &[name, value] : assignments) {
-        const QString refusal = assign(form, name, value);
-        if (!refusal.isEmpty()) {
-            err << "zarn-config: " << refusal << "; nothing was written\n";
-            err.flush();
-            return 2;
-        }
-        if (services.failed()) {
-            err << "zarn-config: " << name << ": the change raised an error; nothing was written\n";
-            err.flush();
-            return 1;
-        }
-    }
-    form.userClick(form.control(QStringLiteral("btnsav")));
-    out.flush();
-    err.flush();
-    return readFailed || services.failed() ? 1 : 0;
+    if (call.command == QLatin1String("export"))
+        return runExport(form, services, call, out, err);
+    if (call.command == QLatin1String("import"))
+        return runImport(form, services, call, settings, out, err);
+    return runSet(form, services, call, out, err);
 }
 
 } // namespace zarn

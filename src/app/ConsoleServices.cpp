@@ -1,13 +1,14 @@
 #include "app/ConsoleServices.h"
 
 #include "settings/ControlTable.h"
+#include "settings/ProfileApplication.h"
 #include "skins/SkinResources.h"
 
 namespace zarn {
 
 void ConsoleServices::showMessage(const QString &text)
 {
-    const bool success = text == texts::dataSaved || text == texts::installDone;
+    const bool success = text == texts::dataSaved || text == texts::installDone || profile::isResultMessage(text);
     QTextStream &stream = success ? out_ : err_;
     stream << text << Qt::endl;
     if (!success)
@@ -38,6 +39,11 @@ QString ConsoleServices::findPreview(const QString &name)
 void ConsoleServices::runWithProgress(const QString &, const std::function<void()> &work)
 {
     work();
+}
+
+bool ConsoleServices::askYesNo(const QString &)
+{
+    return answer_;
 }
 
 } // namespace zarn

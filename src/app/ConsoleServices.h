@@ -22,6 +22,9 @@ public:
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
+    // Nobody is asked: the answer is the one set beforehand (no unless told otherwise).
+    bool askYesNo(const QString &question) override;
+    void setAnswer(bool yes) { answer_ = yes; }
 
     // Whether a failure message or an error has been shown since the last reset.
     bool failed() const { return failed_; }
@@ -31,6 +34,7 @@ private:
     QTextStream &out_;
     QTextStream &err_;
     bool failed_ = false;
+    bool answer_ = false;
 };
 
 } // namespace zarn

@@ -228,9 +228,7 @@ QByteArray dropNextToLastChar(const QByteArray &text)
 
 namespace zarn::text {
 
-namespace {
-
-QByteArray valueText(const QByteArray &line, const QByteArray &keyText)
+QByteArray settingValueText(const QByteArray &line, const QByteArray &keyText)
 {
     const qsizetype key = line.indexOf(keyText);
     qsizetype start = key < 0 ? 0 : key + keyText.size();
@@ -246,6 +244,8 @@ QByteArray valueText(const QByteArray &line, const QByteArray &keyText)
         value.chop(1);
     return value.trimmed();
 }
+
+namespace {
 
 // The numbers of "n" or "[n,n,...]"; false when the text is neither.
 bool numbersOf(const QByteArray &value, std::vector<double> &numbers)
@@ -274,8 +274,8 @@ bool numbersOf(const QByteArray &value, std::vector<double> &numbers)
 
 bool sameSettingValue(const QByteArray &oldLine, const QByteArray &newLine, const QByteArray &keyText)
 {
-    const QByteArray oldValue = valueText(oldLine, keyText);
-    const QByteArray newValue = valueText(newLine, keyText);
+    const QByteArray oldValue = settingValueText(oldLine, keyText);
+    const QByteArray newValue = settingValueText(newLine, keyText);
     std::vector<double> oldNumbers, newNumbers;
     if (numbersOf(oldValue, oldNumbers) && numbersOf(newValue, newNumbers))
         return oldNumbers == newNumbers;

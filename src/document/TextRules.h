@@ -47,4 +47,8 @@ namespace zarn::text {
 // by value (2 equals 2.0), anything else by its text.
 bool sameSettingValue(const QByteArray &oldLine, const QByteArray &newLine, const QByteArray &keyText);
 
+// The value text of a setting's line: what follows the key's colon, with a trailing comment,
+// blanks and a trailing comma set aside.
+QByteArray settingValueText(const QByteArray &line, const QByteArray &keyText);
+
 } // namespace zarn::text

@@ -1,7 +1,9 @@
 #include "install/ModInstaller.h"
 
 #include "document/Errors.h"
+#include "document/GamePaths.h"
 #include "install/ModPack.h"
+#include "install/SettingsCarryOver.h"
 
 namespace zarn {
 
@@ -20,12 +22,20 @@ void ModInstaller::Button3Click()
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
 
+    const QString configPath = form_.modFile(modfiles::kConfigTail);
+
     InstallOutcome outcome;
-    form_.services().runWithProgress(label, [&] { outcome = installModPack(archive, gameFolder, options_); });
+    PreviousConfig previous;
+    form_.services().runWithProgress(label, [&] {
+        previous = rememberConfig(configPath);
+        outcome = installModPack(archive, gameFolder, options_);
+    });
 
     form_.services().showMessage(outcome.copied ? texts::installDone : texts::installCopyFailed);
     if (!outcome.cleanedUp)
         form_.services().showMessage(texts::installCleanupFailed);
+    if (outcome.copied)
+        offerSettingsCarryOver(form_.services(), previous);
 }
 
 } // namespace zarn

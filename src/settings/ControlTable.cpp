@@ -22,6 +22,13 @@ const QString installDone = QString::fromUtf8("Модификация устан
 const QString installCopyFailed = QString::fromUtf8("Ошибка при копировании папки.");
 const QString installCleanupFailed = QString::fromUtf8("Ошибка: папка не удалена.");
 const QString signature = QString::fromUtf8("Настройка ZARN — редактор настроек модпака zarn");
+const QString saveProfileItem = QString::fromUtf8("Сохранить профиль настроек…");
+const QString loadProfileItem = QString::fromUtf8("Загрузить профиль настроек…");
+const QString carryOverQuestion = QString::fromUtf8("Перенести ваши прежние настройки в новую версию модификации?");
+const QString yes = QString::fromUtf8("Да");
+const QString no = QString::fromUtf8("Нет");
+const QString settingsCarried = QString::fromUtf8("Перенесено настроек: %1.");
+const QString settingsNotCarried = QString::fromUtf8("Не удалось перенести:");
 } // namespace texts
 
 namespace {
@@ -145,7 +152,9 @@ std::vector<ControlEntry> buildTable()
     add({"Button2", ControlKind::Button, "", 8, 208, 305, 25, 7}).caption("Сброс всего без сохранения");
     add({"btnsav", ControlKind::Button, "", 8, 232, 305, 25, 2}).caption("Сохранить изменения").enabled(false);
     add({"Memo1", ControlKind::Memo, "", 0, 256, 854, 34, 1}).readOnly();
-    add({"Panel1", ControlKind::Panel, "", 0, 256, 857, 33, -1}).bold();
+    add({"Panel1", ControlKind::Panel, "", 0, 256, 857, 33, -1})
+        .bold()
+        .hint("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек.");
     add({"Memo3", ControlKind::Memo, "", 0, 344, 857, 137, -1});
     add({"PageControl1", ControlKind::PageControl, "", 320, 0, 534, 256, 3});
 

@@ -62,6 +62,14 @@ extern const QString installDone;
 extern const QString installCopyFailed;
 extern const QString installCleanupFailed;
 extern const QString signature;
+// The bottom panel's menu, the carry-over of settings on install, and a profile's result.
+extern const QString saveProfileItem;
+extern const QString loadProfileItem;
+extern const QString carryOverQuestion;
+extern const QString yes;
+extern const QString no;
+extern const QString settingsCarried; // %1: how many settings changed
+extern const QString settingsNotCarried; // followed by one caption a line
 } // namespace texts
 
 } // namespace zarn

@@ -24,6 +24,25 @@ public:
     // Runs long work (the installer) so that the window stays drawn; returns when it is done.
     // Exceptions thrown by the work reach the caller.
     virtual void runWithProgress(const QString &label, const std::function<void()> &work) = 0;
+    // A modal question answered with yes or no; true for yes. Where nobody can be asked, the
+    // answer is no.
+    virtual bool askYesNo(const QString &question)
+    {
+        (void)question;
+        return false;
+    }
+    // The file dialogs: the chosen file's full path, or an empty text when none was chosen.
+    virtual QString chooseFileToSave(const QString &title, const QString &suggestedName)
+    {
+        (void)title;
+        (void)suggestedName;
+        return {};
+    }
+    virtual QString chooseFileToOpen(const QString &title)
+    {
+        (void)title;
+        return {};
+    }
 };
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 #include "assembly/ZarnForm.h"
 #include "settings/ControlTable.h"
 #include "ui/Binder.h"
+#include "ui/ProfileMenu.h"
 #include "ui/QtServices.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
@@ -72,6 +73,7 @@ void MainWindow::buildControls()
     // Bound only when all exist, so that the page control has its pages when it is drawn.
     for (const ControlEntry &entry : controlTable())
         binder_->bind(form().control(entry.name), widgets_.value(entry.name));
+    attachProfileMenu(widgets_.value(QStringLiteral("Panel1")), form());
 }
 
 void MainWindow::chainTabOrder()

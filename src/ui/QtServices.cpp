@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -42,6 +43,47 @@ QString QtServices::browseForFolder(const QString &title)
     const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString folder = QFileDialog::getExistingDirectory(window_, title, start);
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+bool QtServices::askYesNo(const QString &question)
+{
+    // The buttons carry their own texts, so that they read "Да" and "Нет" whatever translation Qt
+    // has; Enter answers yes and Escape no.
+    QMessageBox box(QMessageBox::Question, texts::windowCaption, question, QMessageBox::NoButton, window_);
+    box.setWindowRole(QStringLiteral("question"));
+    QPushButton *yes = box.addButton(texts::yes, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(texts::no, QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+namespace {
+
+const QString kProfileFilter = QStringLiteral("JSON (*.json);;* (*)");
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+QString QtServices::chooseFileToSave(const QString &title, const QString &suggestedName)
+{
+    QFileDialog dialog(window_, title, documentsFolder(), kProfileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtServices::chooseFileToOpen(const QString &title)
+{
+    return QFileDialog::getOpenFileName(window_, title, documentsFolder(), kProfileFilter);
 }
 
 void QtServices::registerFont(const QString &fontPath)

@@ -8,7 +8,7 @@ namespace zarn {
 
 // The platform services of the window, made with Qt: message boxes, the error box, the folder dialog,
 // the font step, the preview lookup and the progress dialog of long work. As all of them share the
-// window's caption, each carries a window role of its own ("message", "error", "busy") by which
+// window's caption, each carries a window role of its own ("message", "error", "busy", "question") by which
 // window managers and scripted checks tell them apart.
 class QtServices final : public PlatformServices {
 public:
@@ -23,6 +23,9 @@ public:
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
+    bool askYesNo(const QString &question) override;
+    QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
+    QString chooseFileToOpen(const QString &title) override;
 
 private:
     QWidget *window_;

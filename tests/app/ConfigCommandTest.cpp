@@ -5,7 +5,11 @@
 #include "document/TextRules.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -251,6 +255,136 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
             EXPECT_EQ(folder.config(), before) << c.what;
         }
     }
+}
+
+// --- settings profiles -----------------------------------------------------------------------
+
+QString writeProfile(const QTemporaryDir &dir, const char *name, const QByteArray &settings)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    writeFile(path, R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": )" + settings + "}");
+    return path;
+}
+
+TEST_F(ConfigCommand, ExportPrintsTheProfileOfTheFileRead)
+{
+    const ProgramRun r = run({QStringLiteral("export")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
+    const QJsonObject top = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(top.value(QStringLiteral("format")).toString(), QStringLiteral("zarn-settings-profile"));
+    EXPECT_EQ(top.value(QStringLiteral("formatVersion")).toInt(), 1);
+    const QJsonObject settings = top.value(QStringLiteral("settings")).toObject();
+    EXPECT_EQ(settings.size(), kSettingCount + 1);
+    EXPECT_EQ(settings.value(QStringLiteral("battleChat")), QJsonValue(true));
+    EXPECT_EQ(settings.value(QStringLiteral("arcadeDistance")), QJsonValue(QJsonArray {2, 100}));
+    EXPECT_EQ(settings.value(QStringLiteral("equipKey")), QJsonValue(QStringLiteral("F3")));
+    EXPECT_EQ(settings.value(QStringLiteral("skin")), QJsonValue(QStringLiteral("default")));
+}
+
+TEST_F(ConfigCommand, ExportAndImportCarryTheSettingsToAnotherInstallation)
+{
+    GameFolder source, target;
+    source.installShippedFiles();
+    target.installShippedFiles();
+    auto at = [](const GameFolder &game, const QStringList &arguments) {
+        return QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments;
+    };
+    ProgramRun r = run(at(source,
+                           {QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("Edit2=250"),
+                               QStringLiteral("equipKey=F7"), QStringLiteral("skinLoader=Halcyon")}),
+        false);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("мой профиль.json"));
+    r = run(at(source, {QStringLiteral("export"), path}), false);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString());
+
+    r = run(at(target, {QStringLiteral("import"), path}), false);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
+    EXPECT_EQ(r.out,
+        QString::fromUtf8("battleChat: true → false\n"
+                          "arcadeDistance: [2,100] → [2,250]\n"
+                          "equipKey: \"F3\" → \"F7\"\n"
+                          "skin: \"default\" → \"Halcyon\"\n"
+                          "Данные перезаписаны.\n"));
+    EXPECT_EQ(target.config(), source.config());
+    EXPECT_EQ(target.skinLoader(), source.skinLoader());
+}
+
+TEST_F(ConfigCommand, ImportNamesWhatItSkipsAndADryRunWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = writeProfile(
+        dir, "p.json", R"({"battleChat": false, "hourOffset": 30, "squadFunctional": false, "x\ny": 1})");
+    const QByteArray before = folder.config();
+    const QString skipped = QStringLiteral("zarn-config: skipped hourOffset: takes a whole number from 0 to 23\n"
+                                           "zarn-config: skipped x?y: no setting has this name\n");
+
+    ProgramRun r = run({QStringLiteral("import"), path, QStringLiteral("--dry-run")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::fromUtf8("battleChat: true → false\n"));
+    EXPECT_EQ(r.err, skipped);
+    EXPECT_EQ(folder.config(), before);
+
+    r = run({QStringLiteral("import"), path});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::fromUtf8("battleChat: true → false\nДанные перезаписаны.\n"));
+    EXPECT_EQ(r.err, skipped);
+    EXPECT_EQ(folder.config(),
+        QByteArray(before).replace(
+            "\t\t\"enable\": true,\r\n\t\t\"cleaner\"", "\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
+
+    // Nothing to change: nothing is written.
+    const QByteArray saved = folder.config();
+    r = run({QStringLiteral("import"), path});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(folder.config(), saved);
+}
+
+TEST_F(ConfigCommand, ImportOfAFileThatIsNoProfileStopsBeforeAnythingIsRead)
+{
+    QTemporaryDir dir;
+    const QString notJson = dir.filePath(QStringLiteral("a.json"));
+    writeFile(notJson, "battleChat=false");
+    const QString huge = dir.filePath(QStringLiteral("huge.json"));
+    writeFile(huge, QByteArray(10 * 1024 * 1024, ' ') + "{}");
+    const QString newer = dir.filePath(QStringLiteral("newer.json"));
+    writeFile(newer, R"({"format": "zarn-settings-profile", "formatVersion": 7, "settings": {}})");
+    const QByteArray before = folder.config();
+    for (const QString &path : {notJson, huge, newer, dir.filePath(QStringLiteral("missing.json")), dir.path()}) {
+        const ProgramRun r = run({QStringLiteral("import"), path});
+        EXPECT_EQ(r.status, 2) << path.toStdString();
+        EXPECT_EQ(r.out, QString());
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("zarn-config: "))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("; nothing was written\n"))) << r.err.toStdString();
+        EXPECT_EQ(folder.config(), before);
+    }
+    const ProgramRun r = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"),
+                                 QStringLiteral("import"), writeProfile(dir, "ok.json", "{}")},
+        false);
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(ConfigCommand, ProfileCommandsRefuseWrongArguments)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("import")},
+        {QStringLiteral("import"), QStringLiteral("--dry-run")},
+        {QStringLiteral("import"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("export"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("install"), QStringLiteral("--keep")},
+    };
+    const QByteArray before = folder.config();
+    for (const QStringList &arguments : cases) {
+        const ProgramRun r = run(arguments);
+        EXPECT_EQ(r.status, 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.out, QString());
+    }
+    EXPECT_EQ(folder.config(), before);
 }
 
 } // namespace

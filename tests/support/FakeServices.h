@@ -7,7 +7,7 @@
 
 namespace zarn::test {
 
-// Records what the logic asks of the platform, and answers the folder dialog with a set text.
+// Records what the logic asks of the platform, and answers the questions and dialogs with set answers.
 class FakeServices : public PlatformServices {
 public:
     void showMessage(const QString &text) override { messages << text; }
@@ -24,6 +24,22 @@ public:
         progressLabels << label;
         work();
     }
+    bool askYesNo(const QString &question) override
+    {
+        questions << question;
+        return yesAnswer;
+    }
+    QString chooseFileToSave(const QString &title, const QString &suggestedName) override
+    {
+        dialogTitles << title;
+        suggestedNames << suggestedName;
+        return saveAnswer;
+    }
+    QString chooseFileToOpen(const QString &title) override
+    {
+        dialogTitles << title;
+        return openAnswer;
+    }
 
     QStringList messages;
     QStringList errors;
@@ -31,6 +47,11 @@ public:
     QStringList fonts;
     QStringList progressLabels;
     QString folderAnswer;
+    QStringList questions;
+    bool yesAnswer = false;
+    QStringList suggestedNames;
+    QString saveAnswer; // the file dialogs' answers; empty: cancelled
+    QString openAnswer;
     // Names findPreview knows (compared without letter case); the answer is ":/previews/<NAME>".
     QStringList previews;
 };

@@ -1,0 +1,146 @@
+// The settings profile reader on arbitrary bytes, and what it reads applied to the shipped files.
+// Checks: reading gives a profile or a ProfileError and nothing else; a plan changes nothing;
+// applying changes no line but those of the settings it reports as changed (the skin loader only
+// for "skin"), adds or removes no line, and each line then holds the value reported; every
+// setting the profile names is either changed, already held, or reported as skipped.
+#include "FuzzServices.h"
+#include "assembly/ZarnForm.h"
+#include "settings/ProfileApplication.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+using namespace zarn;
+
+[[noreturn]] void fail(const char *what, int line = -1)
+{
+    std::fprintf(stderr, "invariant broken: %s (line %d)\n", what, line);
+    std::abort();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail("cannot read a file");
+    return file.readAll();
+}
+
+// A game folder holding the shipped configuration, skin loader and skin folders, read once per
+// input by a form that lives as long as the fuzzer.
+struct Setup {
+    fuzz::QuietServices services;
+    ZarnForm assembled {services};
+    SettingsForm &form = assembled.form();
+
+    Setup()
+    {
+        QByteArray pattern = QDir(QStringLiteral("/dev/shm")).exists() ? QByteArrayLiteral("/dev/shm/zarn-profile-XXXXXX")
+                                                                       : QDir::tempPath().toUtf8() + "/zarn-profile-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            fail("cannot create the game folder");
+        const QString root = QString::fromUtf8(pattern);
+        const QString tail = QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+        const QString shipped = QStringLiteral(ZARN_MODPACK_DIR) + tail;
+        const QString mods = root + tail;
+        for (const QString &skin : QDir(shipped + QStringLiteral("/mod_zarn/skins")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir().mkpath(mods + QStringLiteral("/mod_zarn/skins/") + skin);
+        for (const char *file : {"/mod_zarn.json", "/mod_zarn/skins/skinLoader.json"})
+            if (!QFile::copy(shipped + QLatin1String(file), mods + QLatin1String(file)))
+                fail("cannot copy the shipped files");
+        form.control(QStringLiteral("edSelected")).setText(root + QLatin1Char('\\'));
+    }
+
+    void read()
+    {
+        form.userClick(form.control(QStringLiteral("Button2")));
+        form.userClick(form.control(QStringLiteral("Button1")));
+        if (!form.control(QStringLiteral("btnsav")).isEnabled())
+            fail("the shipped file did not read");
+    }
+};
+
+Setup &setup()
+{
+    static int argc = 1;
+    static char name[] = "profile_fuzzer";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    static Setup instance;
+    return instance;
+}
+
+std::set<QString> namesOf(const profile::Outcome &outcome)
+{
+    std::set<QString> names;
+    for (const profile::Change &change : outcome.changes)
+        names.insert(change.name);
+    return names;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Setup &s = setup();
+    profile::Profile read;
+    try {
+        read = profile::parseProfile(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    } catch (const profile::ProfileError &) {
+        return 0;
+    }
+
+    s.read();
+    SettingsForm &form = s.form;
+    const std::vector<QByteArray> config = form.ConfigDocument.lines();
+    const std::vector<QByteArray> skins = form.SkinLoaderDocument.lines();
+
+    const profile::Outcome plan = profile::planProfile(form, read);
+    if (form.ConfigDocument.lines() != config || form.SkinLoaderDocument.lines() != skins)
+        fail("a plan changed a document");
+
+    const profile::Outcome applied = profile::applyProfile(form, read);
+    if (s.services.errors != 0)
+        fail("applying showed an error");
+    const std::set<QString> changed = namesOf(applied);
+    for (const QString &name : changed)
+        if (!namesOf(plan).count(name))
+            fail("applying changed a setting the plan did not name");
+    if (form.ConfigDocument.lineCount() != static_cast<int>(config.size()))
+        fail("applying added or removed a line");
+    std::set<int> ownLines;
+    for (const SettingRow &row : settingTable())
+        if (changed.count(QString::fromLatin1(row.key)))
+            ownLines.insert(form.lineOf(row.setting));
+    for (int i = 0; i < form.ConfigDocument.lineCount(); ++i)
+        if (form.ConfigDocument.line(i) != config[static_cast<size_t>(i)] && !ownLines.count(i))
+            fail("applying changed a line of no changed setting", i);
+    if (form.SkinLoaderDocument.lines() != skins && !changed.count(profile::kSkinName))
+        fail("applying changed the skin loader without a new skin");
+
+    // What the lines now hold is what was reported; a setting named but not reported is held
+    // already or was skipped.
+    const profile::Profile after = profile::profileOfForm(form);
+    for (const profile::Change &change : applied.changes) {
+        const QJsonValue *now = after.find(change.name);
+        if (!now || *now != change.after)
+            fail("a changed line does not hold the reported value");
+    }
+    std::set<QString> skipped;
+    for (const profile::Skipped &skip : applied.skipped)
+        skipped.insert(skip.name);
+    for (const auto &[name, value] : read.values) {
+        const QJsonValue *now = after.find(name);
+        if (!changed.count(name) && !skipped.count(name) && !(now && *now == value))
+            fail("a setting was neither set, held nor skipped");
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "settings/ProfileActions.h"
+
+#include "settings/ProfileApplication.h"
+#include "settings/SettingsForm.h"
+
+namespace zarn::profile {
+
+namespace {
+
+const QString kSuggestedName = QStringLiteral("zarn-profile.json");
+
+// A dialog's title is its menu item's text without the trailing ellipsis.
+QString dialogTitle(const QString &item)
+{
+    return item.endsWith(QChar(0x2026)) ? item.chopped(1) : item;
+}
+
+} // namespace
+
+bool profileMenuEnabled(SettingsForm &form)
+{
+    return form.control(QStringLiteral("btnsav")).isEnabled();
+}
+
+void saveProfileClick(SettingsForm &form)
+{
+    if (!profileMenuEnabled(form))
+        return;
+    const QString path = form.services().chooseFileToSave(dialogTitle(texts::saveProfileItem), kSuggestedName);
+    if (path.isEmpty())
+        return;
+    writeProfileFile(profileOfForm(form), path);
+}
+
+void loadProfileClick(SettingsForm &form)
+{
+    if (!profileMenuEnabled(form))
+        return;
+    const QString path = form.services().chooseFileToOpen(dialogTitle(texts::loadProfileItem));
+    if (path.isEmpty())
+        return;
+    const Outcome outcome = applyProfile(form, readProfileFile(path));
+    form.services().showMessage(resultMessage(outcome));
+}
+
+} // namespace zarn::profile

@@ -1,0 +1,435 @@
+// A profile taken from a read document, and a profile applied through the controls.
+#include "settings/ProfileApplication.h"
+
+#include "document/TextRules.h"
+#include "settings/SettingsForm.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace zarn::profile {
+
+namespace {
+
+// The shape of a setting's value, which also says how its controls take it.
+enum class Kind {
+    Switch, // true or false: a check box
+    Word, // a word that is an item of a list
+    Item, // a whole number that is an item of a list
+    Tenths, // seconds with one decimal: two lists
+    Whole, // a whole number: an edit
+    Pair, // two whole numbers: two edits
+    Steps, // up to twenty whole numbers: the twenty step edits
+};
+
+Kind kindOf(Setting s)
+{
+    if (settingRow(s).isSwitch)
+        return Kind::Switch;
+    switch (s) {
+    case Setting::playersPanelState:
+    case Setting::equipKey:
+        return Kind::Word;
+    case Setting::arcadeScroll:
+    case Setting::hourOffset:
+        return Kind::Item;
+    case Setting::sixthSenseDuration:
+        return Kind::Tenths;
+    case Setting::arcadeDistance:
+    case Setting::artilleryDistance:
+    case Setting::arcade:
+    case Setting::sniper:
+        return Kind::Pair;
+    case Setting::zoomXSteps:
+        return Kind::Steps;
+    default: // heightOffset, daysToBeSaved, defaultZoomValue
+        return Kind::Whole;
+    }
+}
+
+std::optional<Setting> settingNamed(const QString &name)
+{
+    for (const SettingRow &row : settingTable())
+        if (name == QLatin1String(row.key))
+            return row.setting;
+    return std::nullopt;
+}
+
+bool fitsKind(const QJsonValue &value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Switch:
+        return value.isBool();
+    case Kind::Word:
+        return value.isString();
+    case Kind::Item:
+    case Kind::Tenths:
+    case Kind::Whole:
+        return value.isDouble();
+    case Kind::Pair:
+    case Kind::Steps:
+        if (!value.isArray())
+            return false;
+        for (const QJsonValue &item : value.toArray())
+            if (!item.isDouble())
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// The value a setting's line holds: a switch as the read ticks it, any other setting as the JSON
+// after its key's colon. Undefined when that is no JSON of the setting's kind.
+QJsonValue valueOfLine(const QByteArray &line, Setting s)
+{
+    const Kind kind = kindOf(s);
+    if (kind == Kind::Switch)
+        return !text::falseTest(line);
+    QJsonParseError error {};
+    const QJsonDocument parsed = QJsonDocument::fromJson('[' + text::settingValueText(line, keyText(s)) + ']', &error);
+    if (error.error != QJsonParseError::NoError || parsed.array().size() != 1)
+        return {};
+    const QJsonValue value = parsed.array().at(0);
+    return fitsKind(value, kind) ? value : QJsonValue();
+}
+
+// What the numeric edits take: a whole number that the whole-number conversion can hold.
+std::optional<int> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 || number > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+const QString kWholeRange = QStringLiteral("a whole number from -2147483648 to 2147483647");
+
+// A pick in a list and typing into an edit, with the events a player's action sets off. They go
+// to the control directly, so that a value whose control is disabled by its master switch still
+// arrives: the file holds that value whatever the master says.
+void pick(Control &list, int index)
+{
+    list.setItemIndex(index);
+    if (list.onClick)
+        list.onClick();
+    if (list.onChange)
+        list.onChange();
+}
+
+void type(Control &edit, const QString &text)
+{
+    if (edit.onEnter)
+        edit.onEnter();
+    edit.setText(text);
+    if (edit.onExit)
+        edit.onExit();
+}
+
+std::vector<Control *> controlsOf(SettingsForm &form, Setting s)
+{
+    std::vector<Control *> found;
+    for (const Control &c : form.controls())
+        if (const Setting *own = form.settingOf(c); own && *own == s)
+            found.push_back(form.find(c.name()));
+    return found;
+}
+
+// How the controls take a value: the actions, or why they cannot take it.
+struct Input {
+    QString refusal;
+    std::function<void()> act;
+};
+
+Input refuse(const QString &why)
+{
+    return {why, {}};
+}
+
+Input listInput(Control &list, const QString &itemText, const QString &refusal)
+{
+    const qsizetype index = list.items().indexOf(itemText);
+    if (index < 0)
+        return refuse(refusal);
+    return {{}, [&list, index] { pick(list, static_cast<int>(index)); }};
+}
+
+std::optional<QStringList> wholeNumbers(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue &item : value.toArray()) {
+        const auto number = wholeNumber(item);
+        if (!number)
+            return std::nullopt;
+        texts << QString::number(*number);
+    }
+    return texts;
+}
+
+Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
+{
+    const std::vector<Control *> controls = controlsOf(form, s);
+    switch (kindOf(s)) {
+    case Kind::Switch: {
+        if (!value.isBool())
+            return refuse(QStringLiteral("takes true or false"));
+        Control &box = *controls.front();
+        return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
+    }
+    case Kind::Word: {
+        Control &list = *controls.front();
+        const QString refusal
+            = QStringLiteral("takes one of the words %1").arg(list.items().join(QStringLiteral(", ")));
+        return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
+    }
+    case Kind::Item: {
+        Control &list = *controls.front();
+        const QString refusal = QStringLiteral("takes a whole number from %1 to %2")
+                                    .arg(list.items().constFirst(), list.items().constLast());
+        const auto number = wholeNumber(value);
+        return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
+    }
+    case Kind::Tenths: {
+        const QString refusal = QStringLiteral("takes seconds with at most one decimal, from 0 to 9.9");
+        if (!value.isDouble())
+            return refuse(refusal);
+        const double tenths = value.toDouble() * 10;
+        if (!std::isfinite(tenths) || std::fabs(tenths - std::round(tenths)) > 1e-6 || tenths < -0.5 || tenths > 99.5)
+            return refuse(refusal);
+        const int whole = static_cast<int>(std::lround(tenths));
+        Control &seconds = *controls.at(0);
+        Control &fraction = *controls.at(1);
+        return {{}, [&seconds, &fraction, whole] {
+                    pick(seconds, whole / 10);
+                    pick(fraction, whole % 10);
+                }};
+    }
+    case Kind::Whole: {
+        const auto number = wholeNumber(value);
+        if (!number)
+            return refuse(QStringLiteral("takes ") + kWholeRange);
+        Control &edit = *controls.front();
+        return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
+    }
+    case Kind::Pair: {
+        const auto numbers = wholeNumbers(value);
+        if (!numbers || numbers->size() != 2)
+            return refuse(QStringLiteral("takes two numbers in brackets, each ") + kWholeRange);
+        return {{}, [controls, texts = *numbers] {
+                    type(*controls.at(0), texts.at(0));
+                    type(*controls.at(1), texts.at(1));
+                }};
+    }
+    case Kind::Steps: {
+        const auto numbers = wholeNumbers(value);
+        if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
+            return refuse(
+                QStringLiteral("takes at most %1 numbers in brackets, each ").arg(controls.size()) + kWholeRange);
+        return {{}, [controls, texts = *numbers] {
+                    for (size_t k = 0; k < controls.size(); ++k)
+                        type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
+                }};
+    }
+    }
+    return refuse(QStringLiteral("cannot be set"));
+}
+
+Input skinInput(SettingsForm &form, const QJsonValue &value)
+{
+    Control &list = form.control(QStringLiteral("skinLoader"));
+    const QString refusal = QStringLiteral("names no skin folder of this installation");
+    if (!value.isString())
+        return refuse(QStringLiteral("takes the name of a skin folder"));
+    // Only a name of the list is ever picked, and the list holds folder names; a path is refused
+    // outright all the same.
+    const QString name = value.toString();
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
+        || name == QLatin1String(".."))
+        return refuse(refusal);
+    return listInput(list, name, refusal);
+}
+
+QJsonValue selectedSkin(SettingsForm &form)
+{
+    const QString skin = form.control(QStringLiteral("skinLoader")).selectedText();
+    return skin.isEmpty() ? QJsonValue() : QJsonValue(skin);
+}
+
+const QString kNotHeld = QStringLiteral("this file does not hold the setting");
+
+Outcome run(SettingsForm &form, const Profile &profile, bool apply)
+{
+    Outcome outcome;
+    auto skip = [&outcome](const QString &name, const QString &why) { outcome.skipped.push_back({name, why}); };
+    for (const auto &[name, value] : profile.values) {
+        const std::optional<Setting> setting = settingNamed(name);
+        if (!setting) { // the skin
+            if (!form.skinLoaderDocumentLoaded) {
+                skip(name, QStringLiteral("this installation has no skin loader file"));
+                continue;
+            }
+            const QJsonValue before = selectedSkin(form);
+            if (before == value)
+                continue;
+            const Input input = skinInput(form, value);
+            if (!input.refusal.isEmpty()) {
+                skip(name, input.refusal);
+                continue;
+            }
+            if (apply) {
+                const LineDocument saved = form.SkinLoaderDocument;
+                QString failure;
+                try {
+                    input.act();
+                } catch (const ProgramError &error) {
+                    failure = error.message();
+                }
+                // A skin is picked once its include lines name it; a file without them takes none.
+                if (failure.isEmpty() && form.SkinLoaderDocument.lines() == saved.lines())
+                    failure = QStringLiteral("the skin loader file names no skin to replace");
+                if (!failure.isEmpty()) {
+                    form.SkinLoaderDocument = saved;
+                    skip(name, failure);
+                    continue;
+                }
+            }
+            outcome.changes.push_back({name, before, value});
+            continue;
+        }
+
+        if (!form.isLocated(*setting)) {
+            skip(name, kNotHeld);
+            continue;
+        }
+        const int index = form.lineOf(*setting);
+        const QJsonValue before = valueOfLine(form.ConfigDocument.line(index), *setting);
+        if (before == value)
+            continue; // the file holds it already, whether or not its controls could show it
+        const Input input = inputFor(form, *setting, value);
+        if (!input.refusal.isEmpty()) {
+            skip(name, input.refusal);
+            continue;
+        }
+        if (apply) {
+            // The handlers write no line but the setting's own, so that line is all there is to undo.
+            const QByteArray saved = form.ConfigDocument.line(index);
+            QString failure;
+            try {
+                input.act();
+            } catch (const ProgramError &error) {
+                failure = error.message();
+            }
+            if (failure.isEmpty() && valueOfLine(form.ConfigDocument.line(index), *setting) != value)
+                failure = QStringLiteral("its line did not take the value");
+            if (!failure.isEmpty()) {
+                form.ConfigDocument.replaceLine(index, saved);
+                skip(name, failure);
+                continue;
+            }
+        }
+        outcome.changes.push_back({name, before, value});
+    }
+    for (const QString &name : profile.unknownNames)
+        skip(name, QStringLiteral("no setting has this name"));
+    return outcome;
+}
+
+} // namespace
+
+Profile profileOfDocument(const LineDocument &document, const SettingLocations &locations, QStringList *leftOut)
+{
+    Profile profile;
+    for (const SettingRow &row : settingTable()) {
+        if (!locations.isLocated(row.setting))
+            continue;
+        const QString name = QString::fromLatin1(row.key);
+        const QJsonValue value = valueOfLine(document.line(locations.line(row.setting)), row.setting);
+        if (value.isUndefined()) {
+            if (leftOut)
+                *leftOut << name;
+            continue;
+        }
+        profile.values.emplace_back(name, value);
+    }
+    return profile;
+}
+
+Profile profileOfForm(SettingsForm &form, QStringList *leftOut)
+{
+    if (form.ConfigDocument.isEmpty())
+        return {};
+    Profile profile = profileOfDocument(form.ConfigDocument, form.locations(), leftOut);
+    if (const QJsonValue skin = selectedSkin(form); !skin.isUndefined())
+        profile.values.emplace_back(kSkinName, skin);
+    return profile;
+}
+
+Outcome planProfile(SettingsForm &form, const Profile &profile)
+{
+    return run(form, profile, false);
+}
+
+Outcome applyProfile(SettingsForm &form, const Profile &profile)
+{
+    return run(form, profile, true);
+}
+
+QString resultMessage(const Outcome &outcome)
+{
+    QString message = texts::settingsCarried.arg(outcome.changes.size());
+    if (outcome.skipped.empty())
+        return message;
+    // A hostile profile may name thousands of unknown settings; the box shows the first ones.
+    constexpr size_t kShown = 20;
+    message += QLatin1Char('\n') + texts::settingsNotCarried;
+    for (size_t i = 0; i < outcome.skipped.size() && i < kShown; ++i)
+        message += QLatin1Char('\n') + captionOf(outcome.skipped[i].name);
+    if (outcome.skipped.size() > kShown)
+        message += QStringLiteral("\n...");
+    return message;
+}
+
+bool isResultMessage(const QString &text)
+{
+    return text.startsWith(texts::settingsCarried.left(texts::settingsCarried.indexOf(QLatin1Char('%'))));
+}
+
+QString captionOf(const QString &name)
+{
+    // Settings edited by more than a check box go by the captions of the controls and labels that
+    // stand for them in the window; a control without a caption lends its hint.
+    static const QHash<QString, QStringList> sources {
+        {QStringLiteral("playersPanelState"), {QStringLiteral("Label8")}},
+        {QStringLiteral("zoomXSteps"), {QStringLiteral("zoomX")}},
+        {QStringLiteral("arcadeScroll"), {QStringLiteral("arcadeScroll")}},
+        {QStringLiteral("arcadeDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("Label1")}},
+        {QStringLiteral("artilleryDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("Label2")}},
+        {QStringLiteral("sixthSenseDuration"), {QStringLiteral("Label6")}},
+        {QStringLiteral("heightOffset"), {QStringLiteral("Label9")}},
+        {QStringLiteral("defaultZoomValue"), {QStringLiteral("defaultZoom")}},
+        {QStringLiteral("equipKey"), {QStringLiteral("Label10")}},
+        {QStringLiteral("arcade"), {QStringLiteral("Label12"), QStringLiteral("Label15")}},
+        {QStringLiteral("sniper"), {QStringLiteral("Label12"), QStringLiteral("Label16")}},
+        {QStringLiteral("daysToBeSaved"), {QStringLiteral("Label17")}},
+        {QStringLiteral("hourOffset"), {QStringLiteral("Label18")}},
+        {kSkinName, {QStringLiteral("Label19")}},
+    };
+    QStringList parts;
+    const std::optional<Setting> setting = settingNamed(name);
+    const QStringList controls = setting && settingRow(*setting).isSwitch ? QStringList {name} : sources.value(name);
+    for (const QString &control : controls)
+        if (const ControlEntry *entry = findControlEntry(control))
+            parts << (entry->caption.isEmpty() ? entry->hint : entry->caption);
+    return parts.isEmpty() ? printableName(name) : parts.join(QStringLiteral(": "));
+}
+
+} // namespace zarn::profile

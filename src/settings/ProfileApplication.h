@@ -1,0 +1,58 @@
+#pragma once
+
+#include "document/LineDocument.h"
+#include "document/SettingLocator.h"
+#include "settings/SettingsProfile.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zarn {
+class SettingsForm;
+}
+
+namespace zarn::profile {
+
+// The profile of a read document: the value of every setting the document holds, as its line
+// holds it (a switch as the read ticks it). `leftOut` receives the names of settings the document
+// holds whose values a profile cannot carry (a line whose value is no JSON of the setting's kind).
+Profile profileOfDocument(
+    const LineDocument &document, const SettingLocations &locations, QStringList *leftOut = nullptr);
+// The same for the form's document after a read, with the skin selected in the skin list.
+Profile profileOfForm(SettingsForm &form, QStringList *leftOut = nullptr);
+
+struct Change {
+    QString name;
+    QJsonValue before; // undefined when the line held no value of the setting's kind
+    QJsonValue after;
+};
+
+struct Skipped {
+    QString name; // as the profile spells it; unknown names may hold anything
+    QString reason;
+};
+
+struct Outcome {
+    std::vector<Change> changes;
+    std::vector<Skipped> skipped;
+};
+
+// What applying the profile to the form's read document would change, touching nothing.
+Outcome planProfile(SettingsForm &form, const Profile &profile);
+// Applies the profile as the player would: each value through its controls and their handlers,
+// so that the same templates and rules write the lines. A setting the document does not hold, or a
+// value its controls cannot take, is skipped whole and reported, and changes nothing.
+Outcome applyProfile(SettingsForm &form, const Profile &profile);
+
+// The one message that tells the player how many settings a profile changed and, one caption a
+// line, which it could not set.
+QString resultMessage(const Outcome &outcome);
+bool isResultMessage(const QString &text);
+
+// The caption by which the window shows a profile name: the texts of its controls or their labels.
+// An unknown name is shown as it is (made printable).
+QString captionOf(const QString &name);
+
+} // namespace zarn::profile

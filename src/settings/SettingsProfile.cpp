@@ -1,0 +1,142 @@
+#include "settings/SettingsProfile.h"
+
+#include "document/LineDocument.h"
+#include "document/SettingTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace zarn::profile {
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("formatVersion");
+const QString kSettingsKey = QStringLiteral("settings");
+
+QString notAProfile(const QString &why)
+{
+    return QStringLiteral("The file is not a settings profile: %1").arg(why);
+}
+
+} // namespace
+
+const QJsonValue *Profile::find(const QString &name) const
+{
+    for (const auto &[known, value] : values)
+        if (known == name)
+            return &value;
+    return nullptr;
+}
+
+const QStringList &profileNames()
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (const SettingRow &row : settingTable())
+            list << QString::fromLatin1(row.key);
+        list << kSkinName;
+        return list;
+    }();
+    return names;
+}
+
+Profile parseProfile(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxProfileBytes)
+        throw ProfileError(notAProfile(QStringLiteral("it is larger than %1 bytes").arg(kMaxProfileBytes)));
+    // Editors on Windows like to begin a UTF-8 file with a byte-order mark, which JSON does not allow.
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ProfileError(notAProfile(QStringLiteral("it is not JSON (%1 at byte %2)")
+                                           .arg(error.errorString())
+                                           .arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
+    if (!document.isObject())
+        throw ProfileError(notAProfile(QStringLiteral("its JSON is not an object")));
+    const QJsonObject top = document.object();
+    if (top.value(kFormatKey) != QJsonValue(kFormatName))
+        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not \"%2\"").arg(kFormatKey, kFormatName)));
+    const QJsonValue version = top.value(kVersionKey);
+    if (version.isDouble() && version.toDouble() > kFormatVersion)
+        throw ProfileError(QStringLiteral("The settings profile was made by a newer program (format version %1); "
+                                          "this one reads version %2")
+                               .arg(compactValue(version))
+                               .arg(kFormatVersion));
+    if (!version.isDouble() || version.toDouble() != kFormatVersion)
+        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not %2").arg(kVersionKey).arg(kFormatVersion)));
+    const QJsonValue settings = top.value(kSettingsKey);
+    if (!settings.isObject())
+        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not an object").arg(kSettingsKey)));
+
+    const QJsonObject values = settings.toObject();
+    Profile profile;
+    for (const QString &name : profileNames()) {
+        const auto it = values.constFind(name);
+        if (it != values.constEnd())
+            profile.values.emplace_back(name, it.value());
+    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        if (!profileNames().contains(it.key()))
+            profile.unknownNames << it.key();
+    return profile;
+}
+
+QByteArray serializeProfile(const Profile &profile)
+{
+    QJsonObject settings;
+    for (const auto &[name, value] : profile.values)
+        settings.insert(name, value);
+    QJsonObject top;
+    top.insert(kFormatKey, kFormatName);
+    top.insert(kVersionKey, kFormatVersion);
+    top.insert(kSettingsKey, settings);
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+Profile readProfileFile(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        throw FileError(QStringLiteral("Cannot open file \"%1\": Is a directory").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+    // One byte past the limit is enough to know that the file is too large.
+    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Read error on file \"%1\": %2").arg(path, file.errorString()));
+    return parseProfile(bytes);
+}
+
+void writeProfileFile(const Profile &profile, const QString &path)
+{
+    // Saved as the configuration is: atomically, every line ended by CR LF.
+    saveLineDocument(LineDocument::fromBytes(serializeProfile(profile)), path);
+}
+
+QString compactValue(const QJsonValue &value)
+{
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("null");
+    const QByteArray json = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+QString printableName(const QString &name)
+{
+    constexpr qsizetype kLongest = 60;
+    QString shown = name.left(kLongest);
+    for (QChar &c : shown)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    if (name.size() > kLongest)
+        shown += QStringLiteral("...");
+    return shown;
+}
+
+} // namespace zarn::profile

@@ -1,0 +1,161 @@
+// An install over the player's edited settings offers to carry them into the new version.
+#include "FakeServices.h"
+#include "FormFixture.h"
+#include "InstallTestSupport.h"
+#include "TestSupport.h"
+
+#include "install/ModInstaller.h"
+#include "settings/ControlTable.h"
+#include "settings/SettingsForm.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+const QString kMods = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
+
+class SettingsCarryOver : public ::testing::Test {
+protected:
+    SettingsCarryOver()
+        : form(services)
+        , installer(form)
+    {
+        installer.options().temporaryBase = temporaryBase.path();
+        form.control(QStringLiteral("edSelected")).setText(game.fieldText());
+    }
+
+    void install()
+    {
+        services.messages.clear();
+        services.questions.clear();
+        form.userClick(form.control(QStringLiteral("Button3")));
+    }
+    QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
+    Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
+    void type(const char *edit, const QString &text)
+    {
+        form.userEnter(c(edit));
+        form.userEditText(c(edit), text);
+        form.userExit(c(edit));
+    }
+    // The player reads the installed file, changes a few settings in the window and saves.
+    QByteArray editAndSave()
+    {
+        form.userClick(c("Button1"));
+        form.userClick(c("battleChat"));
+        type("Edit2", QStringLiteral("250"));
+        form.userPick(c("equipKey"), 6);
+        form.userClick(c("btnsav"));
+        EXPECT_EQ(services.messages.last(), texts::dataSaved);
+        return readFile(configPath());
+    }
+
+    QTemporaryDir temporaryBase;
+    GameFolder game;
+    FakeServices services;
+    SettingsForm form;
+    ModInstaller installer;
+};
+
+TEST_F(SettingsCarryOver, YesCarriesThePlayersValuesIntoTheNewFile)
+{
+    install();
+    const QByteArray players = editAndSave();
+    writeFile(game.root() + QStringLiteral("/res_mods/player.txt"), "mine");
+    services.yesAnswer = true;
+
+    install();
+
+    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(services.messages, (QStringList {texts::installDone, QString::fromUtf8("Перенесено настроек: 3.")}));
+    // The new file takes the player's values through the same handlers, so it reads as the
+    // player's own save of the shipped file did.
+    EXPECT_EQ(readFile(configPath()), players);
+    EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
+    EXPECT_EQ(readFile(game.root() + QStringLiteral("/res_mods/player.txt")), QByteArray("mine"));
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+}
+
+TEST_F(SettingsCarryOver, NoLeavesTheNewPacksFileAsInstalled)
+{
+    install();
+    const QByteArray players = editAndSave();
+
+    install();
+
+    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
+    EXPECT_EQ(readFile(configPath()), shippedConfig());
+    EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
+}
+
+TEST_F(SettingsCarryOver, NothingIsAskedWhenNoValueDiffers)
+{
+    services.yesAnswer = true;
+    install();
+    install();
+    // A replaced file that differs in its comments only holds no other values.
+    writeFile(configPath(), "// my note\r\n" + shippedConfig());
+    install();
+    // A backup left by an earlier install is not what this install replaced.
+    writeFile(configPath() + QStringLiteral(".bak"),
+        replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 7"));
+    install();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
+    EXPECT_EQ(readFile(configPath()), shippedConfig());
+}
+
+TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
+{
+    // The new version knows no "trackUI"; the player's hot key is one the window does not offer.
+    const QByteArray newConfig = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"followInterface\": true,");
+    installer.setArchive(
+        buildTarArchive({{(kMods + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
+    QByteArray players = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"trackUI\": false,");
+    players = replacingLine(players, "\"equipKey\"", " \t\t\"equipKey\": \"F12\"");
+    players = replacingLine(players, "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
+    writeFile(configPath(), players);
+    services.yesAnswer = true;
+
+    install();
+
+    ASSERT_EQ(services.messages.size(), 2);
+    EXPECT_EQ(services.messages.at(1),
+        QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
+                          "Двигаться за интерфейсом (если вкл. динамическая камера)\n\"Горячая\" кнопка"));
+    const QByteArray carried = readFile(configPath());
+    EXPECT_TRUE(carried.contains("\t\t\"arcadeScroll\": 5\r\n"));
+    EXPECT_TRUE(carried.contains("\"equipKey\": \"F3\""));
+    EXPECT_TRUE(carried.contains("\"followInterface\": true,"));
+}
+
+// zarn-config asks nobody: --keep-settings answers yes, and without it the answer is no.
+TEST_F(SettingsCarryOver, ZarnConfigKeepsTheSettingsOnlyWhenTold)
+{
+    install();
+    const QByteArray players = editAndSave();
+    auto zarnConfig = [this](const QStringList &arguments) {
+        QProcess process;
+        process.start(programDir() + QStringLiteral("/zarn-config"),
+            QStringList {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+
+    EXPECT_EQ(zarnConfig({}), QString::fromUtf8("Модификация установлена.\n"));
+    EXPECT_EQ(readFile(configPath()), shippedConfig());
+
+    writeFile(configPath(), players);
+    EXPECT_EQ(zarnConfig({QStringLiteral("--keep-settings")}),
+        QString::fromUtf8("Модификация установлена.\nПеренесено настроек: 3.\n"));
+    EXPECT_EQ(readFile(configPath()), players);
+    EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
+}
+
+} // namespace
+} // namespace zarn::test

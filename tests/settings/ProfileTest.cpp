@@ -1,0 +1,473 @@
+// Settings profiles: the format, the profile of a read file, and a profile applied as the player
+// would apply it.
+#include "FormFixture.h"
+#include "settings/ProfileActions.h"
+#include "settings/ProfileApplication.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace zarn::test {
+namespace {
+
+using namespace zarn::profile;
+
+QByteArray profileJson(const char *settings)
+{
+    return QByteArray(R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": )") + settings + '}';
+}
+
+// Every kind of setting changed from the shipped file: switches (a master among them, whose
+// dependants then stand disabled), word and number lists, the seconds lists, single edits, pairs,
+// the zoom steps and the skin.
+const char *const kEverythingChanged = R"({
+    "battleChat": false, "noBinoculars": true, "zoomDistance": false,
+    "arcadeDistance": [5, 200], "artilleryDistance": [20, 300],
+    "playersPanelState": "large", "equipKey": "F5", "arcadeScroll": 7, "hourOffset": 12,
+    "sixthSenseDuration": 3.5, "heightOffset": -3, "daysToBeSaved": 30, "defaultZoomValue": 8,
+    "arcade": [10, -20], "sniper": [5, 5], "zoomXSteps": [2, 3, 6, 8, 12, 16], "skin": "Halcyon"})";
+
+Setting settingNamed(const QString &name)
+{
+    for (const SettingRow &row : settingTable())
+        if (name == QLatin1String(row.key))
+            return row.setting;
+    throw std::invalid_argument("no setting " + name.toStdString());
+}
+
+QJsonObject asObject(const Profile &profile)
+{
+    QJsonObject object;
+    for (const auto &[name, value] : profile.values)
+        object.insert(name, value);
+    return object;
+}
+
+QStringList namesOf(const std::vector<Skipped> &skipped)
+{
+    QStringList names;
+    for (const Skipped &s : skipped)
+        names << s.name;
+    return names;
+}
+
+QStringList namesOf(const std::vector<Change> &changes)
+{
+    QStringList names;
+    for (const Change &c : changes)
+        names << c.name;
+    return names;
+}
+
+class Profiles : public FormFixture {
+protected:
+    // The shipped configuration and skin loader with the eight skin folders, read.
+    void readInstalled(const QByteArray &config = shippedConfig())
+    {
+        folder.installShippedFiles();
+        folder.writeConfig(config);
+        form.userClick(c("Button1"));
+        ASSERT_TRUE(loaded()) << services.errors.join(QLatin1Char('\n')).toStdString();
+    }
+    void pick(const char *list, const char *item)
+    {
+        Control &l = c(list);
+        form.userPick(l, static_cast<int>(l.items().indexOf(QString::fromLatin1(item))));
+    }
+    // The player changes the settings of kEverythingChanged in the window.
+    void changeEverythingByHand()
+    {
+        type("Edit1", QStringLiteral("5"));
+        type("Edit2", QStringLiteral("200"));
+        type("Edit3", QStringLiteral("20"));
+        type("Edit4", QStringLiteral("300"));
+        for (const char *box : {"battleChat", "noBinoculars", "zoomDistance"})
+            form.userClick(c(box));
+        pick("playersPanelState", "large");
+        pick("equipKey", "F5");
+        pick("arcadeScroll", "7");
+        pick("hourOffset", "12");
+        pick("sixthSenseDuration1", "3");
+        pick("sixthSenseDuration2", "5");
+        type("heightOffset", QStringLiteral("-3"));
+        type("daysToBeSaved", QStringLiteral("30"));
+        type("defaultZoomValue", QStringLiteral("8"));
+        type("arcade1", QStringLiteral("10"));
+        type("arcade2", QStringLiteral("-20"));
+        type("sniper1", QStringLiteral("5"));
+        type("sniper2", QStringLiteral("5"));
+        type("zoomXSteps2", QStringLiteral("3"));
+        type("zoomXSteps7", QString());
+        pick("skinLoader", "Halcyon");
+    }
+};
+
+TEST_F(Profiles, TheShippedFileGivesEverySettingWithItsValue)
+{
+    readInstalled();
+    QStringList leftOut;
+    const Profile profile = profileOfForm(form, &leftOut);
+    EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(profile.values.size(), size_t(kSettingCount + 1));
+    const QJsonObject values = asObject(profile);
+    EXPECT_EQ(values.value(QStringLiteral("battleChat")), QJsonValue(true));
+    EXPECT_EQ(values.value(QStringLiteral("squadFunctional")), QJsonValue(false));
+    EXPECT_EQ(values.value(QStringLiteral("arcadeDistance")), QJsonValue(QJsonArray {2, 100}));
+    EXPECT_EQ(values.value(QStringLiteral("zoomXSteps")), QJsonValue(QJsonArray {2, 4, 6, 8, 12, 16, 25}));
+    EXPECT_EQ(values.value(QStringLiteral("playersPanelState")), QJsonValue(QStringLiteral("medium2")));
+    EXPECT_EQ(values.value(QStringLiteral("sixthSenseDuration")), QJsonValue(2));
+    EXPECT_EQ(values.value(QStringLiteral("heightOffset")), QJsonValue(2));
+    EXPECT_EQ(values.value(QStringLiteral("arcade")), QJsonValue(QJsonArray {0, -50}));
+    EXPECT_EQ(values.value(QStringLiteral("skin")), QJsonValue(QStringLiteral("default")));
+    // The profile of a file applied to the same file changes nothing.
+    EXPECT_TRUE(planProfile(form, profile).changes.empty());
+}
+
+TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
+{
+    readInstalled();
+    changeEverythingByHand();
+    save();
+    ASSERT_EQ(services.messages.last(), texts::dataSaved);
+    form.userClick(c("Button1"));
+    const QByteArray exported = serializeProfile(profileOfForm(form));
+    // What the player changed is what the profile says, in the format's own words.
+    const QJsonObject expected = QJsonDocument::fromJson(kEverythingChanged).object();
+    const QJsonObject values = QJsonDocument::fromJson(exported).object().value(QStringLiteral("settings")).toObject();
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(values.value(it.key()), it.value()) << it.key().toStdString();
+
+    FakeServices otherServices;
+    GameFolder other;
+    other.installShippedFiles();
+    ZarnForm fresh(otherServices);
+    fresh.form().control(QStringLiteral("edSelected")).setText(other.fieldText());
+    fresh.form().userClick(fresh.form().control(QStringLiteral("Button1")));
+    const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));
+    EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(outcome.changes.size(), size_t(expected.size()));
+    fresh.form().userClick(fresh.form().control(QStringLiteral("btnsav")));
+    EXPECT_TRUE(otherServices.errors.isEmpty());
+    EXPECT_EQ(other.config(), folder.config());
+    EXPECT_EQ(other.skinLoader(), folder.skinLoader());
+}
+
+// Other layouts: every value arrives, and the file differs from a plain read and save of it only
+// in the lines of the settings that changed.
+class ProfileIntoLayout : public Profiles, public ::testing::WithParamInterface<const char *> { };
+
+TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
+{
+    const QByteArray original = fixture(QString::fromLatin1(GetParam()));
+    readInstalled(original);
+    save();
+    const QByteArray plainSave = folder.config();
+    const QByteArray skinLoaderBefore = folder.skinLoader();
+
+    folder.writeConfig(original);
+    form.userClick(c("Button1"));
+    ASSERT_TRUE(loaded());
+    const Profile profile = parseProfile(profileJson(kEverythingChanged));
+    const Outcome outcome = applyProfile(form, profile);
+    EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();
+    QSet<int> changedLines;
+    for (const Change &change : outcome.changes)
+        if (change.name != kSkinName)
+            changedLines.insert(form.lineOf(settingNamed(change.name)));
+    save();
+
+    const std::vector<QByteArray> before = LineDocument::fromBytes(plainSave).lines();
+    const std::vector<QByteArray> after = LineDocument::fromBytes(folder.config()).lines();
+    ASSERT_EQ(before.size(), after.size());
+    for (int i = 0; i < static_cast<int>(before.size()); ++i)
+        EXPECT_EQ(before[size_t(i)] != after[size_t(i)], changedLines.contains(i))
+            << i << ": " << after[size_t(i)].constData();
+    EXPECT_NE(folder.skinLoader(), skinLoaderBefore);
+
+    form.userClick(c("Button1"));
+    const QJsonObject arrived = asObject(profileOfForm(form));
+    for (const auto &[name, value] : profile.values)
+        EXPECT_EQ(arrived.value(name), value) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProfileIntoLayout, ::testing::Values("template_form.json", "commented_layout.json"));
+
+// A value its controls cannot take, or a name that is no setting, is skipped whole: no line of
+// either document changes.
+struct Refused {
+    const char *settings;
+    const char *name;
+};
+
+class RefusedValue : public Profiles, public ::testing::WithParamInterface<Refused> { };
+
+TEST_P(RefusedValue, IsSkippedByNameAndChangesNothing)
+{
+    readInstalled();
+    const std::vector<QByteArray> config = form.ConfigDocument.lines();
+    const std::vector<QByteArray> skinLoader = form.SkinLoaderDocument.lines();
+    const Outcome outcome = applyProfile(form, parseProfile(profileJson(GetParam().settings)));
+    EXPECT_TRUE(outcome.changes.empty()) << namesOf(outcome.changes).join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(outcome.skipped.size(), size_t(1));
+    EXPECT_EQ(outcome.skipped.front().name, QString::fromUtf8(GetParam().name));
+    EXPECT_FALSE(outcome.skipped.front().reason.isEmpty());
+    EXPECT_EQ(form.ConfigDocument.lines(), config);
+    EXPECT_EQ(form.SkinLoaderDocument.lines(), skinLoader);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusedValue,
+    ::testing::Values(Refused {R"({"battleChat": "no"})", "battleChat"}, Refused {R"({"battleChat": 0})", "battleChat"},
+        Refused {R"({"playersPanelState": "huge"})", "playersPanelState"},
+        Refused {R"({"equipKey": "F9"})", "equipKey"}, Refused {R"({"arcadeScroll": 12})", "arcadeScroll"},
+        Refused {R"({"arcadeScroll": 2.5})", "arcadeScroll"}, Refused {R"({"hourOffset": 24})", "hourOffset"},
+        Refused {R"({"hourOffset": "5"})", "hourOffset"},
+        Refused {R"({"sixthSenseDuration": 12.5})", "sixthSenseDuration"},
+        Refused {R"({"sixthSenseDuration": 1.25})", "sixthSenseDuration"},
+        Refused {R"({"sixthSenseDuration": -0.5})", "sixthSenseDuration"},
+        Refused {R"({"heightOffset": 1e300})", "heightOffset"},
+        Refused {R"({"heightOffset": 2147483648})", "heightOffset"},
+        Refused {R"({"daysToBeSaved": 7.5})", "daysToBeSaved"},
+        Refused {R"({"defaultZoomValue": null})", "defaultZoomValue"},
+        Refused {R"({"arcadeDistance": [1]})", "arcadeDistance"},
+        Refused {R"({"arcadeDistance": [1, 2, 3]})", "arcadeDistance"},
+        Refused {R"({"arcadeDistance": [1, "2"]})", "arcadeDistance"}, Refused {R"({"sniper": "1,2"})", "sniper"},
+        Refused {R"({"arcade": [-99999999999, 0]})", "arcade"},
+        Refused {R"({"zoomXSteps": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]})", "zoomXSteps"},
+        Refused {R"({"zoomXSteps": [2, 4.5]})", "zoomXSteps"}, Refused {R"({"zoomXSteps": {"a": 1}})", "zoomXSteps"},
+        Refused {R"({"skin": "../default"})", "skin"}, Refused {R"({"skin": "..\\default"})", "skin"},
+        Refused {R"({"skin": "halcyon"})", "skin"}, Refused {R"({"skin": "nowhere"})", "skin"},
+        Refused {R"({"skin": ["default"]})", "skin"}, Refused {R"({"noSuchSetting": true})", "noSuchSetting"},
+        Refused {R"({"zoomx": true})", "zoomx"}));
+
+TEST_F(Profiles, ASettingTheFileDoesNotHoldIsSkippedAndTheOthersArrive)
+{
+    readInstalled(replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"followTheInterface\": true,"));
+    ASSERT_FALSE(form.isLocated(Setting::trackUI));
+    const Outcome outcome = applyProfile(form, parseProfile(profileJson(R"({"trackUI": false, "enemysOnly": false})")));
+    EXPECT_EQ(namesOf(outcome.skipped), QStringList {QStringLiteral("trackUI")});
+    EXPECT_EQ(namesOf(outcome.changes), QStringList {QStringLiteral("enemysOnly")});
+    EXPECT_FALSE(c("enemysOnly").isChecked());
+    // The profile of this file leaves the setting out rather than writing a default for it.
+    EXPECT_EQ(profileOfForm(form).find(QStringLiteral("trackUI")), nullptr);
+}
+
+TEST_F(Profiles, AValueTheFileHoldsAlreadyIsNoChangeEvenWhereNoControlCouldShowIt)
+{
+    readInstalled(replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 12"));
+    const Outcome outcome = applyProfile(form, parseProfile(profileJson(R"({"arcadeScroll": 12, "hourOffset": 4.0})")));
+    EXPECT_TRUE(outcome.changes.empty());
+    EXPECT_TRUE(outcome.skipped.empty());
+}
+
+TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
+{
+    readInstalled();
+    const Outcome outcome = applyProfile(form, parseProfile(profileJson(kEverythingChanged)));
+    ASSERT_TRUE(outcome.skipped.empty());
+    EXPECT_EQ(line(Setting::heightOffset), QByteArray("\t\t\"heightOffset\": -3.0"));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,3,6,8,12,16]"));
+    EXPECT_EQ(line(Setting::sixthSenseDuration), QByteArray(" \t\t\"sixthSenseDuration\": 3.5,"));
+    EXPECT_EQ(line(Setting::playersPanelState), QByteArray("\t\t\"playersPanelState\": \"large\","));
+    EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": false,"));
+    // The controls show the values, and a master switch governs its dependants as after a click.
+    EXPECT_EQ(c("zoomXSteps7").text(), QString());
+    EXPECT_EQ(c("Edit2").text(), QStringLiteral("200"));
+    EXPECT_FALSE(c("zoomDistance").isChecked());
+    EXPECT_FALSE(c("Edit1").isEnabled());
+    EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Halcyon"));
+    EXPECT_EQ(form.SkinLoaderDocument.line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
+    // Nothing is written until the player saves.
+    EXPECT_EQ(folder.config(), shippedConfig());
+    const Change &first = outcome.changes.front();
+    EXPECT_EQ(first.name, QStringLiteral("battleChat"));
+    EXPECT_EQ(compactValue(first.before), QStringLiteral("true"));
+    EXPECT_EQ(compactValue(first.after), QStringLiteral("false"));
+}
+
+TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
+{
+    readInstalled();
+    const Profile profile = parseProfile(profileJson(kEverythingChanged));
+    const std::vector<QByteArray> config = form.ConfigDocument.lines();
+    const Outcome plan = planProfile(form, profile);
+    EXPECT_EQ(form.ConfigDocument.lines(), config);
+    EXPECT_TRUE(c("battleChat").isChecked());
+    const Outcome applied = applyProfile(form, profile);
+    EXPECT_EQ(namesOf(plan.changes), namesOf(applied.changes));
+}
+
+TEST(ProfileFormat, WritesTheFormatAtTheTopAndReadsItsOwnOutput)
+{
+    Profile profile;
+    profile.values = {{QStringLiteral("battleChat"), true}, {QStringLiteral("zoomXSteps"), QJsonArray {2, 4}},
+        {QStringLiteral("skin"), QStringLiteral("Halcyon")}};
+    const QByteArray bytes = serializeProfile(profile);
+    EXPECT_TRUE(bytes.startsWith("{\n    \"format\": \"zarn-settings-profile\",\n    \"formatVersion\": 1,\n"))
+        << bytes.constData();
+    const Profile read = parseProfile(bytes);
+    EXPECT_EQ(read.values, profile.values);
+    EXPECT_TRUE(read.unknownNames.isEmpty());
+    // A byte-order mark and CR LF line ends, as Windows editors write them, are read all the same.
+    QByteArray windows = "\xEF\xBB\xBF" + bytes;
+    windows.replace("\n", "\r\n");
+    EXPECT_EQ(parseProfile(windows).values, profile.values);
+}
+
+TEST(ProfileFormat, KeepsKnownNamesInTableOrderAndListsTheUnknownOnes)
+{
+    const Profile profile = parseProfile(profileJson(R"({"skin": "a", "zzz": 1, "battleChat": true, "": 2})"));
+    ASSERT_EQ(profile.values.size(), size_t(2));
+    EXPECT_EQ(profile.values[0].first, QStringLiteral("battleChat"));
+    EXPECT_EQ(profile.values[1].first, QStringLiteral("skin"));
+    EXPECT_EQ(profile.unknownNames, (QStringList {QString(), QStringLiteral("zzz")}));
+}
+
+TEST(ProfileFormat, RefusesWhatIsNoProfileWithAClearError)
+{
+    const std::pair<QByteArray, const char *> cases[] = {
+        {"", "not JSON"},
+        {"battleChat=true", "not JSON"},
+        {"{\"format\": \"zarn-settings-profile\", ", "not JSON"},
+        {"[1, 2]", "not an object"},
+        {R"({"settings": {}})", "\"format\""},
+        {R"({"format": "other", "formatVersion": 1, "settings": {}})", "\"format\""},
+        {R"({"format": "zarn-settings-profile", "settings": {}})", "\"formatVersion\""},
+        {R"({"format": "zarn-settings-profile", "formatVersion": "1", "settings": {}})", "\"formatVersion\""},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 2, "settings": {}})", "newer"},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 1})", "\"settings\""},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": [true]})", "\"settings\""},
+        {profileJson(R"({"battleChat": tru})"), "not JSON"},
+        {"\xFF\xFE{\x00}\x00", "not JSON"},
+    };
+    for (const auto &[bytes, expected] : cases) {
+        try {
+            parseProfile(bytes);
+            ADD_FAILURE() << "read: " << bytes.constData();
+        } catch (const ProfileError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1String(expected))) << error.message().toStdString();
+        }
+    }
+}
+
+TEST(ProfileFormat, RefusesTenMegabytesUnread)
+{
+    QByteArray huge = profileJson(R"({"skin": "x"})");
+    huge.insert(huge.size() - 3, QByteArray(10 * 1024 * 1024, 'x'));
+    EXPECT_THROW(parseProfile(huge), ProfileError);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.json"));
+    writeFile(path, huge);
+    try {
+        readProfileFile(path);
+        ADD_FAILURE() << "read";
+    } catch (const ProfileError &error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("larger than"))) << error.message().toStdString();
+    }
+    EXPECT_THROW(readProfileFile(dir.filePath(QStringLiteral("missing.json"))), FileError);
+    EXPECT_THROW(readProfileFile(dir.path()), FileError);
+}
+
+TEST(ProfileFormat, ShowsValuesAndNamesOnOneLine)
+{
+    EXPECT_EQ(compactValue(QJsonArray {2, 100}), QStringLiteral("[2,100]"));
+    EXPECT_EQ(compactValue(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(compactValue(QStringLiteral("F3")), QStringLiteral("\"F3\""));
+    EXPECT_EQ(compactValue(QJsonValue()), QStringLiteral("null"));
+    EXPECT_EQ(printableName(QStringLiteral("a\nb\tc")), QStringLiteral("a?b?c"));
+    EXPECT_EQ(printableName(QString(100, QLatin1Char('x'))), QString(60, QLatin1Char('x')) + QStringLiteral("..."));
+}
+
+TEST(ProfileCaptions, NameEachSettingAsTheWindowShowsIt)
+{
+    EXPECT_EQ(captionOf(QStringLiteral("battleChat")), QString::fromUtf8("Игровой чат в бою (основной выключатель)"));
+    EXPECT_EQ(captionOf(QStringLiteral("arcade")), QString::fromUtf8("Положение на экране (от центра): Аркада"));
+    EXPECT_EQ(captionOf(QStringLiteral("arcadeScroll")), QString::fromUtf8("Чувствительность прокрутки мыши"));
+    EXPECT_EQ(captionOf(QStringLiteral("skin")), QString::fromUtf8("Скин статистики"));
+    EXPECT_EQ(captionOf(QStringLiteral("no\nsuch")), QStringLiteral("no?such"));
+    for (const QString &name : profileNames())
+        EXPECT_NE(captionOf(name), name) << name.toStdString();
+}
+
+TEST(ProfileCaptions, TheResultMessageCountsTheChangesAndListsTheRest)
+{
+    Outcome outcome;
+    outcome.changes = {{QStringLiteral("battleChat"), true, false}, {QStringLiteral("hangar"), true, false}};
+    EXPECT_EQ(resultMessage(outcome), QString::fromUtf8("Перенесено настроек: 2."));
+    outcome.skipped = {{QStringLiteral("trackUI"), QStringLiteral("x")}, {QStringLiteral("skin"), QStringLiteral("y")}};
+    EXPECT_EQ(resultMessage(outcome),
+        QString::fromUtf8("Перенесено настроек: 2.\nНе удалось перенести:\n"
+                          "Двигаться за интерфейсом (если вкл. динамическая камера)\nСкин статистики"));
+    EXPECT_TRUE(isResultMessage(resultMessage(outcome)));
+    EXPECT_FALSE(isResultMessage(texts::dataSaved));
+    outcome.skipped.assign(50, {QStringLiteral("x"), QStringLiteral("y")});
+    EXPECT_EQ(resultMessage(outcome).count(QLatin1Char('\n')), 1 + 20 + 1);
+}
+
+// The bottom panel's menu, with the file dialogs answered by the fake.
+class ProfileMenu : public Profiles {
+protected:
+    QTemporaryDir dir;
+    QString path(const char *name) { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(ProfileMenu, WorksOnlyAfterASuccessfulRead)
+{
+    services.saveAnswer = path("p.json");
+    EXPECT_FALSE(profileMenuEnabled(form));
+    saveProfileClick(form);
+    loadProfileClick(form);
+    EXPECT_TRUE(services.dialogTitles.isEmpty());
+    EXPECT_FALSE(QFile::exists(services.saveAnswer));
+    readInstalled();
+    EXPECT_TRUE(profileMenuEnabled(form));
+    save();
+    EXPECT_FALSE(profileMenuEnabled(form));
+}
+
+TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
+{
+    readInstalled();
+    services.saveAnswer = path("профиль.json");
+    saveProfileClick(form);
+    EXPECT_EQ(services.dialogTitles, QStringList {QString::fromUtf8("Сохранить профиль настроек")});
+    EXPECT_EQ(services.suggestedNames, QStringList {QStringLiteral("zarn-profile.json")});
+    const QByteArray written = readFile(services.saveAnswer);
+    EXPECT_TRUE(written.contains("\r\n    \"formatVersion\": 1,\r\n"));
+    EXPECT_EQ(asObject(parseProfile(written)), asObject(profileOfForm(form)));
+
+    writeFile(path("changed.json"), profileJson(R"({"battleChat": false, "trackUI": 5})"));
+    services.openAnswer = path("changed.json");
+    form.dispatch([this] { loadProfileClick(form); });
+    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_EQ(services.messages.last(),
+        QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
+                          "Двигаться за интерфейсом (если вкл. динамическая камера)"));
+    // Saving is left to the player.
+    EXPECT_EQ(folder.config(), shippedConfig());
+    EXPECT_TRUE(loaded());
+}
+
+TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
+{
+    readInstalled();
+    const std::vector<QByteArray> config = form.ConfigDocument.lines();
+    loadProfileClick(form);
+    saveProfileClick(form);
+    EXPECT_TRUE(services.messages.isEmpty());
+
+    writeFile(path("bad.json"), "{\"battleChat\": false}");
+    services.openAnswer = path("bad.json");
+    EXPECT_FALSE(form.dispatch([this] { loadProfileClick(form); }));
+    ASSERT_EQ(services.errors.size(), 1);
+    EXPECT_TRUE(services.errors.front().contains(QLatin1String("not a settings profile")));
+    EXPECT_EQ(form.ConfigDocument.lines(), config);
+    EXPECT_TRUE(loaded());
+}
+
+} // namespace
+} // namespace zarn::test

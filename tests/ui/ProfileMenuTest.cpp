@@ -1,0 +1,98 @@
+// The bottom panel's menu of settings profiles, and the question the window asks.
+#include "ui/ProfileMenu.h"
+#include "TestSupport.h"
+#include "WindowTestSupport.h"
+#include "settings/ControlTable.h"
+#include "ui/QtServices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace zarn::test {
+namespace {
+
+class ProfileMenuTest : public WindowTest {
+protected:
+    QStringList itemTexts(QMenu &menu)
+    {
+        QStringList texts;
+        for (QAction *action : menu.actions())
+            texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        return texts;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
+{
+    QWidget *panel = widget("Panel1");
+    EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
+    EXPECT_EQ(panel->toolTip(),
+        QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек."));
+    EXPECT_EQ(panel->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
+{
+    QMenu before;
+    fillProfileMenu(before, form());
+    EXPECT_EQ(itemTexts(before),
+        (QStringList {texts::saveProfileItem + QStringLiteral(" (disabled)"),
+            texts::loadProfileItem + QStringLiteral(" (disabled)")}));
+
+    GameFolder folder;
+    folder.installShippedFiles();
+    model("edSelected").setText(folder.fieldText());
+    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    QMenu menu;
+    fillProfileMenu(menu, form());
+    ASSERT_EQ(itemTexts(menu), (QStringList {texts::saveProfileItem, texts::loadProfileItem}));
+
+    services.saveAnswer = dir.filePath(QStringLiteral("mine.json"));
+    menu.actions().at(0)->trigger();
+    EXPECT_TRUE(readFile(services.saveAnswer).contains("\"battleChat\": true"));
+
+    writeFile(dir.filePath(QStringLiteral("other.json")),
+        R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": {"battleChat": false}})");
+    services.openAnswer = dir.filePath(QStringLiteral("other.json"));
+    menu.actions().at(1)->trigger();
+    EXPECT_FALSE(widget<QCheckBox>("battleChat")->isChecked());
+    EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 1."));
+    EXPECT_TRUE(widget("btnsav")->isEnabled());
+    EXPECT_EQ(folder.config(), shippedConfig());
+}
+
+// Answers the modal box that opens next with a key, after noting its button texts.
+void answerNextBox(Qt::Key key, QStringList &buttons)
+{
+    QTimer::singleShot(0, [key, &buttons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        QTest::keyClick(box, key);
+    });
+}
+
+TEST(QtQuestion, EnterAnswersYesAndEscapeNoWithRussianButtons)
+{
+    QWidget window;
+    QtServices services(&window);
+    QStringList buttons;
+    answerNextBox(Qt::Key_Return, buttons);
+    EXPECT_TRUE(services.askYesNo(texts::carryOverQuestion));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList {texts::yes, texts::no}));
+    answerNextBox(Qt::Key_Escape, buttons);
+    EXPECT_FALSE(services.askYesNo(texts::carryOverQuestion));
+}
+
+} // namespace
+} // namespace zarn::test
