@@ -26,14 +26,6 @@ using namespace zarn;
     std::abort();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail("cannot read a file");
-    return file.readAll();
-}
-
 // A game folder holding the shipped configuration, skin loader and skin folders, read once per
 // input by a form that lives as long as the fuzzer.
 struct Setup {
@@ -43,15 +35,17 @@ struct Setup {
 
     Setup()
     {
-        QByteArray pattern = QDir(QStringLiteral("/dev/shm")).exists() ? QByteArrayLiteral("/dev/shm/zarn-profile-XXXXXX")
-                                                                       : QDir::tempPath().toUtf8() + "/zarn-profile-XXXXXX";
+        QByteArray pattern = QDir(QStringLiteral("/dev/shm")).exists()
+            ? QByteArrayLiteral("/dev/shm/zarn-profile-XXXXXX")
+            : QDir::tempPath().toUtf8() + "/zarn-profile-XXXXXX";
         if (!mkdtemp(pattern.data()))
             fail("cannot create the game folder");
         const QString root = QString::fromUtf8(pattern);
         const QString tail = QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
         const QString shipped = QStringLiteral(ZARN_MODPACK_DIR) + tail;
         const QString mods = root + tail;
-        for (const QString &skin : QDir(shipped + QStringLiteral("/mod_zarn/skins")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString &skin :
+            QDir(shipped + QStringLiteral("/mod_zarn/skins")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             QDir().mkpath(mods + QStringLiteral("/mod_zarn/skins/") + skin);
         for (const char *file : {"/mod_zarn.json", "/mod_zarn/skins/skinLoader.json"})
             if (!QFile::copy(shipped + QLatin1String(file), mods + QLatin1String(file)))
