@@ -30,7 +30,7 @@ struct Profile {
     // Known names with their values as the profile holds them, in the order of the setting table
     // with "skin" last. The values are checked only when they are applied.
     std::vector<std::pair<QString, QJsonValue>> values;
-    // Names the profile holds that are neither a setting nor "skin", in the profile's order.
+    // Names the profile holds that are neither a setting nor "skin", in the order of the names.
     QStringList unknownNames;
 
     const QJsonValue *find(const QString &name) const;
