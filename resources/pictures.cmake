@@ -1,5 +1,6 @@
 # Pictures the window shows: the eight skin previews and the folder button's icon, compiled into
-# the program as Qt resources (":/previews/<NAME>.bmp", ":/icons/folder.png").
+# the program as Qt resources (":/previews/<NAME>.bmp", ":/icons/folder.png"). The program's icon
+# (icons/zarn.ico) goes into the Windows executables' own resources.
 set(ZARN_PREVIEW_NAMES 7HAZE SAFFRON JUNIPER DEFAULT CINDER4410 HALCYON TUNDRA_ICE ZZZ_OBSIDIAN)
 set(ZARN_PICTURE_FILES icons/folder.png)
 foreach(name IN LISTS ZARN_PREVIEW_NAMES)
@@ -13,6 +14,15 @@ qt_add_resources(zarn_resources zarn_pictures
   FILES ${ZARN_PICTURE_FILES})
 target_link_libraries(zarn_resources PUBLIC Qt6::Core)
 
+# Qt's own dialog texts in Russian (Debian's qt6-translations-l10n), carried in the program so that
+# a Windows player, who has no Qt installed, gets them too (":/translations/qtbase_ru.qm").
+find_file(ZARN_QT_RUSSIAN_TRANSLATION qtbase_ru.qm PATHS /usr/share/qt6/translations
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+qt_add_resources(zarn_resources zarn_qt_translations
+  PREFIX /translations
+  BASE /usr/share/qt6/translations
+  FILES ${ZARN_QT_RUSSIAN_TRANSLATION})
+
 # The program that draws those pictures. The pictures are kept in the repository; after a change
 # to the drawings, `cmake --build <build> --target zarn-pictures` draws them anew into the sources.
 set(ZARN_PICTURE_TOOL_DIR ${PROJECT_SOURCE_DIR}/tools/make-pictures)
@@ -20,6 +30,8 @@ add_executable(zarn-make-pictures
   ${ZARN_PICTURE_TOOL_DIR}/main.cpp
   ${ZARN_PICTURE_TOOL_DIR}/Drawings.cpp
   ${ZARN_PICTURE_TOOL_DIR}/Drawings.h
+  ${ZARN_PICTURE_TOOL_DIR}/IconFile.cpp
+  ${ZARN_PICTURE_TOOL_DIR}/IconFile.h
   ${ZARN_PICTURE_TOOL_DIR}/IndexedBitmap.cpp
   ${ZARN_PICTURE_TOOL_DIR}/IndexedBitmap.h
   ${ZARN_PICTURE_TOOL_DIR}/SkinThemes.cpp
@@ -29,5 +41,5 @@ add_custom_target(zarn-pictures
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:zarn-make-pictures>
           ${CMAKE_CURRENT_SOURCE_DIR}
   DEPENDS zarn-make-pictures
-  COMMENT "Drawing the skin previews and the folder icon"
+  COMMENT "Drawing the skin previews, the folder icon and the program icon"
   VERBATIM)

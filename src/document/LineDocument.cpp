@@ -7,7 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace zarn {
 
@@ -119,6 +125,22 @@ QString describe(const QString &what, const QString &path, const QString &reason
     return QStringLiteral("%1 \"%2\": %3").arg(what, path, reason);
 }
 
+// Puts what was written through the handle on the disk. QSaveFile only flushes to the system, and a
+// rename over the old file before the data is on disk could leave an empty file after a power cut.
+// Returns the reason of a failure, or an empty text.
+QString syncToDisk(QFileDevice &file)
+{
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE || !::FlushFileBuffers(handle))
+        return qt_error_string(static_cast<int>(::GetLastError()));
+#else
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+#endif
+    return {};
+}
+
 } // namespace
 
 LineDocument readLineDocument(const QString &path)
@@ -176,10 +198,8 @@ void saveLineDocument(const LineDocument &document, const QString &path)
     writeChunk();
     if (!file.flush())
         fail(file.errorString());
-    // QSaveFile does not sync; a rename over the old file before the data is on disk could leave
-    // an empty file after a power cut.
-    if (::fsync(file.handle()) != 0)
-        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (const QString reason = syncToDisk(file); !reason.isEmpty())
+        fail(reason);
     if (!file.commit())
         throw FileError(describe(QStringLiteral("Write error on file"), path, file.errorString()));
 }

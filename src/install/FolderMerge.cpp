@@ -4,7 +4,9 @@
 
 #include <QRandomGenerator>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -25,8 +27,13 @@ bool systemCopy(const fs::path &from, const fs::path &to)
 bool syncFile(const fs::path &path)
 {
 #ifdef _WIN32
-    (void)path;
-    return true;
+    // Flushing needs a handle with write access; the file is ours, just copied.
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool synced = ::FlushFileBuffers(file) != 0;
+    return ::CloseHandle(file) != 0 && synced;
 #else
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -2,18 +2,38 @@
 
 #include <QDirIterator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zarn {
+
+namespace {
+
+// QDir leaves out hidden entries on request, but not those that Windows marks as the system's.
+bool isSystemEntry([[maybe_unused]] const QString &path)
+{
+#ifdef Q_OS_WIN
+    const DWORD attributes = ::GetFileAttributesW(reinterpret_cast<const wchar_t *>(path.utf16()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 QStringList skinFolders(const QString &skinsFolder)
 {
-    // No sorting: the list keeps the file system's own order. Without QDir::Hidden and QDir::System
-    // the iterator skips what the platform calls hidden (a leading dot here, the attribute on
-    // Windows) and system entries.
+    // No sorting: the list keeps the file system's own order. Without QDir::Hidden the iterator
+    // skips what the platform calls hidden (a leading dot here, the attribute on Windows); system
+    // folders are left out as well.
     QDirIterator entries(skinsFolder, QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList names;
     while (entries.hasNext()) {
         entries.next();
-        names << entries.fileName();
+        if (!isSystemEntry(entries.filePath()))
+            names << entries.fileName();
     }
     return names;
 }

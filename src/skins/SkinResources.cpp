@@ -7,12 +7,19 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zarn {
 
 namespace {
 
 const QString kPreviewFolder = QStringLiteral(":/previews/");
 const QString kPreviewSuffix = QStringLiteral(".bmp");
+#ifdef Q_OS_WIN
+constexpr UINT kFontBroadcastTimeoutMs = 3000;
+#endif
 
 // TrueType, OpenType with CFF outlines, and the old Apple TrueType tag.
 bool looksLikeFont(const QByteArray &content)
@@ -37,40 +44,48 @@ QString previewResourcePath(const QString &skinName)
     return {};
 }
 
-void installUserFont(const QString &fontPath)
+bool installUserFont(const QString &fontPath)
 {
-#ifdef Q_OS_WIN
-    // Builds for Windows itself are not made yet; there the font would go to the system font table.
-    Q_UNUSED(fontPath);
-#else
     QFile source(fontPath);
     if (!source.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QByteArray content = source.readAll();
     if (!looksLikeFont(content))
-        return;
-
+        return false;
+#ifdef Q_OS_WIN
+    // The wide call, so that a game folder named in Cyrillic works. The font stays registered for
+    // the session, as the game expects.
+    const QString nativePath = QDir::toNativeSeparators(QFileInfo(fontPath).absoluteFilePath());
+    if (::AddFontResourceW(reinterpret_cast<const wchar_t *>(nativePath.utf16())) <= 0)
+        return false;
+    // Tell the running programs; a window that hangs is skipped after a few seconds instead of
+    // holding the save forever.
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, kFontBroadcastTimeoutMs, &ignored);
+    return true;
+#else
     const QString fontFolder
         = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/fonts");
     if (!QDir().mkpath(fontFolder))
-        return;
+        return false;
     const QString target = fontFolder + QLatin1Char('/') + QFileInfo(fontPath).fileName();
 
     QFile existing(target);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
-        return; // installed before
+        return true; // installed before
     existing.close();
 
     // A different font of the same name is replaced whole or not at all.
     QSaveFile copy(target);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
-        return;
+        return false;
 
     QProcess cache;
     cache.start(QStringLiteral("fc-cache"), {QStringLiteral("-f"), fontFolder});
     if (cache.waitForStarted(2000) && !cache.waitForFinished(10000))
         cache.kill();
     cache.waitForFinished(1000);
+    return true;
 #endif
 }
 

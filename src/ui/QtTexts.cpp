@@ -1,7 +1,6 @@
 #include "ui/QtTexts.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,8 +10,8 @@ bool installRussianQtTexts(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Carried in the program's resources: a Windows player has no Qt of his own.
+    if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
         delete translator;
         return false;
     }

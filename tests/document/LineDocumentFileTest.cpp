@@ -9,18 +9,22 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace zarn {
 namespace {
 
+#ifndef Q_OS_WIN
 using test::FileSizeLimit;
+#endif
 using test::readFile;
 using test::writeFile;
 
 const QByteArray kOldContent = "{\r\n\t\"battleChat\": {\r\n\t\t\"enable\": true\r\n\t}\r\n}\r\n";
 
-LineDocument bigDocument()
+[[maybe_unused]] LineDocument bigDocument()
 {
     LineDocument document;
     for (int i = 0; i < 2000; ++i)
@@ -43,6 +47,9 @@ TEST(LineDocumentFileTest, ReadOfMissingFileOrFolderThrows)
         EXPECT_THROW(readLineDocument(path), FileError) << path.toStdString();
 }
 
+// A read error after the open and a disk that fills up are made with Linux means (the memory file
+// of the process, the file-size limit).
+#ifndef Q_OS_WIN
 TEST(LineDocumentFileTest, ReadErrorAfterOpenThrows)
 {
     // Reading a process's memory at offset 0 fails with EIO once the file is open.
@@ -67,6 +74,7 @@ TEST(LineDocumentFileTest, SaveThatRunsOutOfRoomKeepsOldFile)
     saveLineDocument(bigDocument(), path);
     EXPECT_EQ(readFile(path), bigDocument().toBytes());
 }
+#endif
 
 TEST(LineDocumentFileTest, SaveWhereNoFileCanBeCreatedThrows)
 {
@@ -88,6 +96,8 @@ TEST(LineDocumentFileTest, SaveWhereNoFileCanBeCreatedThrows)
     EXPECT_EQ(entriesOf(dir.path()), (QStringList {QStringLiteral("folder"), QStringLiteral("plain")}));
 }
 
+// Unix permissions and symbolic links; Windows attributes are tested with the Windows build.
+#ifndef Q_OS_WIN
 TEST(LineDocumentFileTest, SaveKeepsPermissions)
 {
     QTemporaryDir dir;
@@ -117,6 +127,7 @@ TEST(LineDocumentFileTest, SaveThroughLinkWritesTheTarget)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readFile(target), "y\r\n");
 }
+#endif
 
 TEST(LineDocumentFileTest, NonAsciiFolderNames)
 {

@@ -67,6 +67,7 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
 
 // A game folder on a read-only mount, which binds the superuser too: a private mount namespace
 // holds a read-only bind mount of the folder. Skipped where no such namespace can be made.
+#ifndef Q_OS_WIN
 TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedCopy)
 {
     QTemporaryDir results;
@@ -96,6 +97,7 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedC
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
+#endif
 
 } // namespace
 } // namespace zarn::test

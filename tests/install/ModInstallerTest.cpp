@@ -4,6 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
+#include "install/FileSystemPath.h"
 #include "install/ModInstaller.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
@@ -13,7 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace zarn::test {
 namespace {
@@ -127,7 +130,7 @@ TEST_F(ModInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
 TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 {
     QTemporaryDir outside;
-    const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
+    [[maybe_unused]] const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
     struct Case {
         const char *what;
         std::function<void()> arrange;
@@ -139,6 +142,7 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
             QStringLiteral("res_mods/0.9.15.0.1/scripts")},
         {"a folder where a file of the mod should be", [&] { QDir().mkpath(configPath()); },
             kMods + QStringLiteral("/mod_zarn.json")},
+#ifndef Q_OS_WIN // QFile::link makes a shortcut file there, not a link
         {"a link where a folder of the mod should be",
             [&] {
                 QDir().mkpath(gamePath(QStringLiteral("res_mods")));
@@ -152,6 +156,7 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
                 QFile::link(outsideFile, configPath());
             },
             kMods + QStringLiteral("/mod_zarn.json")},
+#endif
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,6 +178,8 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
     }
 }
 
+// Folder permissions are a Unix matter; Windows ignores a folder's read-only attribute.
+#ifndef Q_OS_WIN
 TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
 {
     if (::geteuid() == 0)
@@ -185,6 +192,7 @@ TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     expectNoLeftovers();
 }
+#endif
 
 // A disk that fills up while the new configuration file is written: the old file stays whole.
 TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
@@ -193,10 +201,10 @@ TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
     const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
     writeFile(configPath(), previousConfig);
     installer.options().merge.copyFile = [](const fs::path &from, const fs::path &to) {
-        const QByteArray content = readFile(QFile::decodeName(from.c_str()));
+        const QByteArray content = readFile(fromFileSystemPath(from));
         if (!from.filename().string().starts_with("mod_zarn.json"))
             return fs::copy_file(from, to);
-        writeFile(QFile::decodeName(to.c_str()), content.left(content.size() / 2));
+        writeFile(fromFileSystemPath(to), content.left(content.size() / 2));
         return false;
     };
     services.messages.clear();

@@ -163,6 +163,8 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
     EXPECT_TRUE(loaded());
 }
 
+// The disk fills up through the file-size limit, a POSIX means.
+#ifndef Q_OS_WIN
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
@@ -186,6 +188,7 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Данные перезаписаны.")});
     EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
 }
+#endif
 
 TEST_F(ReadAndSave, TabChangeShowsItsHelp)
 {

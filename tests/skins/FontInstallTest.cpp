@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+// The user font folder of Linux and Wine players; the Windows font table is tested with the
+// Windows build.
+#ifndef Q_OS_WIN
 namespace zarn::test {
 namespace {
 
@@ -88,3 +91,4 @@ TEST_F(FontInstall, AcceptsEveryFontSignature)
 
 } // namespace
 } // namespace zarn::test
+#endif

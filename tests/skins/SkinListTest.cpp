@@ -1,12 +1,46 @@
 #include "SkinFixture.h"
 
 #include <QDir>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <dirent.h>
+#endif
 
 namespace zarn::test {
 namespace {
 
-// The sub-folder names in the order the file system itself lists them.
+// The sub-folder names in the order the file system itself lists them, hidden ones left out.
+#ifdef Q_OS_WIN
+QStringList readdirOrder(const QString &folder)
+{
+    QStringList names;
+    const QString pattern = QDir::toNativeSeparators(folder) + QStringLiteral("\\*");
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = ::FindFirstFileW(reinterpret_cast<const wchar_t *>(pattern.utf16()), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const QString name = QString::fromWCharArray(entry.cFileName);
+        const DWORD skipped = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(entry.dwFileAttributes & skipped)
+            && name != QLatin1String(".") && name != QLatin1String(".."))
+            names << name;
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+    return names;
+}
+
+// A leading dot hides nothing on Windows: the attribute does.
+void hide(const QString &path)
+{
+    ::SetFileAttributesW(
+        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), FILE_ATTRIBUTE_HIDDEN);
+}
+#else
+void hide(const QString &) { }
+
 QStringList readdirOrder(const QString &folder)
 {
     QStringList names;
@@ -21,6 +55,7 @@ QStringList readdirOrder(const QString &folder)
     closedir(dir);
     return names;
 }
+#endif
 
 using SkinList = SkinFixture;
 
@@ -29,6 +64,7 @@ TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
     const QStringList skins {QStringLiteral("Saffron"), QStringLiteral("default"), QStringLiteral("7haze"),
         QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid")};
     folder.addSkinFolder(QStringLiteral(".hidden"));
+    hide(folder.skinsDir() + QStringLiteral("/.hidden"));
     writeFile(folder.skinsDir() + QStringLiteral("/notes.txt"), "not a skin");
     readWith(crlfLines({"{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}"}), skins);
 

@@ -1,6 +1,8 @@
 #include "SkinFixture.h"
 #include "skins/IncludeLines.h"
 
+#include <QDir>
+
 namespace zarn::test {
 namespace {
 
@@ -92,6 +94,14 @@ TEST_F(SkinPick, UnloadedSkinLoaderDocumentIsNotWrittenOverAFileThatAppearedSinc
     EXPECT_EQ(services.messages.last(), texts::dataSaved);
 }
 
+// The font's path is the game folder text and the mod's folders as typed: backslashes on Windows.
+QStringList withSlashes(QStringList paths)
+{
+    for (QString &path : paths)
+        path = QDir::fromNativeSeparators(path);
+    return paths;
+}
+
 TEST_F(SkinPick, FontIsRegisteredOnSaveOnlyForSevenHaze)
 {
     const QByteArray loader = crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages});
@@ -101,6 +111,11 @@ TEST_F(SkinPick, FontIsRegisteredOnSaveOnlyForSevenHaze)
     } cases[] = {{"7haze", true}, {"7HAZE", false}, {"default", false}, {"7haze ", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.skin);
+#ifdef Q_OS_WIN
+        // The file system ignores letter case: the folder of the first case already is "7HAZE".
+        if (QByteArray(c.skin) == "7HAZE")
+            continue;
+#endif
         services.fonts.clear();
         readWith(loader, {QString::fromLatin1(c.skin), QStringLiteral("default")});
         pick(QString::fromLatin1(c.skin));
@@ -108,7 +123,7 @@ TEST_F(SkinPick, FontIsRegisteredOnSaveOnlyForSevenHaze)
         save();
         const QStringList expected
             = c.registers ? QStringList {folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF")} : QStringList {};
-        EXPECT_EQ(services.fonts, expected);
+        EXPECT_EQ(withSlashes(services.fonts), expected);
     }
 }
 
@@ -119,7 +134,7 @@ TEST_F(SkinPick, FontIsRegisteredWhenSevenHazeWasReadAndNotPicked)
         includes::includeLine("7haze", SkinFile::SystemMessages)});
     readWith(loader, {QStringLiteral("7haze")});
     save();
-    EXPECT_EQ(services.fonts, QStringList {folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF")});
+    EXPECT_EQ(withSlashes(services.fonts), QStringList {folder.skinsDir() + QStringLiteral("/7haze/ENIGMAU.TTF")});
     EXPECT_EQ(folder.skinLoader(), loader);
 }
 

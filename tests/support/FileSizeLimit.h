@@ -1,5 +1,8 @@
 #pragma once
 
+// A POSIX resource limit: there is none like it on Windows.
+#ifndef _WIN32
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -33,3 +36,4 @@ private:
 };
 
 } // namespace zarn::test
+#endif

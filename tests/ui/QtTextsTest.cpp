@@ -12,7 +12,7 @@ namespace {
 TEST(QtTextsTest, StandardDialogTextsAreRussian)
 {
     ASSERT_TRUE(installRussianQtTexts(*QCoreApplication::instance()))
-        << "Qt's Russian translation is missing: scripts/install-deps.sh installs it";
+        << "Qt's Russian translation is not in the resources";
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QString::fromUtf8("Отмена"));
     // The folder dialog's own labels and buttons.

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace zarn::pictures {
 
 namespace {
@@ -162,6 +164,67 @@ QImage folderIcon()
     p.setPen(QPen(outline, 1));
     p.setBrush(shine);
     p.drawPath(front);
+    return image;
+}
+
+QImage programIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+
+    // A gear of twelve teeth behind everything.
+    QPainterPath gear;
+    const int teeth = 12;
+    for (int i = 0; i < teeth * 2; ++i) {
+        const double angle = i * 3.14159265358979 / teeth;
+        const double radius = i % 2 == 0 ? 31.0 : 26.5;
+        const QPointF point(32 + radius * std::sin(angle), 32 - radius * std::cos(angle));
+        if (i == 0)
+            gear.moveTo(point);
+        else
+            gear.lineTo(point);
+    }
+    gear.closeSubpath();
+    p.setPen(QPen(QColor(0x3a, 0x3a, 0x36), 1.5));
+    p.setBrush(QColor(0x8c, 0x8c, 0x84));
+    p.drawPath(gear);
+
+    // The shield.
+    QPainterPath shield;
+    shield.moveTo(32, 8);
+    shield.cubicTo(40, 12, 47, 13, 52, 13);
+    shield.cubicTo(52, 36, 46, 49, 32, 57);
+    shield.cubicTo(18, 49, 12, 36, 12, 13);
+    shield.cubicTo(17, 13, 24, 12, 32, 8);
+    QLinearGradient green(0, 8, 0, 57);
+    green.setColorAt(0, QColor(0x4f, 0x6b, 0x32));
+    green.setColorAt(1, QColor(0x25, 0x36, 0x16));
+    p.setPen(QPen(QColor(0x14, 0x1c, 0x0c), 2));
+    p.setBrush(green);
+    p.drawPath(shield);
+
+    // The letter, drawn as a path so that it looks the same without any font.
+    QPainterPath letter;
+    letter.moveTo(21, 19);
+    letter.lineTo(43, 19);
+    letter.lineTo(43, 24);
+    letter.lineTo(29, 41);
+    letter.lineTo(43, 41);
+    letter.lineTo(43, 46);
+    letter.lineTo(21, 46);
+    letter.lineTo(21, 41);
+    letter.lineTo(35, 24);
+    letter.lineTo(21, 24);
+    letter.closeSubpath();
+    QLinearGradient gold(0, 19, 0, 46);
+    gold.setColorAt(0, QColor(0xff, 0xe2, 0x7a));
+    gold.setColorAt(1, QColor(0xd8, 0x9a, 0x1c));
+    p.setPen(QPen(QColor(0x5a, 0x3c, 0x00), 1.2));
+    p.setBrush(gold);
+    p.drawPath(letter);
     return image;
 }
 

@@ -12,4 +12,8 @@ QImage statisticsPanel(const SkinTheme &theme);
 // The picture of the folder button: an open yellow folder, 24 × 24 pixels with transparency.
 QImage folderIcon();
 
+// The program's icon at one size (square): a dark-green shield with a gold "Z" and a gear rim, the
+// sign of the settings of the zarn pack.
+QImage programIcon(int size);
+
 } // namespace zarn::pictures

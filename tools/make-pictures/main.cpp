@@ -1,7 +1,9 @@
-// Draws the skin previews and the folder button's picture into the resources folder:
+// Draws the skin previews, the folder button's picture and the program's icon into the resources
+// folder:
 //   zarn-make-pictures <resources folder>
 // Run it with QT_QPA_PLATFORM=offscreen; it needs the DejaVu fonts (fonts-dejavu-core).
 #include "Drawings.h"
+#include "IconFile.h"
 #include "IndexedBitmap.h"
 #include "SkinThemes.h"
 
@@ -44,6 +46,14 @@ int main(int argc, char **argv)
     const QString iconPath = resources.filePath(QStringLiteral("icons/folder.png"));
     if (!zarn::pictures::folderIcon().save(iconPath, "PNG")) {
         err << "cannot write " << iconPath << '\n';
+        return 1;
+    }
+    QList<QImage> iconSizes;
+    for (const int side : {16, 24, 32, 48, 64, 256})
+        iconSizes << zarn::pictures::programIcon(side);
+    const QString programIconPath = resources.filePath(QStringLiteral("icons/zarn.ico"));
+    if (!writeFile(programIconPath, zarn::pictures::iconFile(iconSizes))) {
+        err << "cannot write " << programIconPath << '\n';
         return 1;
     }
     return 0;

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# Installs what the Windows build needs and cross-builds its libraries from Debian's own source
+# packages: Qt's qtbase (static: Core, Gui, Widgets, Test, the windows platform plugin and the
+# windowsvista style), libarchive (static, zip reading over zlib) and GoogleTest.
+#
+# Everything lands in a cache outside the clone, one folder per library keyed by its Debian version,
+# the compiler and the build options, so a warm run only checks stamps and a changed option builds
+# that library anew. Safe to run again.
+#
+#   ZARN_WINDOWS_CACHE  the cache folder (default: ~/.cache/zarn-windows)
+#   ZARN_WINDOWS_JOBS   parallel compile jobs (default: the number of cores)
+#
+# Writes <cache>/prefixes.cmake, through which the `windows` CMake preset finds the libraries.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/.." && pwd)
+cache=${ZARN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zarn-windows}
+jobs=${ZARN_WINDOWS_JOBS:-$(nproc)}
+toolchain=$top/cmake/mingw-w64-x86_64.cmake
+mkdir -p "$cache"
+
+log() { printf 'windows-deps: %s\n' "$*" >&2; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# --- Debian packages --------------------------------------------------------------------------------
+bash "$here/install-deps.sh"
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+  wine64 wine dpkg-dev zip unzip)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# --- Source entries -----------------------------------------------------------------------------------
+# `apt-get source` needs deb-src entries. They are derived from the machine's own Debian entries
+# (same mirrors, suites and keys), so no host is named here.
+ensure_source_entries() {
+  local out=/etc/apt/sources.list.d/zarn-deb-src.sources
+  local list=/etc/apt/sources.list.d/zarn-deb-src.list
+  local wrote=0
+  if ! grep -rqs --include='*.sources' -E '^Types:.*deb-src' /etc/apt/sources.list.d &&
+    ! grep -qsE '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
+    local stanzas
+    stanzas=$(for f in /etc/apt/sources.list.d/*.sources; do
+      [ -e "$f" ] || continue
+      [ "$f" = "$out" ] && continue
+      # Each stanza's Types line becomes deb-src; stanzas stay separated by a blank line.
+      awk 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb/ {
+             sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
+    done)
+    if [ -n "$stanzas" ]; then
+      printf '%s\n' "$stanzas" | as_root tee "$out" >/dev/null
+      wrote=1
+    fi
+    local lines
+    lines=$(grep -hsE '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list |
+      grep -v "^#" | sed -E 's/^[[:space:]]*deb[[:space:]]/deb-src /' || true)
+    if [ -n "$lines" ]; then
+      printf '%s\n' "$lines" | as_root tee "$list" >/dev/null
+      wrote=1
+    fi
+    if ((wrote)); then
+      log "added deb-src entries derived from the machine's Debian sources"
+      as_root apt-get update -qq
+    fi
+  fi
+}
+
+# The Debian version of a source package, as the binary package names it.
+source_version() { apt-cache policy "$1" | awk '/Candidate:/ {print $2; exit}'; }
+
+# Unpacks Debian's source (with its patches applied) into $cache/src/<name>-<version>.
+fetch_source() {
+  local srcpkg=$1 version=$2 dir=$cache/src/$1-$2
+  if [ ! -f "$dir/.unpacked" ]; then
+    ensure_source_entries
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    (cd "$dir" && apt-get source -qq "$srcpkg=$version" >/dev/null 2>&1 ||
+      apt-get source -qq "$srcpkg=$version")
+    touch "$dir/.unpacked"
+  fi
+  # The one folder that dpkg-source made.
+  find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1
+}
+
+compiler_id=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+key() { printf '%s' "$*|$compiler_id|$(sha256sum "$toolchain" | cut -c1-16)" | sha256sum | cut -c1-12; }
+
+export WINEDEBUG=-all
+export WINEPREFIX=$cache/wine
+wine_ready() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    log "making a Wine prefix in $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+}
+
+# --- qtbase -------------------------------------------------------------------------------------------
+qt_options=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_testlib=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
+)
+qt_version=$(source_version qt6-base-dev)
+qt_prefix=$cache/qtbase-$qt_version-$(key "${qt_options[*]}")
+if [ ! -f "$qt_prefix/.complete" ]; then
+  log "building qtbase $qt_version into $qt_prefix (cold: about half an hour on two cores)"
+  src=$(fetch_source qt6-base "$qt_version")
+  build=$cache/build/qtbase
+  rm -rf "$build" "$qt_prefix"
+  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    "${qt_options[@]}" >"$cache/qtbase-configure.log" 2>&1 ||
+    { tail -n 40 "$cache/qtbase-configure.log"; exit 1; }
+  cmake --build "$build" --parallel "$jobs"
+  cmake --install "$build" >/dev/null
+  rm -rf "$build"
+  touch "$qt_prefix/.complete"
+fi
+
+# Qt's licence texts and those of the third-party code built into the static libraries, for the
+# notices of the Windows package.
+qt_licences=$qt_prefix/licenses
+if [ ! -f "$qt_licences/.complete" ]; then
+  src=$(fetch_source qt6-base "$qt_version")
+  rm -rf "$qt_licences"
+  mkdir -p "$qt_licences/3rdparty"
+  cp -r "$src/LICENSES" "$qt_licences/"
+  for part in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 pcre2 pixman \
+    rfc6234 sha1 sha3 tinycbor zlib; do
+    find "$src/src/3rdparty/$part" -maxdepth 2 -type f \( -iname '*licen*' -o -iname 'copying*' \
+      -o -name 'FTL.TXT' -o -name qt_attribution.json \) | sort | while read -r file; do
+      cp "$file" "$qt_licences/3rdparty/$part - $(basename "$file")"
+    done
+  done
+  touch "$qt_licences/.complete"
+fi
+
+# --- libarchive ---------------------------------------------------------------------------------------
+# Only zip reading over zlib is used, zlib linked statically (not through zlib1.dll, which Windows
+# does not have). Its bundled BLAKE2s is renamed: Qt Core defines the same
+# symbols, and a static link must not pick one of two at random.
+blake_renames="-Dblake2s=archive_blake2s -Dblake2s_init=archive_blake2s_init \
+-Dblake2s_init_key=archive_blake2s_init_key -Dblake2s_init_param=archive_blake2s_init_param \
+-Dblake2s_update=archive_blake2s_update -Dblake2s_final=archive_blake2s_final"
+archive_options=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF
+  -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_LZO=OFF -DENABLE_LZ4=OFF
+  -DENABLE_LIBB2=OFF -DENABLE_CNG=OFF -DENABLE_ICONV=OFF -DENABLE_ACL=OFF -DENABLE_XATTR=OFF
+  -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_TEST=OFF -DENABLE_WERROR=OFF
+  -DENABLE_ZLIB=ON -DZLIB_USE_STATIC_LIBS=ON
+)
+archive_version=$(source_version libarchive-dev)
+archive_prefix=$cache/libarchive-$archive_version-$(key "${archive_options[*]} $blake_renames")
+if [ ! -f "$archive_prefix/.complete" ]; then
+  log "building libarchive $archive_version into $archive_prefix"
+  src=$(fetch_source libarchive "$archive_version")
+  build=$cache/build/libarchive
+  rm -rf "$build" "$archive_prefix"
+  wine_ready
+  # Its configure runs small check programs; under a cross build that needs Wine to run them.
+  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$archive_prefix" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_C_FLAGS="$blake_renames" \
+    "${archive_options[@]}" >"$cache/libarchive-configure.log" 2>&1 ||
+    { tail -n 40 "$cache/libarchive-configure.log"; exit 1; }
+  cmake --build "$build" --parallel "$jobs" --target archive_static
+  mkdir -p "$archive_prefix/lib" "$archive_prefix/include"
+  cp "$build/libarchive/libarchive.a" "$archive_prefix/lib/libarchive_static.a" 2>/dev/null ||
+    cp "$(find "$build" -name 'libarchive*.a' | head -n 1)" "$archive_prefix/lib/libarchive_static.a"
+  cp "$src/libarchive/archive.h" "$src/libarchive/archive_entry.h" "$archive_prefix/include/"
+  cp "$src/COPYING" "$archive_prefix/COPYING"
+  rm -rf "$build"
+  touch "$archive_prefix/.complete"
+fi
+
+# --- GoogleTest ---------------------------------------------------------------------------------------
+gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF)
+gtest_version=$(source_version googletest)
+gtest_prefix=$cache/googletest-$gtest_version-$(key "${gtest_options[*]}")
+if [ ! -f "$gtest_prefix/.complete" ]; then
+  log "building GoogleTest $gtest_version into $gtest_prefix"
+  src=$(fetch_source googletest "$gtest_version")
+  build=$cache/build/googletest
+  rm -rf "$build" "$gtest_prefix"
+  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
+    "${gtest_options[@]}" >"$cache/googletest-configure.log" 2>&1 ||
+    { tail -n 40 "$cache/googletest-configure.log"; exit 1; }
+  cmake --build "$build" --parallel "$jobs"
+  cmake --install "$build" >/dev/null
+  rm -rf "$build"
+  touch "$gtest_prefix/.complete"
+fi
+
+# --- The prefixes for the project -------------------------------------------------------------------
+# cmake/WindowsDependencies.cmake reads this file, so the `windows` preset finds the libraries that
+# were built for the current versions and options.
+cat >"$cache/prefixes.cmake.tmp" <<PREFIXES
+set(ZARN_WINDOWS_PREFIXES "$qt_prefix;$archive_prefix;$gtest_prefix")
+PREFIXES
+mv "$cache/prefixes.cmake.tmp" "$cache/prefixes.cmake"
+wine_ready
+log "ready: $cache/prefixes.cmake"

@@ -1,0 +1,163 @@
+// What only Windows does: file attributes, files held open by another program, the system font
+// table, wide paths in Cyrillic, the user's temporary folder. Runs under Wine here.
+#include "InstallTestSupport.h"
+#include "TestSupport.h"
+
+#include "document/Errors.h"
+#include "document/LineDocument.h"
+#include "install/ModPack.h"
+#include "install/ModPackInstall.h"
+#include "skins/SkinResources.h"
+#include "skins/SkinSelection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <windows.h>
+
+namespace zarn::test {
+namespace {
+
+const wchar_t *wide(const QString &path)
+{
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A folder with a Cyrillic name and blanks in it, as players name their game folders.
+class CyrillicFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.isValid());
+        folder = base.path() + QStringLiteral("/Мир танков/Игры и моды");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    QTemporaryDir base;
+    QString folder;
+};
+
+using SaveOnWindows = CyrillicFolder;
+
+TEST_F(SaveOnWindows, WritesAndSyncsIntoACyrillicFolder)
+{
+    const QString path = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(path, "old\r\n");
+    const LineDocument document = LineDocument::fromBytes("{\n\"battleChat\": true\n}");
+    saveLineDocument(document, path);
+    EXPECT_EQ(readFile(path), QByteArray("{\r\n\"battleChat\": true\r\n}\r\n"));
+}
+
+TEST_F(SaveOnWindows, AReadOnlyFileIsReportedWithItsReasonAndStaysWhole)
+{
+    const QString path = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(path, "old content\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(wide(native(path)), FILE_ATTRIBUTE_READONLY));
+    const LineDocument document = LineDocument::fromBytes("new content");
+    try {
+        saveLineDocument(document, path);
+        ADD_FAILURE() << "a read-only file was written";
+    } catch (const FileError &error) {
+        EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+    }
+    ::SetFileAttributesW(wide(native(path)), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(readFile(path), QByteArray("old content\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
+}
+
+TEST_F(SaveOnWindows, AFileHeldOpenByAnotherProgramIsReportedAndStaysWhole)
+{
+    const QString path = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(path, "old content\r\n");
+    // Another program holds the file open and lets others read it, not replace it.
+    const HANDLE held = ::CreateFileW(
+        wide(native(path)), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const LineDocument document = LineDocument::fromBytes("new content");
+    EXPECT_THROW(saveLineDocument(document, path), FileError);
+    ::CloseHandle(held);
+    EXPECT_EQ(readFile(path), QByteArray("old content\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
+}
+
+using SkinFoldersOnWindows = CyrillicFolder;
+
+TEST_F(SkinFoldersOnWindows, HiddenAndSystemFoldersAreLeftOut)
+{
+    for (const char *name : {"Обычный", "hidden", "system", "default"})
+        ASSERT_TRUE(QDir(folder).mkdir(QString::fromUtf8(name)));
+    ASSERT_TRUE(::SetFileAttributesW(wide(native(folder + QStringLiteral("/hidden"))), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(::SetFileAttributesW(wide(native(folder + QStringLiteral("/system"))), FILE_ATTRIBUTE_SYSTEM));
+    QStringList listed = skinFolders(folder);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList {QStringLiteral("default"), QStringLiteral("Обычный")}));
+}
+
+using FontStepOnWindows = CyrillicFolder;
+
+TEST_F(FontStepOnWindows, RegistersTheShippedFontFromACyrillicFolder)
+{
+    const QString font = folder + QStringLiteral("/ENIGMAU.TTF");
+    writeFile(font,
+        readFile(modpackDir()
+            + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn/skins/7haze/ENIGMAU.TTF")));
+    // True only when AddFontResourceW reports the font added.
+    EXPECT_TRUE(installUserFont(font));
+    ::RemoveFontResourceW(wide(native(font)));
+}
+
+TEST_F(FontStepOnWindows, AMissingOrUnusableFontChangesNothing)
+{
+    EXPECT_FALSE(installUserFont(folder + QStringLiteral("/ENIGMAU.TTF")));
+    writeFile(folder + QStringLiteral("/bad.ttf"), "<html>not a font</html>");
+    EXPECT_FALSE(installUserFont(folder + QStringLiteral("/bad.ttf")));
+    EXPECT_FALSE(installUserFont(folder));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {QStringLiteral("bad.ttf")});
+}
+
+using InstallOnWindows = CyrillicFolder;
+
+TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTemporaryFolder)
+{
+    // Deep enough that the pack's longest file passes the old 260-character limit.
+    QString game = folder;
+    while (game.size() < 230)
+        game += QStringLiteral("/Очень длинная папка");
+    ASSERT_TRUE(QDir().mkpath(game));
+
+    // Every file comes from the private folder below the user's temporary folder.
+    const QString temporary = QDir::toNativeSeparators(QDir::tempPath()).toLower();
+    QStringList foreignSources;
+    InstallOptions options;
+    options.merge.copyFile = [&](const std::filesystem::path &from, const std::filesystem::path &to) {
+        const QString source = QString::fromStdWString(from.wstring());
+        if (!QDir::toNativeSeparators(source).toLower().startsWith(temporary))
+            foreignSources << source;
+        std::error_code ec;
+        return std::filesystem::copy_file(from, to, ec) && !ec;
+    };
+    const InstallOutcome outcome = installModPack(embeddedModPack(), native(game) + QLatin1Char('\\'), options);
+    EXPECT_TRUE(outcome.copied);
+    EXPECT_TRUE(outcome.cleanedUp);
+    EXPECT_EQ(foreignSources, QStringList());
+
+    const QMap<QString, QByteArray> installed = treeContent(game);
+    EXPECT_EQ(installed, shippedTree());
+    qsizetype longest = 0;
+    for (const QString &path : installed.keys())
+        longest = std::max(longest, game.size() + 1 + path.size());
+    EXPECT_GT(longest, 260);
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("zarn-install-*")}, QDir::Dirs).isEmpty());
+}
+
+} // namespace
+} // namespace zarn::test
