@@ -6,7 +6,8 @@
 #
 #   windows-config-compare.sh --windows-program zarn-config.exe [--linux-program zarn-config]
 #
-# Without --linux-program the Linux program is built with the `release` preset first. The skin
+# Without --linux-program the Linux program of the `release` or `debug` build is taken, and built
+# with the `release` preset when there is none. The skin
 # list is compared as a set: each system lists folders in its own order.
 set -euo pipefail
 
@@ -22,10 +23,16 @@ while (($#)); do
 done
 [ -n "$windows_program" ] || { echo "--windows-program is required" >&2; exit 2; }
 if [ -z "$linux_program" ]; then
+  for build in release debug; do
+    if [ -x "$top/build/$build/src/app/zarn-config" ]; then
+      linux_program=$top/build/$build/src/app/zarn-config
+      break
+    fi
+  done
+fi
+if [ -z "$linux_program" ]; then
   linux_program=$top/build/release/src/app/zarn-config
-  if [ ! -x "$linux_program" ]; then
-    (cd "$top" && cmake --preset release >/dev/null && cmake --build --preset release --target zarn-config >/dev/null)
-  fi
+  (cd "$top" && cmake --preset release >/dev/null && cmake --build --preset release --target zarn-config >/dev/null)
 fi
 
 export LC_ALL=C.UTF-8 WINEDEBUG=-all
@@ -89,9 +96,10 @@ compare_trees() {
 compare show                      # no mod yet: the message and status 1
 compare install
 compare show
-compare set battleChat=false arcadeDistance=3 Edit2=120 hourOffset=5 zoomXSteps1=7 \
+compare set battleChat=false Edit1=3 Edit2=120 hourOffset=5 zoomXSteps1=7 \
   playersPanelState=medium2 skinLoader=Halcyon
 compare set hourOffset=99         # refused: no such list item
+compare export                    # the settings profile on standard output
 compare show
 # A file of the player's own and a changed setting, then the pack again over them.
 printf 'player notes\r\n' >"$work/linux/Мир танков/мои заметки.txt"
