@@ -93,6 +93,15 @@ fetch_source() {
   find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
+# Removes the folders of a library that older versions or options left, once its new one is done.
+prune_others() {
+  local name=$1 keep=$2 folder
+  for folder in "$cache/$name"-*/; do
+    folder=${folder%/}
+    [ "$folder" = "$keep" ] || [ ! -d "$folder" ] || rm -rf "$folder"
+  done
+}
+
 compiler_id=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 key() { printf '%s' "$*|$compiler_id|$(sha256sum "$toolchain" | cut -c1-16)" | sha256sum | cut -c1-12; }
 
@@ -133,6 +142,7 @@ if [ ! -f "$qt_prefix/.complete" ]; then
   cmake --install "$build" >/dev/null
   rm -rf "$build"
   touch "$qt_prefix/.complete"
+  prune_others qtbase "$qt_prefix"
 fi
 
 # Qt's licence texts and those of the third-party code built into the static libraries, for the
@@ -190,6 +200,7 @@ if [ ! -f "$archive_prefix/.complete" ]; then
   cp "$src/COPYING" "$archive_prefix/COPYING"
   rm -rf "$build"
   touch "$archive_prefix/.complete"
+  prune_others libarchive "$archive_prefix"
 fi
 
 # --- GoogleTest ---------------------------------------------------------------------------------------
@@ -209,6 +220,7 @@ if [ ! -f "$gtest_prefix/.complete" ]; then
   cmake --install "$build" >/dev/null
   rm -rf "$build"
   touch "$gtest_prefix/.complete"
+  prune_others googletest "$gtest_prefix"
 fi
 
 # --- The prefixes for the project -------------------------------------------------------------------
