@@ -44,6 +44,10 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 start_virtual_display 140 || fail "no virtual display"
+# A Wine of this prefix still running from programs started without a display (zarn-config) would
+# take the window's start and show it nowhere: end it first.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 
 game="$work/Games/World of Tanks"
 mkdir -p "$game"
