@@ -102,6 +102,17 @@ prune_others() {
   done
 }
 
+# Configures one library for Windows with Ninja; its output goes to <cache>/<name>-configure.log,
+# whose end is shown when the configure fails.
+#   configure_for_windows NAME SOURCE BUILD PREFIX [CMAKE ARGUMENTS...]
+configure_for_windows() {
+  local name=$1 src=$2 build=$3 prefix=$4
+  shift 4
+  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" \
+    >"$cache/$name-configure.log" 2>&1 || { tail -n 40 "$cache/$name-configure.log"; exit 1; }
+}
+
 compiler_id=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 key() { printf '%s' "$*|$compiler_id|$(sha256sum "$toolchain" | cut -c1-16)" | sha256sum | cut -c1-12; }
 
@@ -133,11 +144,8 @@ if [ ! -f "$qt_prefix/.complete" ]; then
   src=$(fetch_source qt6-base "$qt_version")
   build=$cache/build/qtbase
   rm -rf "$build" "$qt_prefix"
-  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}" >"$cache/qtbase-configure.log" 2>&1 ||
-    { tail -n 40 "$cache/qtbase-configure.log"; exit 1; }
+  configure_for_windows qtbase "$src" "$build" "$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
   cmake --build "$build" --parallel "$jobs"
   cmake --install "$build" >/dev/null
   rm -rf "$build"
@@ -187,11 +195,8 @@ if [ ! -f "$archive_prefix/.complete" ]; then
   rm -rf "$build" "$archive_prefix"
   wine_ready
   # Its configure runs small check programs; under a cross build that needs Wine to run them.
-  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$archive_prefix" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_C_FLAGS="$blake_renames" \
-    "${archive_options[@]}" >"$cache/libarchive-configure.log" 2>&1 ||
-    { tail -n 40 "$cache/libarchive-configure.log"; exit 1; }
+  configure_for_windows libarchive "$src" "$build" "$archive_prefix" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_C_FLAGS="$blake_renames" "${archive_options[@]}"
   cmake --build "$build" --parallel "$jobs" --target archive_static
   mkdir -p "$archive_prefix/lib" "$archive_prefix/include"
   cp "$build/libarchive/libarchive.a" "$archive_prefix/lib/libarchive_static.a" 2>/dev/null ||
@@ -212,10 +217,7 @@ if [ ! -f "$gtest_prefix/.complete" ]; then
   src=$(fetch_source googletest "$gtest_version")
   build=$cache/build/googletest
   rm -rf "$build" "$gtest_prefix"
-  cmake -S "$src" -B "$build" -G Ninja --log-level=WARNING \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
-    "${gtest_options[@]}" >"$cache/googletest-configure.log" 2>&1 ||
-    { tail -n 40 "$cache/googletest-configure.log"; exit 1; }
+  configure_for_windows googletest "$src" "$build" "$gtest_prefix" "${gtest_options[@]}"
   cmake --build "$build" --parallel "$jobs"
   cmake --install "$build" >/dev/null
   rm -rf "$build"
