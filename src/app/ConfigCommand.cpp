@@ -314,7 +314,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     }
 
     ConsoleServices services(out, err);
-    services.setAnswer(call.keepSettings);
+    services.setCarryOverAnswer(call.keepSettings);
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
     if (haveGameDir)

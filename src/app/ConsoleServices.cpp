@@ -41,9 +41,13 @@ void ConsoleServices::runWithProgress(const QString &, const std::function<void(
     work();
 }
 
-bool ConsoleServices::askYesNo(const QString &)
+Answer ConsoleServices::ask(const QString &question, Choices choices)
 {
-    return answer_;
+    if (question == texts::carryOverQuestion)
+        return carryOver_ ? Answer::yes : Answer::no;
+    err_ << question << Qt::endl;
+    failed_ = true;
+    return choices == Choices::yesNoCancel ? Answer::cancel : Answer::no;
 }
 
 } // namespace zarn

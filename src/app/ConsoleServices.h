@@ -22,9 +22,12 @@ public:
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
-    // Nobody is asked: the answer is the one set beforehand (no unless told otherwise).
-    bool askYesNo(const QString &question) override;
-    void setAnswer(bool yes) { answer_ = yes; }
+    // Nobody is asked. Whether to carry the settings over on install is answered as set
+    // beforehand (no unless told otherwise). Any other question is printed on standard error and
+    // answered no (cancel where offered), which counts as a failure: nothing is written over a
+    // file that changed, and nothing is thrown away, without the player's word.
+    Answer ask(const QString &question, Choices choices) override;
+    void setCarryOverAnswer(bool yes) { carryOver_ = yes; }
 
     // Whether a failure message or an error has been shown since the last reset.
     bool failed() const { return failed_; }
@@ -34,7 +37,7 @@ private:
     QTextStream &out_;
     QTextStream &err_;
     bool failed_ = false;
-    bool answer_ = false;
+    bool carryOver_ = false;
 };
 
 } // namespace zarn

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "install/ModInstaller.h"
+#include "assembly/InstallButton.h"
+#include "assembly/UnsavedEdits.h"
 #include "settings/SettingsForm.h"
 #include "skins/SkinSelection.h"
 
@@ -16,11 +17,15 @@ public:
     {
     }
     SettingsForm &form() { return form_; }
+    InstallButton &installer() { return installer_; }
+
+    // Whether the window may close: nothing unsaved, or the player saved or dropped it.
+    bool mayClose() { return settleUnsavedEdits(form_); }
 
 private:
     SettingsForm form_;
     SkinSelection skins_;
-    ModInstaller installer_;
+    InstallButton installer_;
 };
 
 } // namespace zarn

@@ -1,5 +1,7 @@
 #include "document/LineDocument.h"
 
+#include "document/HeldFileRetry.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -143,7 +146,7 @@ QString syncToDisk(QFileDevice &file)
 
 } // namespace
 
-LineDocument readLineDocument(const QString &path)
+LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
 {
     if (QFileInfo(path).isDir())
         throw FileError(describe(QStringLiteral("Cannot open file"), path, QStringLiteral("Is a directory")));
@@ -152,6 +155,7 @@ LineDocument readLineDocument(const QString &path)
         throw FileError(describe(QStringLiteral("Cannot open file"), path, file.errorString()));
     LineDocument document;
     LineSplitter splitter(document.lines_);
+    FingerprintBuilder bytesRead;
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunkSize);
@@ -167,12 +171,18 @@ LineDocument readLineDocument(const QString &path)
                 document.lines_.reserve(static_cast<size_t>(file.size() / got * linesSeen + linesSeen));
         }
         splitter.feed(chunk.constData(), got);
+        if (fingerprint)
+            bytesRead.add(chunk.constData(), got);
     }
     splitter.finish();
+    if (fingerprint)
+        *fingerprint = bytesRead.result();
     return document;
 }
 
-void saveLineDocument(const LineDocument &document, const QString &path)
+namespace {
+
+void saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -184,9 +194,12 @@ void saveLineDocument(const LineDocument &document, const QString &path)
     // Written in chunks, so that a huge document needs no second copy of itself in memory.
     QByteArray chunk;
     chunk.reserve(kChunkSize + 4096);
+    FingerprintBuilder bytesWritten;
     auto writeChunk = [&] {
         if (file.write(chunk) != chunk.size())
             fail(file.errorString());
+        if (written)
+            bytesWritten.add(chunk.constData(), chunk.size());
         chunk.resize(0);
     };
     for (const QByteArray &line : document.lines()) {
@@ -202,6 +215,27 @@ void saveLineDocument(const LineDocument &document, const QString &path)
         fail(reason);
     if (!file.commit())
         throw FileError(describe(QStringLiteral("Write error on file"), path, file.errorString()));
+    if (written)
+        *written = bytesWritten.result();
+}
+
+} // namespace
+
+void saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written)
+{
+    std::optional<FileError> failure;
+    retryWhileHeld(path, [&] {
+        try {
+            saveOnce(document, path, written);
+            failure.reset();
+            return true;
+        } catch (const FileError &error) {
+            failure = error;
+            return false;
+        }
+    });
+    if (failure)
+        throw *failure;
 }
 
 } // namespace zarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Errors.h"
+#include "document/FileFingerprint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,16 +29,19 @@ public:
     QByteArray toBytes() const;
 
 private:
-    friend LineDocument readLineDocument(const QString &path);
+    friend LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint);
     std::vector<QByteArray> lines_;
 };
 
-// Reads the whole file at path into a document. Throws FileError when the file cannot be opened
-// or read (a folder at the path counts as unreadable).
-LineDocument readLineDocument(const QString &path);
+// Reads the whole file at path into a document, and the fingerprint of the bytes read when asked.
+// Throws FileError when the file cannot be opened or read (a folder at the path counts as
+// unreadable).
+LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint = nullptr);
 
 // Writes the document atomically: the old file stays whole unless the new content was written,
-// flushed and synced completely. Keeps the old file's permissions. Throws FileError on failure.
-void saveLineDocument(const LineDocument &document, const QString &path);
+// flushed and synced completely. Keeps the old file's permissions. A file held open by another
+// program for a moment is waited for (see retryWhileHeld). Gives the fingerprint of the bytes
+// written when asked. Throws FileError on failure.
+void saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written = nullptr);
 
 } // namespace zarn

@@ -70,4 +70,10 @@ QByteArray keyText(Setting s)
     return '"' + QByteArray(settingRow(s).key) + '"';
 }
 
+QByteArray lineKeyText(Setting s)
+{
+    const SearchRule rule = settingRow(s).rule;
+    return rule == SearchRule::Section || rule == SearchRule::DebugButton ? kEnableKeyText : keyText(s);
+}
+
 } // namespace zarn

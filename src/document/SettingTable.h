@@ -94,5 +94,8 @@ inline int settingIndex(Setting s)
 // The key text of a setting: its key in double quotes.
 QByteArray keyText(Setting s);
 inline const QByteArray kEnableKeyText = QByteArrayLiteral("\"enable\"");
+// The key text that stands on the setting's own line: "enable" for the settings found through
+// their section, the setting's own key for the others.
+QByteArray lineKeyText(Setting s);
 
 } // namespace zarn

@@ -228,6 +228,26 @@ QByteArray dropNextToLastChar(const QByteArray &text)
 
 namespace zarn::text {
 
+qsizetype rewritableStart(const QByteArray &line, const QByteArray &keyText)
+{
+    const qsizetype key = line.indexOf(keyText);
+    if (key <= 0)
+        return 0;
+    for (qsizetype i = 0; i < key; ++i)
+        if (line.at(i) != ' ' && line.at(i) != '\t')
+            return key;
+    return 0;
+}
+
+QByteArray keepTextBeforeKey(const QByteArray &oldLine, const QByteArray &newLine, const QByteArray &keyText)
+{
+    const qsizetype start = rewritableStart(oldLine, keyText);
+    const qsizetype newKey = newLine.indexOf(keyText);
+    if (start == 0 || newKey < 0)
+        return newLine;
+    return oldLine.left(start) + newLine.mid(newKey);
+}
+
 QByteArray settingValueText(const QByteArray &line, const QByteArray &keyText)
 {
     const qsizetype key = line.indexOf(keyText);

@@ -47,6 +47,14 @@ namespace zarn::text {
 // by value (2 equals 2.0), anything else by its text.
 bool sameSettingValue(const QByteArray &oldLine, const QByteArray &newLine, const QByteArray &keyText);
 
+// Where the part of a setting's line begins that its edits rewrite: at the key's opening quote when
+// anything but blanks (spaces, tabs) stands before the key, else at the start of the line. Text
+// before a key belongs to something else and is kept as it is.
+qsizetype rewritableStart(const QByteArray &line, const QByteArray &keyText);
+// A new line for a setting: the old line's text before its key, if any, and the new line from its
+// key on; the new line as it is when only blanks stand before the old line's key.
+QByteArray keepTextBeforeKey(const QByteArray &oldLine, const QByteArray &newLine, const QByteArray &keyText);
+
 // The value text of a setting's line: what follows the key's colon, with a trailing comment,
 // blanks and a trailing comma set aside.
 QByteArray settingValueText(const QByteArray &line, const QByteArray &keyText);

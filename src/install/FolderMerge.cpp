@@ -1,5 +1,6 @@
 #include "install/FolderMerge.h"
 
+#include "document/HeldFileRetry.h"
 #include "install/FileSystemPath.h"
 
 #include <QRandomGenerator>
@@ -14,6 +15,11 @@
 namespace zarn {
 
 namespace fs = std::filesystem;
+
+bool isBackedUpFile(const QString &fileName)
+{
+    return fileName == QLatin1String("mod_zarn.json") || fileName == QLatin1String("skinLoader.json");
+}
 
 namespace {
 
@@ -125,22 +131,31 @@ private:
 
     bool file(const fs::path &from, const fs::path &to, bool exists)
     {
-        const bool isConfig = fromFileSystemPath(to.filename()) == kBackedUpFileName;
+        const bool isSettingsFile = isBackedUpFile(fromFileSystemPath(to.filename()));
         const fs::path staged = temporarySibling(to);
         // Synced only when it replaces an older file, which a power cut must not cost.
-        if (!stage(from, staged, isConfig && exists))
+        if (!stage(from, staged, isSettingsFile && exists))
             return false;
         std::error_code ec;
-        if (isConfig && exists && !sameContent(from, to) && !backUp(to)) {
+        if (isSettingsFile && exists && !sameContent(from, to) && !backUp(to)) {
             fs::remove(staged, ec);
             return false;
         }
-        fs::rename(staged, to, ec);
-        if (ec) {
+        if (!replace(staged, to)) {
             fs::remove(staged, ec);
             return false;
         }
         return true;
+    }
+
+    // Renames the staged file over the target, waiting a moment for a target held open.
+    static bool replace(const fs::path &staged, const fs::path &target)
+    {
+        return retryWhileHeld(fromFileSystemPath(target), [&] {
+            std::error_code ec;
+            fs::rename(staged, target, ec);
+            return !ec;
+        });
     }
 
     bool backUp(const fs::path &config)
@@ -152,10 +167,9 @@ private:
         if (status.type() != fs::file_type::not_found && !fs::is_regular_file(status))
             return false;
         const fs::path staged = temporarySibling(backup);
-        if (!stage(config, staged, true))
+        if (!retryWhileHeld(fromFileSystemPath(config), [&] { return stage(config, staged, true); }))
             return false;
-        fs::rename(staged, backup, ec);
-        if (ec) {
+        if (!replace(staged, backup)) {
             fs::remove(staged, ec);
             return false;
         }

@@ -12,16 +12,18 @@ struct MergeHooks {
     std::function<bool(const std::filesystem::path &from, const std::filesystem::path &to)> copyFile;
 };
 
-// The configuration file whose previous version is kept beside it as "<name>.bak".
-inline const QString kBackedUpFileName = QStringLiteral("mod_zarn.json");
+// The files of the player's settings, whose previous versions are kept beside them as "<name>.bak":
+// the configuration and the skin loader.
+bool isBackedUpFile(const QString &fileName);
 
 // Merges the content of the source folder into the existing target folder: missing folders are
 // made, files are replaced, and every other entry of the target stays as it is. Each file is
 // written under a temporary name in its folder and then renamed over the old one, so no file is
 // ever left half-written. A link, or an entry of the wrong kind, where the source has a folder or
 // a file is never followed nor replaced: the merge stops there and returns false, keeping what it
-// had done so far. Before the configuration file is replaced by a different one, the old one is
-// kept as its backup.
+// had done so far. Before a file of the player's settings is replaced by a different one, the old
+// one is kept as its backup. A file that another program holds open for a moment is waited for
+// (see retryWhileHeld).
 bool mergeFolder(const QString &sourceFolder, const QString &targetFolder, const MergeHooks &hooks = {});
 
 } // namespace zarn

@@ -29,6 +29,13 @@ const QString yes = QString::fromUtf8("Да");
 const QString no = QString::fromUtf8("Нет");
 const QString settingsCarried = QString::fromUtf8("Перенесено настроек: %1.");
 const QString settingsNotCarried = QString::fromUtf8("Не удалось перенести:");
+const QString cancel = QString::fromUtf8("Отмена");
+const QString configChangedOnDisk = QString::fromUtf8(
+    "Файл mod_zarn.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
+const QString skinLoaderChangedOnDisk = QString::fromUtf8(
+    "Файл skinLoader.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
+const QString saveChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json?");
+const QString moreChanges = QString::fromUtf8("и ещё %1");
 } // namespace texts
 
 namespace {

@@ -70,6 +70,13 @@ extern const QString yes;
 extern const QString no;
 extern const QString settingsCarried; // %1: how many settings changed
 extern const QString settingsNotCarried; // followed by one caption a line
+extern const QString cancel;
+// Questions before a save writes over a file that changed since the read, and before unsaved edits
+// would be lost.
+extern const QString configChangedOnDisk;
+extern const QString skinLoaderChangedOnDisk;
+extern const QString saveChangesQuestion; // followed by the changes, one a line
+extern const QString moreChanges; // %1: how many changes the list leaves out
 } // namespace texts
 
 } // namespace zarn

@@ -35,7 +35,9 @@ void SettingsForm::LoadConfigDocument(const QString &path)
         return;
     }
     control(QStringLiteral("Button1")).setEnabled(false);
-    LineDocument read = readLineDocument(path);
+    FileFingerprint fingerprint;
+    LineDocument read = readLineDocument(path, &fingerprint);
+    configOnDisk_ = fingerprint;
     // The read button has emptied the document: taking the lines over spares touching each of them.
     if (ConfigDocument.isEmpty())
         ConfigDocument = std::move(read);
@@ -54,11 +56,14 @@ void SettingsForm::LoadSkinLoaderDocument(const QString &path)
 {
     SkinLoaderDocument.clear();
     skinLoaderDocumentLoaded = false;
+    skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
         services_.showMessage(texts::modNotFound);
         return;
     }
-    SkinLoaderDocument = readLineDocument(path);
+    FileFingerprint fingerprint;
+    SkinLoaderDocument = readLineDocument(path, &fingerprint);
+    skinLoaderOnDisk_ = fingerprint;
     skinLoaderDocumentLoaded = true;
 }
 
@@ -75,16 +80,26 @@ void SettingsForm::btnsavClick()
         services_.showMessage(texts::modNotFound);
         return;
     }
-    saveLineDocument(ConfigDocument, configPath);
-
+    // Both files are checked before either is written, so that a no leaves both as they are.
     const QString skinLoaderPath = modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+    if (!mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
+        return;
+    if (skinLoaderDocumentLoaded && fileExists(skinLoaderPath)
+        && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
+        return;
+    FileFingerprint written;
+    saveLineDocument(ConfigDocument, configPath, &written);
+    configOnDisk_ = written;
+
     if (!fileExists(skinLoaderPath)) {
         services_.showMessage(texts::modNotFound);
         return;
     }
     // A skin loader file that was missing at the read is never overwritten by the empty document.
-    if (skinLoaderDocumentLoaded)
-        saveLineDocument(SkinLoaderDocument, skinLoaderPath);
+    if (skinLoaderDocumentLoaded) {
+        saveLineDocument(SkinLoaderDocument, skinLoaderPath, &written);
+        skinLoaderOnDisk_ = written;
+    }
 
     if (skinFeature_)
         skinFeature_->skinFontStep();
@@ -92,6 +107,19 @@ void SettingsForm::btnsavClick()
     control(QStringLiteral("Button1")).setEnabled(true);
     control(QStringLiteral("btnsav")).setEnabled(false);
     ResetForm();
+}
+
+bool SettingsForm::mayWriteOver(
+    const QString &path, const std::optional<FileFingerprint> &known, const QString &question)
+{
+    if (known && fingerprintOfFile(path) == known)
+        return true;
+    return services_.ask(question, Choices::yesNoDefaultNo) == Answer::yes;
+}
+
+bool SettingsForm::hasReadDocument() const
+{
+    return byName_.value(QStringLiteral("btnsav"))->isEnabled();
 }
 
 void SettingsForm::Button2Click()

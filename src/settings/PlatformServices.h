@@ -5,6 +5,14 @@
 
 namespace zarn {
 
+// The answer to a question, and the buttons it offers ("Да", "Нет", "Отмена").
+enum class Answer { yes, no, cancel };
+enum class Choices {
+    yesNo, // Enter answers yes, Escape no
+    yesNoDefaultNo, // Enter and Escape answer no: for a yes that throws something away
+    yesNoCancel, // Enter answers yes, Escape cancel
+};
+
 // What the window logic needs from the platform. The Qt window, the headless companion and the
 // tests each provide their own.
 class PlatformServices {
@@ -24,13 +32,14 @@ public:
     // Runs long work (the installer) so that the window stays drawn; returns when it is done.
     // Exceptions thrown by the work reach the caller.
     virtual void runWithProgress(const QString &label, const std::function<void()> &work) = 0;
-    // A modal question answered with yes or no; true for yes. Where nobody can be asked, the
-    // answer is no.
-    virtual bool askYesNo(const QString &question)
+    // A modal question with the buttons the choices name. Where nobody can be asked, the answer is
+    // no, or cancel where cancel is offered.
+    virtual Answer ask(const QString &question, Choices choices)
     {
         (void)question;
-        return false;
+        return choices == Choices::yesNoCancel ? Answer::cancel : Answer::no;
     }
+    bool askYesNo(const QString &question) { return ask(question, Choices::yesNo) == Answer::yes; }
     // The file dialogs: the chosen file's full path, or an empty text when none was chosen.
     virtual QString chooseFileToSave(const QString &title, const QString &suggestedName)
     {

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zarn {
@@ -39,6 +40,8 @@ public:
     LineDocument SkinLoaderDocument;
     // True while SkinLoaderDocument holds a file that existed at the last read.
     bool skinLoaderDocumentLoaded = false;
+    // Whether a read has filled the form with a document that can be edited and saved.
+    bool hasReadDocument() const;
     const SettingLocations &locations() const { return locations_; }
     int lineOf(Setting s) const { return locations_.line(s); }
     bool isLocated(Setting s) const { return locations_.isLocated(s); }
@@ -113,6 +116,9 @@ private:
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);
     void writePair(Setting setting, const QString &first, const QString &second);
+    // Whether the file at path may be written: it holds what this form read or last wrote there,
+    // or the player answers the question with yes.
+    bool mayWriteOver(const QString &path, const std::optional<FileFingerprint> &known, const QString &question);
 
     PlatformServices &services_;
     std::deque<Control> controls_;
@@ -123,6 +129,9 @@ private:
     // Where the keys stand in ConfigDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;
     bool valuePassRunning_ = false;
+    // What the two files held when this form last read or wrote them.
+    std::optional<FileFingerprint> configOnDisk_;
+    std::optional<FileFingerprint> skinLoaderOnDisk_;
     SkinFeature *skinFeature_ = nullptr;
     InstallFeature *installFeature_ = nullptr;
 };

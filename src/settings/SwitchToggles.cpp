@@ -11,7 +11,10 @@ void SettingsForm::ToggleLine(bool ticked, const QString &helpText, Setting sett
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
-    ConfigDocument.replaceLine(index, text::swapBooleanWords(ConfigDocument.line(index), ticked));
+    const QByteArray line = ConfigDocument.line(index);
+    // Words before the key belong to something else and keep their value.
+    const qsizetype start = text::rewritableStart(line, lineKeyText(setting));
+    ConfigDocument.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
 }
 
 void SettingsForm::switchClick(Setting setting)

@@ -29,10 +29,11 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
+    const QByteArray oldLine = ConfigDocument.line(index);
     // The read itself may put a line into template form but never change the value it holds.
-    if (valuePassRunning_ && !text::sameSettingValue(ConfigDocument.line(index), newLine, keyText(setting)))
+    if (valuePassRunning_ && !text::sameSettingValue(oldLine, newLine, keyText(setting)))
         return;
-    ConfigDocument.replaceLine(index, newLine);
+    ConfigDocument.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
 }
 
 void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)

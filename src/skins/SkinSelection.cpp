@@ -23,19 +23,14 @@ void SkinSelection::LoadSkins()
     form_.LoadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
 
     const LineDocument &document = form_.SkinLoaderDocument;
-    includeLinesFound = false;
-    for (int i = 0; i < document.lineCount(); ++i) {
-        if (includes::isBattleChatLine(document.line(i))) {
-            lnSkinBattleChat = i; // the last one wins
-            includeLinesFound = true;
-        }
-    }
+    const int battleChatLine = battleChatIncludeLine(document);
+    includeLinesFound = battleChatLine >= 0;
     if (includeLinesFound) {
+        lnSkinBattleChat = battleChatLine;
         lnSkinSessionStatistic = lnSkinBattleChat + 1;
         lnSkinSystemMessages = lnSkinBattleChat + 2;
     }
-    const QString skinName
-        = includeLinesFound ? QString::fromUtf8(includes::skinNameOf(document.line(lnSkinBattleChat))) : QString();
+    const QString skinName = skinNamedBy(document);
 
     Control &list = form_.control(QStringLiteral("skinLoader"));
     list.clearItems();
@@ -47,6 +42,21 @@ void SkinSelection::LoadSkins()
     }
     list.setItemIndex(selected); // a selection by the program runs no handler
     ShowSkinPreview();
+}
+
+int battleChatIncludeLine(const LineDocument &skinLoader)
+{
+    int found = -1;
+    for (int i = 0; i < skinLoader.lineCount(); ++i)
+        if (includes::isBattleChatLine(skinLoader.line(i)))
+            found = i; // the last one wins
+    return found;
+}
+
+QString skinNamedBy(const LineDocument &skinLoader)
+{
+    const int line = battleChatIncludeLine(skinLoader);
+    return line < 0 ? QString() : QString::fromUtf8(includes::skinNameOf(skinLoader.line(line)));
 }
 
 void SkinSelection::ShowSkinPreview()

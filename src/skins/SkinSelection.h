@@ -30,6 +30,11 @@ private:
     SettingsForm &form_;
 };
 
+// The index of the battle-chat include line of a skin loader file (the last one), or -1 for none.
+int battleChatIncludeLine(const LineDocument &skinLoader);
+// The skin a skin loader file names in that line, or an empty text when it has none.
+QString skinNamedBy(const LineDocument &skinLoader);
+
 // The names of the sub-folders of a folder in the order the file system lists them, leaving out
 // hidden and system folders and everything that is not a folder. Empty when the folder cannot be
 // opened.

@@ -8,6 +8,7 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -61,6 +62,14 @@ MainWindow::~MainWindow()
 SettingsForm &MainWindow::form()
 {
     return logic_->form();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (logic_->mayClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::buildControls()

@@ -23,6 +23,10 @@ public:
     // The widget of a control of the table, by its name.
     QWidget *controlWidget(const QString &name) const { return widgets_.value(name); }
 
+protected:
+    // Unsaved edits are never dropped silently: the player saves them, drops them or stays.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildControls();
     void chainTabOrder();

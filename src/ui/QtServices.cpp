@@ -45,18 +45,24 @@ QString QtServices::browseForFolder(const QString &title)
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
 }
 
-bool QtServices::askYesNo(const QString &question)
+Answer QtServices::ask(const QString &question, Choices choices)
 {
-    // The buttons carry their own texts, so that they read "Да" and "Нет" whatever translation Qt
-    // has; Enter answers yes and Escape no.
+    // The buttons carry their own texts, so that they read "Да", "Нет" and "Отмена" whatever
+    // translation Qt has.
     QMessageBox box(QMessageBox::Question, texts::windowCaption, question, QMessageBox::NoButton, window_);
     box.setWindowRole(QStringLiteral("question"));
     QPushButton *yes = box.addButton(texts::yes, QMessageBox::YesRole);
     QPushButton *no = box.addButton(texts::no, QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
+    QPushButton *cancel
+        = choices == Choices::yesNoCancel ? box.addButton(texts::cancel, QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(choices == Choices::yesNoDefaultNo ? no : yes);
+    box.setEscapeButton(cancel ? cancel : no);
     box.exec();
-    return box.clickedButton() == yes;
+    if (box.clickedButton() == yes)
+        return Answer::yes;
+    if (cancel && box.clickedButton() != no)
+        return Answer::cancel; // also when the box was closed by its title bar
+    return Answer::no;
 }
 
 namespace {

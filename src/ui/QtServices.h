@@ -23,7 +23,7 @@ public:
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
-    bool askYesNo(const QString &question) override;
+    Answer ask(const QString &question, Choices choices) override;
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;
 

@@ -54,10 +54,19 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
         EXPECT_FALSE(c(unticked).isChecked()) << unticked;
 }
 
+TEST_F(ReadAndSave, AFreshInstallationsFileIsWrittenBackByteForByte)
+{
+    readShipped();
+    save();
+    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Данные перезаписаны.")});
+    EXPECT_EQ(folder.config(), shippedConfig());
+}
+
 TEST_F(ReadAndSave, SaveWithoutEditsRewritesOnlyTheLinesTheReadPutsInTemplateForm)
 {
-    const QByteArray before = shippedConfig();
-    readShipped();
+    // The pack's file as it once shipped, with blanks in its brackets and whole numbers.
+    const QByteArray before = fixture(QStringLiteral("spaced_values.json"));
+    read(before);
     save();
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Данные перезаписаны.")});
     const QByteArrayList oldLines = before.split('\n');

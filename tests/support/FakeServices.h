@@ -2,8 +2,10 @@
 
 #include "settings/PlatformServices.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zarn::test {
 
@@ -24,10 +26,13 @@ public:
         progressLabels << label;
         work();
     }
-    bool askYesNo(const QString &question) override
+    Answer ask(const QString &question, Choices choices) override
     {
         questions << question;
-        return yesAnswer;
+        questionChoices.push_back(choices);
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return yesAnswer ? Answer::yes : Answer::no;
     }
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override
     {
@@ -48,6 +53,8 @@ public:
     QStringList progressLabels;
     QString folderAnswer;
     QStringList questions;
+    std::vector<Choices> questionChoices;
+    QList<Answer> answers; // taken in turn; once none is left, yesAnswer decides
     bool yesAnswer = false;
     QStringList suggestedNames;
     QString saveAnswer; // the file dialogs' answers; empty: cancelled

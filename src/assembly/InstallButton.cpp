@@ -1,20 +1,25 @@
-#include "install/ModInstaller.h"
+#include "assembly/InstallButton.h"
 
+#include "assembly/SettingsCarryOver.h"
+#include "assembly/UnsavedEdits.h"
 #include "document/Errors.h"
 #include "document/GamePaths.h"
 #include "install/ModPack.h"
-#include "install/SettingsCarryOver.h"
 
 namespace zarn {
 
-ModInstaller::ModInstaller(SettingsForm &form)
+InstallButton::InstallButton(SettingsForm &form)
     : form_(form)
 {
     form_.setInstallFeature(this);
 }
 
-void ModInstaller::Button3Click()
+void InstallButton::Button3Click()
 {
+    const bool readBefore = form_.hasReadDocument();
+    if (readBefore && !settleUnsavedEdits(form_))
+        return;
+
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.control(QStringLiteral("edSelected")).text();
     const QString label = form_.control(QStringLiteral("Button3")).entry().caption;
@@ -22,12 +27,13 @@ void ModInstaller::Button3Click()
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
 
-    const QString configPath = form_.modFile(modfiles::kConfigTail);
+    const ModFilePaths paths {
+        form_.modFile(modfiles::kConfigTail), form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
 
     InstallOutcome outcome;
-    PreviousConfig previous;
+    PreviousFiles previous;
     form_.services().runWithProgress(label, [&] {
-        previous = rememberConfig(configPath);
+        previous = rememberFiles(paths);
         outcome = installModPack(archive, gameFolder, options_);
     });
 
@@ -35,7 +41,13 @@ void ModInstaller::Button3Click()
     if (!outcome.cleanedUp)
         form_.services().showMessage(texts::installCleanupFailed);
     if (outcome.copied)
-        offerSettingsCarryOver(form_.services(), previous);
+        offerSettingsCarryOver(form_, previous);
+
+    // The window shows what is on disk now, carried settings included, as after a new read.
+    if (readBefore) {
+        form_.Button2Click();
+        form_.Button1Click();
+    }
 }
 
 } // namespace zarn

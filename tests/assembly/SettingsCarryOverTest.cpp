@@ -4,7 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
-#include "install/ModInstaller.h"
+#include "assembly/InstallButton.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
@@ -57,7 +57,7 @@ protected:
     GameFolder game;
     FakeServices services;
     SettingsForm form;
-    ModInstaller installer;
+    InstallButton installer;
 };
 
 TEST_F(SettingsCarryOver, YesCarriesThePlayersValuesIntoTheNewFile)

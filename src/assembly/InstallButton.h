@@ -10,10 +10,12 @@
 namespace zarn {
 
 // "Установить Zarn": unpacks the mod pack the program carries and merges it into the game folder.
-// The work runs behind the platform's progress display; the messages follow once it is done.
-class ModInstaller final : public InstallFeature {
+// The work runs behind the platform's progress display; the messages follow once it is done. Edits
+// not yet saved are settled first, and a document read before the install is read again after it,
+// so that the window never holds a file the install has replaced.
+class InstallButton final : public InstallFeature {
 public:
-    explicit ModInstaller(SettingsForm &form);
+    explicit InstallButton(SettingsForm &form);
     void Button3Click() override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.

@@ -4,8 +4,8 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
+#include "assembly/InstallButton.h"
 #include "install/FileSystemPath.h"
-#include "install/ModInstaller.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
@@ -25,9 +25,9 @@ namespace fs = std::filesystem;
 
 const QString kMods = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
 
-class ModInstallerTest : public ::testing::Test {
+class InstallButtonTest : public ::testing::Test {
 protected:
-    ModInstallerTest()
+    InstallButtonTest()
         : form(services)
         , installer(form)
     {
@@ -56,10 +56,10 @@ protected:
     GameFolder game;
     FakeServices services;
     SettingsForm form;
-    ModInstaller installer;
+    InstallButton installer;
 };
 
-TEST_F(ModInstallerTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
+TEST_F(InstallButtonTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
 {
     installIntoGame();
 
@@ -70,7 +70,7 @@ TEST_F(ModInstallerTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
     expectNoLeftovers();
 }
 
-TEST_F(ModInstallerTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
+TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
 {
     installIntoGame();
     const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
@@ -93,7 +93,7 @@ TEST_F(ModInstallerTest, InstallOverAnInstallationRenewsTheModAndKeepsEverything
     expectNoLeftovers();
 }
 
-TEST_F(ModInstallerTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
+TEST_F(InstallButtonTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
 {
     const QByteArray playersConfig = "{\n\t\"player\": \"edited\"\n}\n";
     writeFile(configPath(), playersConfig);
@@ -106,7 +106,7 @@ TEST_F(ModInstallerTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), playersConfig);
 }
 
-TEST_F(ModInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
+TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
 {
     // Relative texts would land below the current folder; run from an empty one to see that.
     QTemporaryDir current;
@@ -127,7 +127,7 @@ TEST_F(ModInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
 
 // Something of the player's stands where the mod has a folder or a file: it is neither replaced
 // nor followed, the install reports the failed copy and the temporary folder is still removed.
-TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
+TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 {
     QTemporaryDir outside;
     [[maybe_unused]] const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
@@ -180,7 +180,7 @@ TEST_F(ModInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 
 // Folder permissions are a Unix matter; Windows ignores a folder's read-only attribute.
 #ifndef Q_OS_WIN
-TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
+TEST_F(InstallButtonTest, AReadOnlyGameFolderReportsTheFailedCopy)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
@@ -195,7 +195,7 @@ TEST_F(ModInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
 #endif
 
 // A disk that fills up while the new configuration file is written: the old file stays whole.
-TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
+TEST_F(InstallButtonTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
 {
     installIntoGame();
     const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
@@ -217,7 +217,7 @@ TEST_F(ModInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
     expectNoLeftovers();
 }
 
-TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
+TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
 {
     QStringList removalsAsked;
     installer.options().removeFolder = [&](const QString &folder) {
@@ -234,7 +234,7 @@ TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheIn
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 }
 
-TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeMadeIsAnError)
+TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeMadeIsAnError)
 {
     const QString notAFolder = temporaryBase.filePath(QStringLiteral("file"));
     writeFile(notAFolder, "x");
@@ -247,7 +247,7 @@ TEST_F(ModInstallerTest, ATemporaryFolderThatCannotBeMadeIsAnError)
     EXPECT_EQ(folderEntries(game.root()), QStringList());
 }
 
-TEST_F(ModInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
+TEST_F(InstallButtonTest, AnArchiveWithHostileEntriesInstallsNothing)
 {
     QTemporaryDir outside;
     installer.setArchive(buildTarArchive({

@@ -1,0 +1,102 @@
+#include "assembly/SettingsCarryOver.h"
+
+#include "assembly/ZarnForm.h"
+#include "settings/ProfileApplication.h"
+#include "skins/SkinSelection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zarn {
+
+namespace {
+
+// The form that reads and edits the new files shows nothing of its own; the player sees the
+// question and the result only.
+class HiddenFormServices final : public PlatformServices {
+public:
+    void showMessage(const QString &) override { }
+    void showError(const QString &) override { }
+    QString browseForFolder(const QString &) override { return {}; }
+    void registerFont(const QString &) override { }
+    QString findPreview(const QString &) override { return {}; }
+    void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }
+};
+
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+// The file's previous content when this install replaced it and kept it as its backup. A backup
+// left by an earlier install is never taken for it.
+std::optional<QByteArray> replacedByThisInstall(const QString &path, const std::optional<QByteArray> &previous)
+{
+    if (!previous)
+        return std::nullopt;
+    const std::optional<QByteArray> current = contentOf(path);
+    const std::optional<QByteArray> backup = contentOf(path + QStringLiteral(".bak"));
+    if (!current || *current == *previous || !backup || *backup != *previous)
+        return std::nullopt;
+    return previous;
+}
+
+} // namespace
+
+PreviousFiles rememberFiles(const ModFilePaths &paths)
+{
+    return {paths, contentOf(paths.config), contentOf(paths.skinLoader)};
+}
+
+void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
+{
+    const std::optional<QByteArray> oldConfig = replacedByThisInstall(previous.paths.config, previous.config);
+    const std::optional<QByteArray> oldSkinLoader
+        = replacedByThisInstall(previous.paths.skinLoader, previous.skinLoader);
+    if (!oldConfig && !oldSkinLoader)
+        return;
+
+    profile::Profile settings;
+    if (oldConfig) {
+        const LineDocument old = LineDocument::fromBytes(*oldConfig);
+        settings = profile::profileOfDocument(old, locateSettings(KeyOccurrences(old), {}));
+    }
+    if (oldSkinLoader) {
+        const QString skin = skinNamedBy(LineDocument::fromBytes(*oldSkinLoader));
+        if (!skin.isEmpty())
+            settings.values.emplace_back(profile::kSkinName, skin);
+    }
+
+    HiddenFormServices hidden;
+    ZarnForm assembled(hidden);
+    SettingsForm &target = assembled.form();
+    for (const char *name : {"edSelected", "verciy"})
+        target.control(QString::fromLatin1(name)).setText(window.control(QString::fromLatin1(name)).text());
+    const bool read = target.dispatch([&] { target.Button1Click(); });
+    if (!read || !target.hasReadDocument())
+        return;
+    if (profile::planProfile(target, settings).changes.empty())
+        return;
+    if (!window.services().askYesNo(texts::carryOverQuestion))
+        return;
+    const LineDocument configBefore = target.ConfigDocument;
+    const LineDocument skinLoaderBefore = target.SkinLoaderDocument;
+    const profile::Outcome outcome = profile::applyProfile(target, settings);
+    // Only a file whose lines changed is written: the other one stays as the install left it.
+    const bool saved = window.dispatch([&] {
+        if (target.ConfigDocument.lines() != configBefore.lines())
+            saveLineDocument(target.ConfigDocument, previous.paths.config);
+        if (target.skinLoaderDocumentLoaded && target.SkinLoaderDocument.lines() != skinLoaderBefore.lines())
+            saveLineDocument(target.SkinLoaderDocument, previous.paths.skinLoader);
+    });
+    if (saved)
+        window.services().showMessage(profile::resultMessage(outcome));
+}
+
+} // namespace zarn

@@ -1,0 +1,101 @@
+#include "assembly/UnsavedEdits.h"
+
+#include "document/GamePaths.h"
+#include "settings/ControlTable.h"
+#include "skins/SkinSelection.h"
+
+#include <QFileInfo>
+
+namespace zarn {
+
+namespace {
+
+// A file's document as the window would read it, or nothing when there is no file to read.
+std::optional<LineDocument> documentOnDisk(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    try {
+        return readLineDocument(path);
+    } catch (const FileError &) {
+        return std::nullopt;
+    }
+}
+
+// The values a configuration document holds, located as a read locates them.
+profile::Profile valuesOf(const LineDocument &document)
+{
+    return profile::profileOfDocument(document, locateSettings(KeyOccurrences(document), {}));
+}
+
+QJsonValue valueNamed(const profile::Profile &values, const QString &name)
+{
+    const QJsonValue *value = values.find(name);
+    return value ? *value : QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace
+
+std::vector<profile::Change> unsavedChanges(SettingsForm &form)
+{
+    if (!form.hasReadDocument())
+        return {};
+    profile::Profile inWindow = valuesOf(form.ConfigDocument);
+    profile::Profile onDisk;
+    if (const std::optional<LineDocument> disk = documentOnDisk(form.modFile(modfiles::kConfigTail)))
+        onDisk = valuesOf(*disk);
+    if (form.skinLoaderDocumentLoaded) {
+        // The skin is what the include lines name, whether or not the list holds such a folder.
+        const QString skinPath = form.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+        const std::optional<LineDocument> disk = documentOnDisk(skinPath);
+        const QString windowSkin = skinNamedBy(form.SkinLoaderDocument);
+        const QString diskSkin = disk ? skinNamedBy(*disk) : QString();
+        if (!windowSkin.isEmpty())
+            inWindow.values.emplace_back(profile::kSkinName, windowSkin);
+        if (!diskSkin.isEmpty())
+            onDisk.values.emplace_back(profile::kSkinName, diskSkin);
+    }
+
+    std::vector<profile::Change> changes;
+    for (const QString &name : profile::profileNames()) {
+        const QJsonValue before = valueNamed(onDisk, name);
+        const QJsonValue after = valueNamed(inWindow, name);
+        if (before != after)
+            changes.push_back({name, before, after});
+    }
+    return changes;
+}
+
+QString saveChangesQuestion(const std::vector<profile::Change> &changes)
+{
+    constexpr size_t kShown = 10;
+    QString question = texts::saveChangesQuestion + QLatin1Char('\n');
+    for (size_t i = 0; i < changes.size() && i < kShown; ++i) {
+        const profile::Change &change = changes[i];
+        question += QStringLiteral("\n%1: %2 → %3")
+                        .arg(profile::captionOf(change.name), profile::compactValue(change.before),
+                            profile::compactValue(change.after));
+    }
+    if (changes.size() > kShown)
+        question += QLatin1Char('\n') + texts::moreChanges.arg(changes.size() - kShown);
+    return question;
+}
+
+bool settleUnsavedEdits(SettingsForm &form)
+{
+    const std::vector<profile::Change> changes = unsavedChanges(form);
+    if (changes.empty())
+        return true;
+    switch (form.services().ask(saveChangesQuestion(changes), Choices::yesNoCancel)) {
+    case Answer::yes:
+        form.userClick(form.control(QStringLiteral("btnsav")));
+        return !form.hasReadDocument(); // a save that went through ends with the form reset
+    case Answer::no:
+        return true;
+    case Answer::cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace zarn

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings/ProfileApplication.h"
+#include "settings/SettingsForm.h"
+
+#include <vector>
+
+namespace zarn {
+
+// The settings, and the skin, whose values in the window's documents differ from the files on disk,
+// with the file's value before and the window's after. The layout a read puts lines into is no
+// change; nor is anything while no document has been read.
+std::vector<profile::Change> unsavedChanges(SettingsForm &form);
+
+// The question before unsaved edits would be lost: the changes one a line by their captions in the
+// window, old and new value, at most ten and then how many more.
+QString saveChangesQuestion(const std::vector<profile::Change> &changes);
+
+// Before something that would lose unsaved edits (closing the window, an install): asks whether to
+// save them. Returns whether to go on: yes when nothing is unsaved, after a yes whose save went
+// through, and after a no; not after cancel, nor when the save did not go through.
+bool settleUnsavedEdits(SettingsForm &form);
+
+} // namespace zarn
