@@ -129,6 +129,29 @@ TEST(TextRulesTest, BooleanWordSwap)
         EXPECT_EQ(text::swapBooleanWords(c.line, c.ticked), c.expected) << c.line.constData() << " " << c.ticked;
 }
 
+TEST(TextRulesTest, TextBeforeTheKeyIsKeptAndBlanksAreNot)
+{
+    struct Case {
+        QByteArray oldLine;
+        QByteArray newLine;
+        QByteArray expected;
+    };
+    const QByteArray key = "\"heightOffset\"";
+    const std::vector<Case> cases = {
+        {"\"x\": true, \"heightOffset\": 2", "\t\t\"heightOffset\": 3.0", "\"x\": true, \"heightOffset\": 3.0"},
+        {"\t /*c*/\t\"heightOffset\": 2", "\t\t\"heightOffset\": 3.0", "\t /*c*/\t\"heightOffset\": 3.0"},
+        {" \t \"heightOffset\": 2", "\t\t\"heightOffset\": 3.0", "\t\t\"heightOffset\": 3.0"},
+        {"\"heightOffset\": 2", "\t\t\"heightOffset\": 3.0", "\t\t\"heightOffset\": 3.0"},
+        // The first place of the key counts, as for the value's text.
+        {"a \"heightOffset\": 1, \"heightOffset\": 2", "\t\"heightOffset\": 3.0", "a \"heightOffset\": 3.0"},
+        // A line without the key, or a new line without it, is replaced whole.
+        {"\"other\": 2", "\t\t\"heightOffset\": 3.0", "\t\t\"heightOffset\": 3.0"},
+        {"x \"heightOffset\": 2", "", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(text::keepTextBeforeKey(c.oldLine, c.newLine, key), c.expected) << c.oldLine.constData();
+}
+
 TEST(TextRulesTest, Utf8CharacterHelpers)
 {
     const QByteArray zoomLine = "\t\t\"zoomXSteps\": [2,4]";

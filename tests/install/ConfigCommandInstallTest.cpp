@@ -65,6 +65,26 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
+{
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("skinLoader=Juniper")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString skinLoaderPath
+        = game.root() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn/skins/skinLoader.json");
+    const QByteArray players = readFile(skinLoaderPath);
+    ASSERT_TRUE(players.contains("mod_zarn/skins/Juniper/"));
+
+    run = zarnConfig({QStringLiteral("install"), QStringLiteral("--keep-settings")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("Модификация установлена.\nПеренесено настроек: 1.\n"));
+    EXPECT_EQ(readFile(skinLoaderPath), players);
+    EXPECT_EQ(readFile(skinLoaderPath + QStringLiteral(".bak")), players);
+    EXPECT_EQ(game.config(), shippedConfig());
+    run = zarnConfig({QStringLiteral("show")});
+    EXPECT_TRUE(run.out.contains(QStringLiteral("\nskinLoader\tenabled\tJuniper\t"))) << run.out.toStdString();
+}
+
 // A game folder on a read-only mount, which binds the superuser too: a private mount namespace
 // holds a read-only bind mount of the folder. Skipped where no such namespace can be made.
 #ifndef Q_OS_WIN

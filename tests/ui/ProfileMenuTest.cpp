@@ -69,18 +69,6 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     EXPECT_EQ(folder.config(), shippedConfig());
 }
 
-// Answers the modal box that opens next with a key, after noting its button texts.
-void answerNextBox(Qt::Key key, QStringList &buttons)
-{
-    QTimer::singleShot(0, [key, &buttons] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton *button : box->buttons())
-            buttons << button->text();
-        QTest::keyClick(box, key);
-    });
-}
-
 TEST(QtQuestion, EnterAnswersYesAndEscapeNoWithRussianButtons)
 {
     QWidget window;

@@ -1,11 +1,16 @@
 #include "WindowTestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 namespace zarn::test {
 
@@ -46,6 +51,17 @@ QStringList itemsOf(const QComboBox *list)
         label && model.kind() == ControlKind::Label && label->text() != model.text())
         return fail() << "caption '" << label->text().toStdString() << "'";
     return ::testing::AssertionSuccess();
+}
+
+void answerNextBox(Qt::Key key, QStringList &buttons)
+{
+    QTimer::singleShot(0, [key, &buttons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        QTest::keyClick(box, key);
+    });
 }
 
 } // namespace zarn::test

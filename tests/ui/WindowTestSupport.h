@@ -24,6 +24,9 @@ protected:
     }
 };
 
+// Answers the modal box that opens next with a key, after noting its button texts.
+void answerNextBox(Qt::Key key, QStringList &buttons);
+
 // Checks that a control's widget shows every part of its model's state.
 ::testing::AssertionResult widgetShowsModel(QWidget *widget, const Control &model);
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "document/Errors.h"
+#include "document/HeldFileRetry.h"
 #include "document/LineDocument.h"
 #include "install/ModPack.h"
 #include "install/ModPackInstall.h"
@@ -11,12 +12,15 @@
 #include "skins/SkinSelection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <windows.h>
 
@@ -74,19 +78,76 @@ TEST_F(SaveOnWindows, AReadOnlyFileIsReportedWithItsReasonAndStaysWhole)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
 }
 
-TEST_F(SaveOnWindows, AFileHeldOpenByAnotherProgramIsReportedAndStaysWhole)
+// Another program (a virus scanner, a cloud-sync client) holds the file open without sharing it,
+// and lets it go after a while on a thread of its own.
+class HeldOpen {
+public:
+    HeldOpen(const QString &path, DWORD share, std::chrono::milliseconds howLong)
+        : handle_(::CreateFileW(
+            wide(native(path)), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            release_ = std::thread([this, howLong] {
+                std::this_thread::sleep_for(howLong);
+                ::CloseHandle(handle_);
+            });
+    }
+    ~HeldOpen()
+    {
+        if (release_.joinable())
+            release_.join();
+    }
+    bool isHeld() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+    std::thread release_;
+};
+
+TEST_F(SaveOnWindows, AFileHeldOpenForAMomentIsWaitedFor)
 {
     const QString path = folder + QStringLiteral("/mod_zarn.json");
     writeFile(path, "old content\r\n");
-    // Another program holds the file open and lets others read it, not replace it.
-    const HANDLE held = ::CreateFileW(
-        wide(native(path)), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const LineDocument document = LineDocument::fromBytes("new content");
-    EXPECT_THROW(saveLineDocument(document, path), FileError);
-    ::CloseHandle(held);
+    {
+        HeldOpen scanner(path, 0, std::chrono::milliseconds(500));
+        ASSERT_TRUE(scanner.isHeld());
+        EXPECT_TRUE(isHeldOpenByAnother(path));
+        saveLineDocument(LineDocument::fromBytes("new content"), path);
+    }
+    EXPECT_EQ(readFile(path), QByteArray("new content\r\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
+}
+
+TEST_F(SaveOnWindows, AFileHeldOpenLongerIsReportedAndStaysWhole)
+{
+    const QString path = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(path, "old content\r\n");
+    QElapsedTimer clock;
+    {
+        // Others may read it, not replace it.
+        HeldOpen editor(path, FILE_SHARE_READ, std::chrono::milliseconds(3500));
+        ASSERT_TRUE(editor.isHeld());
+        clock.start();
+        try {
+            saveLineDocument(LineDocument::fromBytes("new content"), path);
+            ADD_FAILURE() << "a held file was replaced";
+        } catch (const FileError &error) {
+            EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+        }
+        EXPECT_GE(clock.elapsed(), 2000);
+    }
     EXPECT_EQ(readFile(path), QByteArray("old content\r\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
+}
+
+TEST_F(SaveOnWindows, AReadOnlyFileIsNotTakenForAHeldOne)
+{
+    const QString path = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(path, "old\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(wide(native(path)), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(isHeldOpenByAnother(path));
+    ::SetFileAttributesW(wide(native(path)), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_FALSE(isHeldOpenByAnother(path));
 }
 
 using SkinFoldersOnWindows = CyrillicFolder;
@@ -157,6 +218,23 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
         longest = std::max(longest, game.size() + 1 + path.size());
     EXPECT_GT(longest, 260);
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("zarn-install-*")}, QDir::Dirs).isEmpty());
+}
+
+TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
+{
+    const QString mods = folder + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+    const QString config = mods + QStringLiteral("/mod_zarn.json");
+    const QByteArray players = "// the player's settings\r\n";
+    writeFile(config, players);
+    InstallOutcome outcome;
+    {
+        HeldOpen scanner(config, 0, std::chrono::milliseconds(500));
+        ASSERT_TRUE(scanner.isHeld());
+        outcome = installModPack(embeddedModPack(), native(folder) + QLatin1Char('\\'));
+    }
+    EXPECT_TRUE(outcome.copied);
+    EXPECT_EQ(readFile(config + QStringLiteral(".bak")), players);
+    EXPECT_EQ(readFile(config), shippedConfig());
 }
 
 } // namespace

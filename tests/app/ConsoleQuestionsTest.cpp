@@ -1,0 +1,54 @@
+// zarn-config asks nobody: a question that would let it write over another program's change is
+// printed and answered no, and counts as a failure.
+#include "TestSupport.h"
+
+#include "app/ConsoleServices.h"
+#include "assembly/ZarnForm.h"
+#include "settings/ControlTable.h"
+
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
+{
+    GameFolder folder;
+    folder.installShippedFiles();
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ConsoleServices services(outStream, errStream);
+    services.setCarryOverAnswer(true); // says nothing about other questions
+    ZarnForm assembled(services);
+    SettingsForm &form = assembled.form();
+    form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
+    form.userClick(form.control(QStringLiteral("Button1")));
+    ASSERT_TRUE(form.hasReadDocument());
+
+    const QByteArray theirs = shippedConfig() + "// theirs\r\n";
+    folder.writeConfig(theirs); // between the read and the save
+    form.userClick(form.control(QStringLiteral("battleChat")));
+    form.userClick(form.control(QStringLiteral("btnsav")));
+
+    EXPECT_TRUE(services.failed());
+    EXPECT_EQ(err, texts::configChangedOnDisk + QLatin1Char('\n'));
+    EXPECT_EQ(out, QString());
+    EXPECT_EQ(folder.config(), theirs);
+}
+
+TEST(ConsoleQuestions, TheCarryOverIsAnsweredAsToldAndIsNoFailure)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    ConsoleServices services(outStream, errStream);
+    EXPECT_FALSE(services.askYesNo(texts::carryOverQuestion));
+    services.setCarryOverAnswer(true);
+    EXPECT_TRUE(services.askYesNo(texts::carryOverQuestion));
+    EXPECT_FALSE(services.failed());
+    EXPECT_EQ(err, QString());
+    EXPECT_EQ(services.ask(texts::saveChangesQuestion, Choices::yesNoCancel), Answer::cancel);
+    EXPECT_TRUE(services.failed());
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,51 @@
+// What a read or a save saw of a file, to tell later whether another program changed it.
+#include "TestSupport.h"
+
+#include "document/FileFingerprint.h"
+#include "document/LineDocument.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+TEST(FileFingerprint, AReadAndASaveFingerprintTheBytesOnDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    // A lone CR and a last line without terminator: the read's lines differ from the bytes.
+    const QByteArray bytes = "{\n\t\"a\": true,\r\r\n}";
+    writeFile(path, bytes);
+
+    FileFingerprint read;
+    const LineDocument document = readLineDocument(path, &read);
+    EXPECT_EQ(read, fingerprintOf(bytes));
+    EXPECT_EQ(fingerprintOfFile(path), read);
+
+    FileFingerprint written;
+    saveLineDocument(document, path, &written);
+    EXPECT_EQ(written, fingerprintOf(readFile(path)));
+    EXPECT_NE(written, read);
+}
+
+TEST(FileFingerprint, EveryChangeOfTheBytesIsSeen)
+{
+    const QByteArray bytes(3 << 20, 'x'); // more than one piece of a read
+    QByteArray changed = bytes;
+    changed[2 << 20] = 'y';
+    EXPECT_NE(fingerprintOf(bytes), fingerprintOf(changed));
+    EXPECT_NE(fingerprintOf(bytes), fingerprintOf(bytes + '\n'));
+    EXPECT_NE(fingerprintOf(QByteArray()), fingerprintOf(QByteArray(1, '\0')));
+    EXPECT_EQ(fingerprintOf(bytes), fingerprintOf(QByteArray(bytes)));
+}
+
+TEST(FileFingerprint, NoFileHasNone)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(fingerprintOfFile(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(fingerprintOfFile(dir.path()));
+}
+
+} // namespace
+} // namespace zarn::test
