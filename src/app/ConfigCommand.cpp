@@ -39,11 +39,12 @@ Commands:
                          skinLoader.json) goes on as in the window, and the exit status is 1.
   install [--keep-settings]
                          press "Install Zarn": unpack the mod pack this program carries into the
-                         game folder. When the install replaces a mod_zarn.json (kept as
-                         mod_zarn.json.bak) whose values differ from the new file's, the window asks
-                         whether to carry them over: --keep-settings answers yes (the values go into
-                         the new file as a profile, which is saved, and one message says how many
-                         were carried and which could not be); without it the answer is no.
+                         game folder. When the install replaces a mod_zarn.json or skinLoader.json
+                         (kept as mod_zarn.json.bak and skinLoader.json.bak) whose values differ
+                         from the new files', the window asks whether to carry them over, the skin
+                         included: --keep-settings answers yes (the values go into the new files as
+                         a profile, which is saved, and one message says how many were carried and
+                         which could not be); without it the answer is no.
   export [FILE]          press "Read data", then write a settings profile of the file read: UTF-8
                          JSON holding the value of every setting the file holds, keyed by its name
                          ("battleChat": true, "arcadeDistance": [2, 100], "skin": "Halcyon", ...),
@@ -63,6 +64,9 @@ Commands:
 
 Every message the window would show is printed on a line of its own: the success messages (saved,
 installed, settings carried) to standard output, all others (and error texts) to standard error.
+A save never writes over a mod_zarn.json or skinLoader.json that another program changed between
+the read and the save: the window's question is printed on standard error, nothing is written, and
+the exit status is 1.
 
 Exit status: 0 success; 1 a read, save or install showed a failure message or an error; 2 a usage
 error, a refused assignment or a FILE that is no settings profile. Settings an import skips leave
