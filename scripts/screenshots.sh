@@ -32,15 +32,19 @@ mkdir -p "$out"
 
 xvfb_pid=""
 app_pid=""
+settings_home=""
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n "$settings_home" ]] && rm -rf "$settings_home" || true
 }
 trap cleanup EXIT
 source "$root/scripts/virtual-display.sh"
 start_virtual_display 99 || exit 1
 
-QT_QPA_PLATFORM=xcb "$program" &
+# The window remembers the game folder of a read; these runs keep theirs apart from the user's.
+settings_home="$(mktemp -d)"
+XDG_CONFIG_HOME="$settings_home" QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 window="$(xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
 sleep 0.5

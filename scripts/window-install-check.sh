@@ -57,7 +57,7 @@ mods="$game/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 shipped_mods="$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 
 mkdir -p -m 700 "$work/runtime"
-HOME="$work/home" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
 [[ -n "$window" ]] || fail "the window did not show"

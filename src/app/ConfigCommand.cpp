@@ -1,6 +1,7 @@
 #include "app/ConfigCommand.h"
 
 #include "app/ConsoleServices.h"
+#include "assembly/SettingsSources.h"
 #include "assembly/ZarnForm.h"
 #include "settings/ProfileApplication.h"
 
@@ -61,6 +62,12 @@ Commands:
                          is one the controls cannot take, or the name is no setting's. --dry-run
                          prints the same and writes nothing. A FILE that is no settings profile
                          stops with exit status 2 before anything is read or written.
+  defaults [--dry-run]   as import, with the values of the mod pack this program carries: every
+                         setting as a fresh installation's mod_zarn.json holds it, and its skin.
+  restore-settings [--dry-run]
+                         as import, with the values of mod_zarn.json.bak and skinLoader.json.bak,
+                         the backups an install keeps beside the files (the backups are only read).
+                         Without either backup nothing is written and the exit status is 1.
 
 Every message the window would show is printed on a line of its own: the success messages (saved,
 installed, settings carried) to standard output, all others (and error texts) to standard error.
@@ -160,7 +167,7 @@ struct Invocation {
     std::vector<std::pair<QString, QString>> assignments; // set
     QString file; // export, import
     bool keepSettings = false; // install
-    bool dryRun = false; // import
+    bool dryRun = false; // import, defaults, restore-settings
 };
 
 // Checks the operands of the command; returns a usage error, or an empty text.
@@ -193,6 +200,14 @@ QString parseOperands(Invocation &call)
                 return QStringLiteral("import takes one FILE and --dry-run, not \"%1\"").arg(a);
         }
         return call.file.isEmpty() ? QStringLiteral("import needs a FILE") : QString();
+    }
+    if (command == QLatin1String("defaults") || command == QLatin1String("restore-settings")) {
+        for (const QString &a : call.operands) {
+            if (a != QLatin1String("--dry-run"))
+                return QStringLiteral("%1 takes only --dry-run, not \"%2\"").arg(command, a);
+            call.dryRun = true;
+        }
+        return {};
     }
     if (command == QLatin1String("set")) {
         for (const QString &a : call.operands) {
@@ -347,6 +362,23 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         return runExport(form, services, call, out, err);
     if (call.command == QLatin1String("import"))
         return runImport(form, services, call, settings, out, err);
+    if (call.command == QLatin1String("defaults")) {
+        const std::optional<profile::Profile> defaults = packDefaults(assembled.installer().archive());
+        if (!defaults) {
+            err << "zarn-config: the mod pack is missing from the program; nothing was written\n";
+            return finish(out, err, 1);
+        }
+        return runImport(form, services, call, *defaults, out, err);
+    }
+    if (call.command == QLatin1String("restore-settings")) {
+        const std::optional<profile::Profile> backup = backupValues(form);
+        if (!backup) {
+            err << "zarn-config: there is no mod_zarn.json.bak or skinLoader.json.bak beside the files; nothing was "
+                   "written\n";
+            return finish(out, err, 1);
+        }
+        return runImport(form, services, call, *backup, out, err);
+    }
     return runSet(form, services, call, out, err);
 }
 

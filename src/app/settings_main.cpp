@@ -3,6 +3,7 @@
 #include "ui/WindowFont.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,10 @@ int main(int argc, char *argv[])
     // Message boxes and dialogs share the window's font.
     QApplication::setFont(zarn::windowFont());
     zarn::MainWindow window;
+    // The user's own program settings: the registry on Windows, ~/.config elsewhere.
+    QSettings remembered(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zarn"), QStringLiteral("zarn-settings"));
+    window.rememberIn(&remembered);
     window.show();
     return app.exec();
 }

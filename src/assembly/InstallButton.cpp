@@ -14,6 +14,11 @@ InstallButton::InstallButton(SettingsForm &form)
     form_.setInstallFeature(this);
 }
 
+QByteArray InstallButton::archive() const
+{
+    return archive_ ? *archive_ : embeddedModPack();
+}
+
 void InstallButton::Button3Click()
 {
     const bool readBefore = form_.hasReadDocument();
@@ -23,7 +28,7 @@ void InstallButton::Button3Click()
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.control(QStringLiteral("edSelected")).text();
     const QString label = form_.control(QStringLiteral("Button3")).entry().caption;
-    const QByteArray archive = archive_ ? *archive_ : embeddedModPack();
+    const QByteArray archive = this->archive();
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
 

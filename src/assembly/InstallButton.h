@@ -22,6 +22,8 @@ public:
     InstallOptions &options() { return options_; }
     // Installs these archive bytes instead of the embedded pack.
     void setArchive(const QByteArray &archive) { archive_ = archive; }
+    // The archive the button installs.
+    QByteArray archive() const;
 
 private:
     SettingsForm &form_;

@@ -1,8 +1,8 @@
 #include "assembly/SettingsCarryOver.h"
 
+#include "assembly/SettingsSources.h"
 #include "assembly/ZarnForm.h"
 #include "settings/ProfileApplication.h"
-#include "skins/SkinSelection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,16 +62,7 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     if (!oldConfig && !oldSkinLoader)
         return;
 
-    profile::Profile settings;
-    if (oldConfig) {
-        const LineDocument old = LineDocument::fromBytes(*oldConfig);
-        settings = profile::profileOfDocument(old, locateSettings(KeyOccurrences(old), {}));
-    }
-    if (oldSkinLoader) {
-        const QString skin = skinNamedBy(LineDocument::fromBytes(*oldSkinLoader));
-        if (!skin.isEmpty())
-            settings.values.emplace_back(profile::kSkinName, skin);
-    }
+    const profile::Profile settings = valuesOfFiles(oldConfig, oldSkinLoader);
 
     HiddenFormServices hidden;
     ZarnForm assembled(hidden);

@@ -66,19 +66,24 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
     return changes;
 }
 
-QString saveChangesQuestion(const std::vector<profile::Change> &changes)
+QString changeList(const std::vector<profile::Change> &changes)
 {
     constexpr size_t kShown = 10;
-    QString question = texts::saveChangesQuestion + QLatin1Char('\n');
+    QStringList lines;
     for (size_t i = 0; i < changes.size() && i < kShown; ++i) {
         const profile::Change &change = changes[i];
-        question += QStringLiteral("\n%1: %2 → %3")
-                        .arg(profile::captionOf(change.name), profile::compactValue(change.before),
-                            profile::compactValue(change.after));
+        lines << QStringLiteral("%1: %2 → %3")
+                     .arg(profile::captionOf(change.name), profile::compactValue(change.before),
+                         profile::compactValue(change.after));
     }
     if (changes.size() > kShown)
-        question += QLatin1Char('\n') + texts::moreChanges.arg(changes.size() - kShown);
-    return question;
+        lines << texts::moreChanges.arg(changes.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString saveChangesQuestion(const std::vector<profile::Change> &changes)
+{
+    return texts::saveChangesQuestion + QStringLiteral("\n\n") + changeList(changes);
 }
 
 bool settleUnsavedEdits(SettingsForm &form)

@@ -12,8 +12,10 @@ namespace zarn {
 // change; nor is anything while no document has been read.
 std::vector<profile::Change> unsavedChanges(SettingsForm &form);
 
-// The question before unsaved edits would be lost: the changes one a line by their captions in the
-// window, old and new value, at most ten and then how many more.
+// Changes one a line by their captions in the window, old and new value: at most ten, then how
+// many more.
+QString changeList(const std::vector<profile::Change> &changes);
+// The question before unsaved edits would be lost, above the list of the changes.
 QString saveChangesQuestion(const std::vector<profile::Change> &changes);
 
 // Before something that would lose unsaved edits (closing the window, an install): asks whether to

@@ -22,6 +22,14 @@ public:
     // Whether the window may close: nothing unsaved, or the player saved or dropped it.
     bool mayClose() { return settleUnsavedEdits(form_); }
 
+    // The ways back, once a document is read: the values of the mod pack the program carries
+    // (its default skin included), and those of the backups an install left beside the files.
+    // Each shows the changes and asks; yes fills the controls and leaves the save to the player.
+    bool canRestorePackDefaults() { return form_.hasReadDocument(); }
+    bool canRestoreBackup();
+    void restorePackDefaults();
+    void restoreBackup();
+
 private:
     SettingsForm form_;
     SkinSelection skins_;

@@ -131,4 +131,34 @@ bool extractArchive(const QString &archivePath, const QString &targetFolder, QSt
     return true;
 }
 
+std::optional<QByteArray> archiveFileContent(const QByteArray &archive, const QString &nameTail)
+{
+    Reader reader(archive_read_new());
+    if (!reader)
+        return std::nullopt;
+    archive_read_support_format_all(reader.get());
+    archive_read_support_filter_all(reader.get());
+    if (archive_read_open_memory(reader.get(), archive.constData(), static_cast<size_t>(archive.size())) != ARCHIVE_OK)
+        return std::nullopt;
+    archive_entry *entry = nullptr;
+    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
+        const std::optional<QString> name = relativeEntryName(entry);
+        if (!name || archive_entry_filetype(entry) != AE_IFREG)
+            continue;
+        if (*name != nameTail && !name->endsWith(QLatin1Char('/') + nameTail))
+            continue;
+        QByteArray content;
+        char buffer[16384];
+        for (;;) {
+            const la_ssize_t got = archive_read_data(reader.get(), buffer, sizeof buffer);
+            if (got < 0)
+                return std::nullopt;
+            if (got == 0)
+                return content;
+            content.append(buffer, got);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace zarn

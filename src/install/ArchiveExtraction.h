@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace zarn {
 
@@ -9,5 +11,14 @@ namespace zarn {
 // link of either kind or any other file type stops the unpacking. Returns true when the archive
 // held at least one entry and every entry was written; otherwise `reason` tells why.
 bool extractArchive(const QString &archivePath, const QString &targetFolder, QString *reason = nullptr);
+
+} // namespace zarn
+
+namespace zarn {
+
+// The content of the first regular file in the archive's bytes whose name (its path, without a
+// leading "./") ends in `/nameTail` or is `nameTail` itself, read without writing anything.
+// Nothing when there is none or the archive cannot be read.
+std::optional<QByteArray> archiveFileContent(const QByteArray &archive, const QString &nameTail);
 
 } // namespace zarn

@@ -36,6 +36,10 @@ const QString skinLoaderChangedOnDisk = QString::fromUtf8(
     "Файл skinLoader.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
 const QString saveChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json?");
 const QString moreChanges = QString::fromUtf8("и ещё %1");
+const QString packDefaultsItem = QString::fromUtf8("Вернуть значения модификации по умолчанию…");
+const QString backupSettingsItem = QString::fromUtf8("Перенести настройки из резервной копии…");
+const QString packDefaultsQuestion = QString::fromUtf8("Вернуть значения модификации по умолчанию?");
+const QString backupSettingsQuestion = QString::fromUtf8("Перенести настройки из резервной копии?");
 } // namespace texts
 
 namespace {
@@ -161,7 +165,8 @@ std::vector<ControlEntry> buildTable()
     add({"Memo1", ControlKind::Memo, "", 0, 256, 854, 34, 1}).readOnly();
     add({"Panel1", ControlKind::Panel, "", 0, 256, 857, 33, -1})
         .bold()
-        .hint("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек.");
+        .hint("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
+              "значения модификации по умолчанию или перенести настройки из резервной копии.");
     add({"Memo3", ControlKind::Memo, "", 0, 344, 857, 137, -1});
     add({"PageControl1", ControlKind::PageControl, "", 320, 0, 534, 256, 3});
 

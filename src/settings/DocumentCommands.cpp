@@ -50,6 +50,8 @@ void SettingsForm::LoadConfigDocument(const QString &path)
     LoadControlValues();
     EnableSettingsControls();
     ShowHelp(texts::loadedHelp);
+    if (documentReadObserver)
+        documentReadObserver();
 }
 
 void SettingsForm::LoadSkinLoaderDocument(const QString &path)

@@ -34,6 +34,8 @@ public:
     Control &zoomStepEdit(int slot) { return *zoomStepEdits_[static_cast<size_t>(slot)]; }
     // Told when the logic gives a control the keyboard focus.
     std::function<void(Control &)> focusObserver;
+    // Told when a read has filled the form with a document (the game folder field named it).
+    std::function<void()> documentReadObserver;
 
     // --- documents and line indexes ---------------------------------------------------------------
     LineDocument ConfigDocument;

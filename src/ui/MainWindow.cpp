@@ -64,6 +64,17 @@ SettingsForm &MainWindow::form()
     return logic_->form();
 }
 
+void MainWindow::rememberIn(QSettings *store)
+{
+    places_ = RememberedPlaces(store);
+    if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
+        qtServices->setRememberedPlaces(&places_);
+    if (const QString folder = places_.gameFolder(); !folder.isEmpty())
+        form().control(QStringLiteral("edSelected")).setText(folder);
+    form().documentReadObserver
+        = [this] { places_.keepGameFolder(form().control(QStringLiteral("edSelected")).text()); };
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (logic_->mayClose())
@@ -82,7 +93,7 @@ void MainWindow::buildControls()
     // Bound only when all exist, so that the page control has its pages when it is drawn.
     for (const ControlEntry &entry : controlTable())
         binder_->bind(form().control(entry.name), widgets_.value(entry.name));
-    attachProfileMenu(widgets_.value(QStringLiteral("Panel1")), form());
+    attachProfileMenu(widgets_.value(QStringLiteral("Panel1")), *logic_);
 }
 
 void MainWindow::chainTabOrder()

@@ -4,6 +4,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "ui/RememberedPlaces.h"
+
+class QSettings;
+
 namespace zarn {
 
 class Binder;
@@ -20,6 +24,11 @@ public:
     ~MainWindow() override;
 
     SettingsForm &form();
+    ZarnForm &logic() { return *logic_; }
+    // Keeps the game folder of each successful read, and the folder of profiles, in the store, and
+    // starts from the game folder kept there when it still exists.
+    void rememberIn(QSettings *store);
+
     // The widget of a control of the table, by its name.
     QWidget *controlWidget(const QString &name) const { return widgets_.value(name); }
 
@@ -33,6 +42,7 @@ private:
     void centreOnScreen();
 
     std::unique_ptr<PlatformServices> ownServices_;
+    RememberedPlaces places_;
     std::unique_ptr<ZarnForm> logic_;
     std::unique_ptr<Binder> binder_;
     QHash<QString, QWidget *> widgets_;

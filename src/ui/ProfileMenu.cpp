@@ -1,32 +1,36 @@
 #include "ui/ProfileMenu.h"
 
+#include "assembly/ZarnForm.h"
 #include "settings/ProfileActions.h"
-#include "settings/SettingsForm.h"
 
 #include <QMenu>
 #include <QWidget>
 
+#include <functional>
+
 namespace zarn {
 
-void fillProfileMenu(QMenu &menu, SettingsForm &form)
+void fillProfileMenu(QMenu &menu, ZarnForm &logic)
 {
-    const bool enabled = profile::profileMenuEnabled(form);
-    QAction *save = menu.addAction(texts::saveProfileItem);
-    QAction *load = menu.addAction(texts::loadProfileItem);
-    save->setEnabled(enabled);
-    load->setEnabled(enabled);
-    QObject::connect(
-        save, &QAction::triggered, &menu, [&form] { form.dispatch([&form] { profile::saveProfileClick(form); }); });
-    QObject::connect(
-        load, &QAction::triggered, &menu, [&form] { form.dispatch([&form] { profile::loadProfileClick(form); }); });
+    SettingsForm &form = logic.form();
+    auto addItem = [&menu, &form](const QString &text, bool enabled, std::function<void()> work) {
+        QAction *item = menu.addAction(text);
+        item->setEnabled(enabled);
+        QObject::connect(item, &QAction::triggered, &menu, [&form, work] { form.dispatch(work); });
+    };
+    const bool read = profile::profileMenuEnabled(form);
+    addItem(texts::saveProfileItem, read, [&form] { profile::saveProfileClick(form); });
+    addItem(texts::loadProfileItem, read, [&form] { profile::loadProfileClick(form); });
+    addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), [&logic] { logic.restorePackDefaults(); });
+    addItem(texts::backupSettingsItem, logic.canRestoreBackup(), [&logic] { logic.restoreBackup(); });
 }
 
-void attachProfileMenu(QWidget *panel, SettingsForm &form)
+void attachProfileMenu(QWidget *panel, ZarnForm &logic)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, &form](const QPoint &at) {
+    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, &logic](const QPoint &at) {
         QMenu menu(panel);
-        fillProfileMenu(menu, form);
+        fillProfileMenu(menu, logic);
         menu.exec(panel->mapToGlobal(at));
     });
 }

@@ -5,13 +5,14 @@ class QWidget;
 
 namespace zarn {
 
-class SettingsForm;
+class ZarnForm;
 
-// The bottom panel's context menu: "Сохранить профиль настроек…" and "Загрузить профиль настроек…",
-// enabled only while a read document is loaded. The panel keeps its place and look; only a right
-// click on it opens the menu.
-void attachProfileMenu(QWidget *panel, SettingsForm &form);
-// The two items, each run as one event of the player's when chosen.
-void fillProfileMenu(QMenu &menu, SettingsForm &form);
+// The bottom panel's context menu: "Сохранить профиль настроек…", "Загрузить профиль настроек…",
+// "Вернуть значения модификации по умолчанию…" and "Перенести настройки из резервной копии…",
+// enabled only while a read document is loaded (the last one also needs a backup beside the
+// files). The panel keeps its place and look; only a right click on it opens the menu.
+void attachProfileMenu(QWidget *panel, ZarnForm &logic);
+// The items, each run as one event of the player's when chosen.
+void fillProfileMenu(QMenu &menu, ZarnForm &logic);
 
 } // namespace zarn

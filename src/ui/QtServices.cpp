@@ -76,20 +76,32 @@ QString documentsFolder()
 
 } // namespace
 
+QString QtServices::profileDialogFolder() const
+{
+    const QString remembered = places_ ? places_->profileFolder() : QString();
+    return remembered.isEmpty() ? documentsFolder() : remembered;
+}
+
 QString QtServices::chooseFileToSave(const QString &title, const QString &suggestedName)
 {
-    QFileDialog dialog(window_, title, documentsFolder(), kProfileFilter);
+    QFileDialog dialog(window_, title, profileDialogFolder(), kProfileFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (places_)
+        places_->keepProfileFolderOf(chosen);
+    return chosen;
 }
 
 QString QtServices::chooseFileToOpen(const QString &title)
 {
-    return QFileDialog::getOpenFileName(window_, title, documentsFolder(), kProfileFilter);
+    const QString chosen = QFileDialog::getOpenFileName(window_, title, profileDialogFolder(), kProfileFilter);
+    if (places_)
+        places_->keepProfileFolderOf(chosen);
+    return chosen;
 }
 
 void QtServices::registerFont(const QString &fontPath)

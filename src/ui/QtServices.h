@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/PlatformServices.h"
+#include "ui/RememberedPlaces.h"
 
 class QWidget;
 
@@ -27,8 +28,14 @@ public:
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;
 
+    // Where the profile dialogs open, and keep the folder last used.
+    void setRememberedPlaces(RememberedPlaces *places) { places_ = places; }
+
 private:
+    QString profileDialogFolder() const;
+
     QWidget *window_;
+    RememberedPlaces *places_ = nullptr;
 };
 
 } // namespace zarn

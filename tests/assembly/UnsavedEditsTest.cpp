@@ -11,16 +11,8 @@
 namespace zarn::test {
 namespace {
 
-class UnsavedEdits : public FormFixture {
+class UnsavedEdits : public InstallingFormFixture {
 protected:
-    UnsavedEdits() { assembled.installer().options().temporaryBase = temporaryBase.path(); }
-
-    void readInstalled()
-    {
-        form.userClick(c("Button1"));
-        ASSERT_TRUE(loaded());
-    }
-    void install() { form.userClick(c("Button3")); }
     QStringList changedNames()
     {
         QStringList names;
@@ -28,8 +20,6 @@ protected:
             names << change.name;
         return names;
     }
-
-    QTemporaryDir temporaryBase;
 };
 
 TEST_F(UnsavedEdits, AReadAloneChangesNothingEvenWhereItRewritesLines)

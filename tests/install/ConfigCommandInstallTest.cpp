@@ -85,6 +85,50 @@ TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nskinLoader\tenabled\tJuniper\t"))) << run.out.toStdString();
 }
 
+TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
+{
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("Edit2=350"),
+        QStringLiteral("skinLoader=Juniper")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray changed = game.config();
+
+    run = zarnConfig({QStringLiteral("defaults"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        (QStringList {QString::fromUtf8("battleChat: false → true"),
+            QString::fromUtf8("arcadeDistance: [2,350] → [2,100]"),
+            QString::fromUtf8("skin: \"Juniper\" → \"default\"")}));
+    EXPECT_EQ(game.config(), changed);
+
+    run = zarnConfig({QStringLiteral("defaults")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("Данные перезаписаны.\n"))) << run.out.toStdString();
+    EXPECT_EQ(treeContent(game.root()), shippedTree());
+}
+
+TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
+{
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ProgramRun run = zarnConfig({QStringLiteral("restore-settings")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no mod_zarn.json.bak"))) << run.err.toStdString();
+
+    ASSERT_EQ(zarnConfig({QStringLiteral("set"), QStringLiteral("hourOffset=2")}).exitCode, 0);
+    const QByteArray players = game.config();
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0); // answers no to the carry-over
+    ASSERT_EQ(game.config(), shippedConfig());
+
+    run = zarnConfig({QStringLiteral("restore-settings"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("hourOffset: 4 → 2\n"));
+    EXPECT_EQ(game.config(), shippedConfig());
+    run = zarnConfig({QStringLiteral("restore-settings")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(game.config(), players);
+    EXPECT_EQ(readFile(game.configPath() + QStringLiteral(".bak")), players);
+}
+
 // A game folder on a read-only mount, which binds the superuser too: a private mount namespace
 // holds a read-only bind mount of the folder. Skipped where no such namespace can be made.
 #ifndef Q_OS_WIN

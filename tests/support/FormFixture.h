@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "assembly/ZarnForm.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zarn::test {
@@ -44,6 +45,22 @@ protected:
     GameFolder folder;
     ZarnForm assembled;
     SettingsForm &form;
+};
+
+// The same over a game folder that the install button fills, through a private temporary folder.
+class InstallingFormFixture : public FormFixture {
+protected:
+    InstallingFormFixture() { assembled.installer().options().temporaryBase = temporaryBase.path(); }
+
+    // Presses the read button on what the folder holds.
+    void readInstalled()
+    {
+        form.userClick(c("Button1"));
+        ASSERT_TRUE(loaded());
+    }
+    void install() { form.userClick(c("Button3")); }
+
+    QTemporaryDir temporaryBase;
 };
 
 // A configuration assembled from lines, each ended by CR LF.

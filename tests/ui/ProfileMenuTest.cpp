@@ -35,25 +35,30 @@ TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
     QWidget *panel = widget("Panel1");
     EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
     EXPECT_EQ(panel->toolTip(),
-        QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек."));
+        QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
+                          "значения модификации по умолчанию или перенести настройки из резервной копии."));
     EXPECT_EQ(panel->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
 {
     QMenu before;
-    fillProfileMenu(before, form());
+    fillProfileMenu(before, window.logic());
     EXPECT_EQ(itemTexts(before),
         (QStringList {texts::saveProfileItem + QStringLiteral(" (disabled)"),
-            texts::loadProfileItem + QStringLiteral(" (disabled)")}));
+            texts::loadProfileItem + QStringLiteral(" (disabled)"),
+            texts::packDefaultsItem + QStringLiteral(" (disabled)"),
+            texts::backupSettingsItem + QStringLiteral(" (disabled)")}));
 
     GameFolder folder;
     folder.installShippedFiles();
     model("edSelected").setText(folder.fieldText());
     QTest::mouseClick(widget("Button1"), Qt::LeftButton);
     QMenu menu;
-    fillProfileMenu(menu, form());
-    ASSERT_EQ(itemTexts(menu), (QStringList {texts::saveProfileItem, texts::loadProfileItem}));
+    fillProfileMenu(menu, window.logic());
+    ASSERT_EQ(itemTexts(menu),
+        (QStringList {texts::saveProfileItem, texts::loadProfileItem, texts::packDefaultsItem,
+            texts::backupSettingsItem + QStringLiteral(" (disabled)")}));
 
     services.saveAnswer = dir.filePath(QStringLiteral("mine.json"));
     menu.actions().at(0)->trigger();

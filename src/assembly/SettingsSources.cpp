@@ -1,0 +1,91 @@
+#include "assembly/SettingsSources.h"
+
+#include "assembly/UnsavedEdits.h"
+#include "document/GamePaths.h"
+#include "install/ArchiveExtraction.h"
+#include "skins/SkinSelection.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace zarn {
+
+namespace {
+
+const QString kBackupSuffix = QStringLiteral(".bak");
+
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
+
+QString configPath(SettingsForm &form)
+{
+    return form.modFile(modfiles::kConfigTail);
+}
+QString skinLoaderPath(SettingsForm &form)
+{
+    return form.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+}
+
+} // namespace
+
+profile::Profile valuesOfFiles(const std::optional<QByteArray> &config, const std::optional<QByteArray> &skinLoader)
+{
+    profile::Profile values;
+    if (config) {
+        const LineDocument document = LineDocument::fromBytes(*config);
+        values = profile::profileOfDocument(document, locateSettings(KeyOccurrences(document), {}));
+    }
+    if (skinLoader) {
+        const QString skin = skinNamedBy(LineDocument::fromBytes(*skinLoader));
+        if (!skin.isEmpty())
+            values.values.emplace_back(profile::kSkinName, skin);
+    }
+    return values;
+}
+
+std::optional<profile::Profile> packDefaults(const QByteArray &archive)
+{
+    const std::optional<QByteArray> config = archiveFileContent(archive, QStringLiteral("mods/mod_zarn.json"));
+    if (!config)
+        return std::nullopt;
+    return valuesOfFiles(config, archiveFileContent(archive, QStringLiteral("mod_zarn/skins/skinLoader.json")));
+}
+
+bool hasBackup(SettingsForm &form)
+{
+    return QFileInfo(configPath(form) + kBackupSuffix).isFile()
+        || QFileInfo(skinLoaderPath(form) + kBackupSuffix).isFile();
+}
+
+std::optional<profile::Profile> backupValues(SettingsForm &form)
+{
+    const std::optional<QByteArray> config = contentOf(configPath(form) + kBackupSuffix);
+    const std::optional<QByteArray> skinLoader = contentOf(skinLoaderPath(form) + kBackupSuffix);
+    if (!config && !skinLoader)
+        return std::nullopt;
+    return valuesOfFiles(config, skinLoader);
+}
+
+bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values)
+{
+    const profile::Outcome plan = profile::planProfile(form, values);
+    if (plan.changes.empty()) {
+        form.services().showMessage(profile::resultMessage(plan));
+        return false;
+    }
+    if (form.services().ask(question + QStringLiteral("\n\n") + changeList(plan.changes), Choices::yesNo)
+        != Answer::yes)
+        return false;
+    form.services().showMessage(profile::resultMessage(profile::applyProfile(form, values)));
+    return true;
+}
+
+} // namespace zarn

@@ -1,0 +1,31 @@
+#include "assembly/ZarnForm.h"
+
+#include "assembly/SettingsSources.h"
+#include "settings/ControlTable.h"
+
+namespace zarn {
+
+bool ZarnForm::canRestoreBackup()
+{
+    return form_.hasReadDocument() && hasBackup(form_);
+}
+
+void ZarnForm::restorePackDefaults()
+{
+    if (!canRestorePackDefaults())
+        return;
+    const std::optional<profile::Profile> defaults = packDefaults(installer_.archive());
+    if (!defaults)
+        throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
+    offerValues(form_, texts::packDefaultsQuestion, *defaults);
+}
+
+void ZarnForm::restoreBackup()
+{
+    if (!canRestoreBackup())
+        return;
+    if (const std::optional<profile::Profile> values = backupValues(form_))
+        offerValues(form_, texts::backupSettingsQuestion, *values);
+}
+
+} // namespace zarn

@@ -1,0 +1,45 @@
+#include "ui/RememberedPlaces.h"
+
+#include "document/GamePaths.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zarn {
+
+namespace {
+
+const QString kGameFolderKey = QStringLiteral("gameFolder");
+const QString kProfileFolderKey = QStringLiteral("profileFolder");
+
+} // namespace
+
+QString RememberedPlaces::gameFolder() const
+{
+    if (!store_)
+        return {};
+    const QString text = store_->value(kGameFolderKey).toString();
+    return !text.isEmpty() && QFileInfo(localPath(text)).isDir() ? text : QString();
+}
+
+void RememberedPlaces::keepGameFolder(const QString &folderText)
+{
+    if (store_ && store_->value(kGameFolderKey).toString() != folderText)
+        store_->setValue(kGameFolderKey, folderText);
+}
+
+QString RememberedPlaces::profileFolder() const
+{
+    if (!store_)
+        return {};
+    const QString folder = store_->value(kProfileFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void RememberedPlaces::keepProfileFolderOf(const QString &filePath)
+{
+    if (store_ && !filePath.isEmpty())
+        store_->setValue(kProfileFolderKey, QFileInfo(filePath).absolutePath());
+}
+
+} // namespace zarn

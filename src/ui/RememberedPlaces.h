@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+namespace zarn {
+
+// What the window remembers between starts, kept in the platform's usual place for a user's
+// program settings: the game folder of the last successful read, and the folder last used for a
+// settings profile. Nothing else is kept, and without a store nothing at all.
+class RememberedPlaces {
+public:
+    explicit RememberedPlaces(QSettings *store = nullptr)
+        : store_(store)
+    {
+    }
+
+    // The kept game folder text while it still names a folder on this system; empty otherwise.
+    QString gameFolder() const;
+    void keepGameFolder(const QString &folderText);
+    // The kept profile folder while it exists; empty otherwise.
+    QString profileFolder() const;
+    void keepProfileFolderOf(const QString &filePath);
+
+private:
+    QSettings *store_;
+};
+
+} // namespace zarn

@@ -1,0 +1,158 @@
+// The ways back: the mod pack's own values and the values of the backups an install left.
+#include "FormFixture.h"
+#include "InstallTestSupport.h"
+
+#include "assembly/SettingsSources.h"
+#include "assembly/UnsavedEdits.h"
+#include "install/ModPack.h"
+#include "settings/ControlTable.h"
+
+#include <QTemporaryDir>
+
+namespace zarn::test {
+namespace {
+
+class WaysBack : public InstallingFormFixture {
+protected:
+    void pickSkin(const QString &name)
+    {
+        form.userPick(c("skinLoader"), static_cast<int>(c("skinLoader").items().indexOf(name)));
+    }
+    // The player's own settings: a switch, a pair, a list, the seconds of a time, and the skin.
+    void editSeveral()
+    {
+        form.userClick(c("battleChat"));
+        type("Edit2", QStringLiteral("350"));
+        form.userPick(c("equipKey"), 6);
+        form.userPick(c("sixthSenseDuration1"), 4);
+        pickSkin(QStringLiteral("Juniper"));
+    }
+};
+
+TEST_F(WaysBack, ThePacksValuesAreThoseOfAFreshInstallation)
+{
+    const std::optional<profile::Profile> defaults = packDefaults(embeddedModPack());
+    ASSERT_TRUE(defaults);
+    const profile::Profile expected = valuesOfFiles(shippedConfig(), shippedSkinLoader());
+    EXPECT_EQ(defaults->values, expected.values);
+    ASSERT_FALSE(defaults->values.empty());
+    EXPECT_EQ(defaults->values.back().first, profile::kSkinName);
+    EXPECT_FALSE(packDefaults(QByteArray("not an archive")));
+}
+
+TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
+{
+    install();
+    readInstalled();
+    const QString packSkin = c("skinLoader").selectedText();
+    editSeveral();
+    save();
+    ASSERT_NE(folder.config(), shippedConfig());
+    ASSERT_NE(folder.skinLoader(), shippedSkinLoader());
+    readInstalled();
+    services.messages.clear();
+    services.answers = {Answer::yes};
+
+    assembled.restorePackDefaults();
+
+    ASSERT_EQ(services.questions.size(), 1);
+    const QStringList lines = services.questions[0].split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), texts::packDefaultsQuestion);
+    EXPECT_EQ(lines.size(), 2 + 5);
+    EXPECT_TRUE(services.questions[0].contains(
+        profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,350] → [2,100]")));
+    EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Перенесено настроек: 5.")});
+    EXPECT_EQ(c("skinLoader").selectedText(), packSkin);
+    // The save is the player's.
+    EXPECT_NE(folder.config(), shippedConfig());
+    save();
+    EXPECT_EQ(folder.config(), shippedConfig());
+    EXPECT_EQ(folder.skinLoader(), shippedSkinLoader());
+}
+
+TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
+{
+    install();
+    readInstalled();
+    editSeveral();
+    const LineDocument before = form.ConfigDocument;
+    services.answers = {Answer::no};
+    assembled.restorePackDefaults();
+    EXPECT_EQ(services.questions.size(), 1);
+    EXPECT_EQ(form.ConfigDocument.lines(), before.lines());
+    EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Juniper"));
+}
+
+TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
+{
+    // An install answered yes, for comparison.
+    GameFolder other;
+    {
+        FakeServices otherServices;
+        ZarnForm otherForm(otherServices);
+        otherForm.installer().options().temporaryBase = temporaryBase.path();
+        SettingsForm &f = otherForm.form();
+        f.control(QStringLiteral("edSelected")).setText(other.fieldText());
+        f.userClick(f.control(QStringLiteral("Button3")));
+        f.userClick(f.control(QStringLiteral("Button1")));
+        f.userClick(f.control(QStringLiteral("battleChat")));
+        f.userPick(f.control(QStringLiteral("equipKey")), 6);
+        f.userPick(f.control(QStringLiteral("skinLoader")),
+            static_cast<int>(f.control(QStringLiteral("skinLoader")).items().indexOf(QStringLiteral("Juniper"))));
+        f.userClick(f.control(QStringLiteral("btnsav")));
+        otherServices.yesAnswer = true;
+        f.userClick(f.control(QStringLiteral("Button3")));
+        ASSERT_EQ(otherServices.messages.last(), QString::fromUtf8("Перенесено настроек: 3."));
+    }
+
+    // The same here, answered no, and then the backup's values from the menu.
+    install();
+    readInstalled();
+    EXPECT_FALSE(assembled.canRestoreBackup());
+    form.userClick(c("battleChat"));
+    form.userPick(c("equipKey"), 6);
+    pickSkin(QStringLiteral("Juniper"));
+    save();
+    services.answers = {Answer::no};
+    install();
+    readInstalled();
+    ASSERT_TRUE(assembled.canRestoreBackup());
+    const QByteArray configBackup = readFile(folder.configPath() + QStringLiteral(".bak"));
+    const QByteArray skinLoaderBackup = readFile(folder.skinLoaderPath() + QStringLiteral(".bak"));
+    services.questions.clear();
+    services.answers = {Answer::yes};
+
+    assembled.restoreBackup();
+
+    EXPECT_TRUE(services.questions.value(0).startsWith(texts::backupSettingsQuestion + QStringLiteral("\n\n")));
+    save();
+    EXPECT_EQ(folder.config(), other.config());
+    EXPECT_EQ(folder.skinLoader(), other.skinLoader());
+    // The backups are only read.
+    EXPECT_EQ(readFile(folder.configPath() + QStringLiteral(".bak")), configBackup);
+    EXPECT_EQ(readFile(folder.skinLoaderPath() + QStringLiteral(".bak")), skinLoaderBackup);
+}
+
+TEST_F(WaysBack, NothingToChangeIsSaidWithoutAQuestion)
+{
+    install();
+    readInstalled();
+    assembled.restorePackDefaults();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 0."));
+}
+
+TEST_F(WaysBack, NeitherWorksBeforeARead)
+{
+    install();
+    services.messages.clear();
+    EXPECT_FALSE(assembled.canRestorePackDefaults());
+    EXPECT_FALSE(assembled.canRestoreBackup());
+    assembled.restorePackDefaults();
+    assembled.restoreBackup();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_TRUE(services.messages.isEmpty());
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,86 @@
+// The window starts with the game folder of the last successful read, and never touches the real
+// user's settings in a test: every store here is a file of its own.
+#include "TestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "ui/RememberedPlaces.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace zarn::test {
+namespace {
+
+class RememberedPlacesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<QSettings> store()
+    {
+        return std::make_unique<QSettings>(dir.filePath(QStringLiteral("zarn-settings.ini")), QSettings::IniFormat);
+    }
+    // A new window over the store, as at a start of the program.
+    QString startingFolder()
+    {
+        FakeServices services;
+        MainWindow window(&services);
+        auto kept = store();
+        window.rememberIn(kept.get());
+        return window.form().control(QStringLiteral("edSelected")).text();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFolder)
+{
+    const QString defaultFolder = startingFolder();
+    EXPECT_EQ(defaultFolder, QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    GameFolder game;
+    {
+        FakeServices services;
+        MainWindow window(&services);
+        auto kept = store();
+        window.rememberIn(kept.get());
+        Control &folder = window.form().control(QStringLiteral("edSelected"));
+        // A read that finds no file is not kept.
+        folder.setText(game.fieldText());
+        window.form().userClick(window.form().control(QStringLiteral("Button1")));
+        EXPECT_FALSE(window.form().hasReadDocument());
+        game.installShippedFiles();
+        window.form().userClick(window.form().control(QStringLiteral("Button1")));
+        ASSERT_TRUE(window.form().hasReadDocument());
+        folder.setText(QStringLiteral("typed after the read"));
+    }
+    EXPECT_EQ(startingFolder(), game.fieldText());
+
+    ASSERT_TRUE(QDir(game.root()).removeRecursively());
+    EXPECT_EQ(startingFolder(), defaultFolder);
+}
+
+TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)
+{
+    auto kept = store();
+    RememberedPlaces places(kept.get());
+    EXPECT_EQ(places.profileFolder(), QString());
+    QTemporaryDir profiles;
+    places.keepProfileFolderOf(profiles.filePath(QStringLiteral("mine.json")));
+    EXPECT_EQ(RememberedPlaces(store().get()).profileFolder(), profiles.path());
+    places.keepProfileFolderOf(QString()); // a cancelled dialog
+    EXPECT_EQ(places.profileFolder(), profiles.path());
+    profiles.remove();
+    EXPECT_EQ(places.profileFolder(), QString());
+}
+
+TEST_F(RememberedPlacesTest, WithoutAStoreNothingIsKept)
+{
+    RememberedPlaces places;
+    places.keepGameFolder(QStringLiteral("/"));
+    places.keepProfileFolderOf(QStringLiteral("/tmp/x.json"));
+    EXPECT_EQ(places.gameFolder(), QString());
+    EXPECT_EQ(places.profileFolder(), QString());
+}
+
+} // namespace
+} // namespace zarn::test
