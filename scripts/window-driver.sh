@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the scripts that play the real Linux window as a player would (after
 # virtual-display.sh): starting the program, finding its window and message boxes, clicking,
-# typing the game folder and answering the boxes.
+# typing the game folder, answering the boxes and closing the window as a title bar's close button
+# does.
 #
 # The caller sets `work` (a private folder for the run) and `shots` (empty, or where to keep the
 # pictures); the functions set and use `app_pid` and `window` (the running program and its main
@@ -43,6 +44,7 @@ start_window() {
 # Window-relative places of the controls come from the window layout (the control table).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
+window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
 # The game folder, typed into its field with the backslash the folder dialog would add.
 type_game_folder() {
@@ -106,4 +108,60 @@ expect_messages() { # log expected-roles...
   local expected
   expected="$(printf '%s\n' "$@")"
   [[ "$(cat "$log")" == "$expected" ]] || fail "$(basename "$log" .txt): expected the boxes '$expected', saw '$(cat "$log")'"
+}
+
+# Asks the window to close as the close button of its title bar does: the window manager's
+# WM_DELETE_WINDOW message, sent by hand since the virtual display runs no window manager.
+close_window() {
+  python3 - "$window" <<'EOF'
+import ctypes
+import sys
+
+xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XInternAtom.restype = ctypes.c_ulong
+xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+xlib.XFlush.argtypes = [ctypes.c_void_p]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):  # XEvent: every event is padded to 24 longs
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+display = xlib.XOpenDisplay(None)
+if not display:
+    sys.exit("no display")
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = int(sys.argv[1])
+event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+if not xlib.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event)):
+    sys.exit("the close message was not sent")
+xlib.XFlush(display)
+xlib.XCloseDisplay(display)
+EOF
+}
+
+# Waits up to ten seconds for the program to end and fails unless it ended with status 0.
+expect_program_end() {
+  local status=0
+  for _ in $(seq 100); do
+    [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] && break
+    sleep 0.1
+  done
+  [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] || fail "the program did not end"
+  wait "$app_pid" || status=$?
+  app_pid=""
+  ((status == 0)) || fail "the program ended with status $status"
 }
