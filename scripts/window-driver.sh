@@ -14,7 +14,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # caller's TOOLS, is missing.
 require_display_tools() {
   local tool
-  for tool in Xvfb xdotool xprop xdpyinfo import "$@"; do
+  for tool in Xvfb xdotool xprop xdpyinfo import xclip "$@"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 77; }
   done
 }
@@ -46,12 +46,24 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
 window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
-# The game folder, typed into its field with the backslash the folder dialog would add.
+# The game folder, typed into its field with the backslash the folder dialog would add. xdotool
+# types a letter that the keyboard map lacks (every Cyrillic one) by mapping it onto a spare key
+# for the moment of the key press; when the machine is busy the program may look the key up after
+# the map has changed again and get another letter or none. So the field is copied back through
+# the clipboard and typed again until it holds the folder.
 type_game_folder() {
-  click 140 26
-  xdotool key ctrl+a BackSpace
-  # Typed slowly: xdotool drops Cyrillic letters typed in quick succession.
-  xdotool type --delay 80 "$1\\"
+  local typed=""
+  for _ in 1 2 3; do
+    click 140 26
+    xdotool key ctrl+a BackSpace
+    # Typed slowly, which makes a lost letter rare.
+    xdotool type --delay 80 "$1\\"
+    xdotool key ctrl+a ctrl+c End
+    typed="$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)"
+    [[ "$typed" == "$1\\" ]] && return 0
+    echo "the game folder field held '$typed': typed again" >&2
+  done
+  fail "the game folder could not be typed"
 }
 
 # The line after "scrollSensitivity": { (its switch) without blanks: "enable":true, or false.
