@@ -32,90 +32,26 @@ while (($#)); do
 done
 [[ -x "$program" && -d "$modpack/res_mods" && "$carry" =~ ^(yes|no)$ ]] \
   || { echo "usage: $0 --program PATH --modpack DIR [--carry yes|no]" >&2; exit 2; }
-for tool in Xvfb xdotool xprop xdpyinfo import; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
+require_display_tools
+# The carry-over question: Enter answers yes (the default button), Escape no.
+carry_key=$([[ "$carry" == yes ]] && echo Return || echo Escape)
 
 work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
+trap end_window_run EXIT
 start_virtual_display 120 || fail "no virtual display"
 
-# The player's game folder, and private homes for everything the program may write besides it.
+# The player's game folder; the program's other homes are private to the run.
 game="$work/Мир танков"
-mkdir -p "$game" "$work/home" "$work/tmp"
+mkdir -p "$game"
 mods="$game/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 shipped_mods="$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 
-mkdir -p -m 700 "$work/runtime"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-app_pid=$!
-window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
-[[ -n "$window" ]] || fail "the window did not show"
-sleep 0.5
-
-# Window-relative places of the controls (from the window layout).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
-
-# Waits for the message boxes that an action brings up and answers each with Enter (the question
-# whether to carry the settings over with Enter for yes, Escape for no); returns once no box has
-# shown for a second. Each box's role goes to the log, and its picture to the work folder (kept
-# with --shots). The busy dialog of the install closes by itself.
-boxes=0
-answer_boxes() {
-  local log="$1" quiet=0 deadline=$((SECONDS + 60)) box role
-  : >"$log"
-  while ((quiet < 10)); do
-    ((SECONDS < deadline)) || fail "a message box did not go away"
-    box="$(other_windows | head -n 1)"
-    if [[ -z "$box" ]]; then
-      quiet=$((quiet + 1))
-      sleep 0.1
-      continue
-    fi
-    quiet=0
-    role="$(xprop -id "$box" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')"
-    if [[ "$role" == busy ]]; then
-      sleep 0.1
-      continue
-    fi
-    sleep 0.3
-    boxes=$((boxes + 1))
-    import -window "$box" "$work/box$boxes.png" 2>/dev/null || true
-    [[ -n "$shots" ]] && cp "$work/box$boxes.png" "$shots/$(basename "$log" .txt)-box$boxes.png"
-    echo "$role" >>"$log"
-    if [[ "$role" == question && "$carry" == no ]]; then
-      xdotool key Escape
-    else
-      xdotool key Return
-    fi
-    sleep 0.3
-  done
-}
-
-expect_messages() { # log expected-roles...
-  local log="$1"
-  shift
-  local expected
-  expected="$(printf '%s\n' "$@")"
-  [[ "$(cat "$log")" == "$expected" ]] || fail "$(basename "$log" .txt): expected the boxes '$expected', saw '$(cat "$log")'"
-}
-
-# The game folder, typed into its field with the backslash the folder dialog would add.
-click 140 26
-xdotool key ctrl+a BackSpace
-# Typed slowly: xdotool drops Cyrillic letters typed in quick succession.
-xdotool type --delay 80 "$game\\"
+start_window "$program"
+type_game_folder "$game"
 
 # 1. Install into the empty folder.
 click 244 52 # "Установить Zarn"
@@ -127,7 +63,6 @@ diff -r "$modpack/res_mods" "$game/res_mods" >/dev/null || fail "the first insta
 click 160 84 # "Считать данные"
 answer_boxes "$work/read.txt"
 expect_messages "$work/read.txt"
-scroll_enable() { awk '/"scrollSensitivity": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":true,' ]] || fail "the shipped file should have the wheel switch on"
 click 337 37 # the check box "Прокрутка колесиком мыши"
 click 160 244 # "Сохранить изменения"
@@ -141,7 +76,7 @@ cp "$mods/mod_zarn.json" "$saved"
 # from the saved one, so the window asks whether to carry the settings over.
 printf 'mine\n' >"$game/res_mods/player.txt"
 click 244 52
-answer_boxes "$work/install2.txt"
+answer_boxes "$work/install2.txt" "$carry_key"
 if [[ "$carry" == yes ]]; then
   # Installed, the question, and how many settings were carried.
   expect_messages "$work/install2.txt" message question message

@@ -1,0 +1,179 @@
+# shellcheck shell=bash
+# Sourced by the scripts that play the real Linux window as a player would (after
+# virtual-display.sh): starting the program, finding its window and message boxes, clicking,
+# typing the game folder, answering the boxes and closing the window as a title bar's close button
+# does.
+#
+# The caller sets `work` (a private folder for the run) and `shots` (empty, or where to keep the
+# pictures); the functions set and use `app_pid` and `window` (the running program and its main
+# window) and `xvfb_pid` (the virtual display).
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# Exits with 77, which ctest counts as a skip, when a tool that drives the window, or one of the
+# caller's TOOLS, is missing.
+require_display_tools() {
+  local tool
+  for tool in Xvfb xdotool xprop xdpyinfo import xclip "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 77; }
+  done
+}
+
+# Ends what the run started and removes its folder; the callers' EXIT trap.
+end_window_run() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Starts the program and waits for its window. HOME, the settings the program remembers, TMPDIR and
+# the runtime folder are private to the run, so that anything the program writes besides the game
+# folder can be seen and nothing of the machine's own leaks in.
+start_window() {
+  local program="$1"
+  mkdir -p "$work/home" "$work/tmp"
+  mkdir -p -m 700 "$work/runtime"
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    "$program" >>"$work/program.log" 2>&1 &
+  app_pid=$!
+  window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
+  [[ -n "$window" ]] || fail "the window did not show"
+  sleep 0.5
+}
+
+# Window-relative places of the controls come from the window layout (the control table).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
+window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
+
+# The game folder, typed into its field with the backslash the folder dialog would add. xdotool
+# types a letter that the keyboard map lacks (every Cyrillic one) by mapping it onto a spare key
+# for the moment of the key press; when the machine is busy the program may look the key up after
+# the map has changed again and get another letter or none. So the field is copied back through
+# the clipboard and typed again until it holds the folder.
+type_game_folder() {
+  local typed=""
+  for _ in 1 2 3; do
+    click 140 26
+    xdotool key ctrl+a BackSpace
+    # Typed slowly, which makes a lost letter rare.
+    xdotool type --delay 80 "$1\\"
+    xdotool key ctrl+a ctrl+c End
+    typed="$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)"
+    [[ "$typed" == "$1\\" ]] && return 0
+    echo "the game folder field held '$typed': typed again" >&2
+  done
+  fail "the game folder could not be typed"
+}
+
+# The line after "scrollSensitivity": { (its switch) without blanks: "enable":true, or false.
+scroll_enable() { awk '/"scrollSensitivity": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
+
+# Waits for the message boxes that an action brings up and answers them; returns once no box has
+# shown for a second. Messages and errors are answered with Enter. Each question takes the next of
+# KEYS (xdotool key names, several separated by blanks: "Tab Return" presses the button after the
+# default one); a question beyond them is answered with Escape, the answer that changes nothing.
+# Each box's window role goes to LOG, and a picture of the screen with the box over the window to
+# the work folder (kept in the shots folder as NAME-boxN.png, NAME being LOG's name). The busy
+# dialog of the install closes by itself.
+boxes=0
+answer_boxes() {
+  local log="$1" quiet=0 deadline=$((SECONDS + 60)) box role keys
+  shift
+  : >"$log"
+  while ((quiet < 10)); do
+    ((SECONDS < deadline)) || fail "a message box did not go away"
+    box="$(other_windows | head -n 1)"
+    if [[ -z "$box" ]]; then
+      quiet=$((quiet + 1))
+      sleep 0.1
+      continue
+    fi
+    quiet=0
+    role="$(xprop -id "$box" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')"
+    if [[ "$role" == busy ]]; then
+      sleep 0.1
+      continue
+    fi
+    sleep 0.3
+    boxes=$((boxes + 1))
+    import -window root "$work/box$boxes.png" 2>/dev/null || true
+    [[ -n "$shots" ]] && cp "$work/box$boxes.png" "$shots/$(basename "$log" .txt)-box$boxes.png"
+    echo "$role" >>"$log"
+    if [[ "$role" == question ]]; then
+      keys="${1:-Escape}"
+      (($#)) && shift
+      # shellcheck disable=SC2086 # each word is one key
+      xdotool key --delay 150 $keys
+    else
+      xdotool key Return
+    fi
+    sleep 0.3
+  done
+}
+
+# Fails unless the boxes that LOG recorded had exactly the ROLES, in that order (none when no
+# role is given).
+expect_messages() { # log expected-roles...
+  local log="$1"
+  shift
+  local expected
+  expected="$(printf '%s\n' "$@")"
+  [[ "$(cat "$log")" == "$expected" ]] || fail "$(basename "$log" .txt): expected the boxes '$expected', saw '$(cat "$log")'"
+}
+
+# Asks the window to close as the close button of its title bar does: the window manager's
+# WM_DELETE_WINDOW message, sent by hand since the virtual display runs no window manager.
+close_window() {
+  python3 - "$window" <<'EOF'
+import ctypes
+import sys
+
+xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+xlib.XOpenDisplay.restype = ctypes.c_void_p
+xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+xlib.XInternAtom.restype = ctypes.c_ulong
+xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+xlib.XFlush.argtypes = [ctypes.c_void_p]
+xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):  # XEvent: every event is padded to 24 longs
+    _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+display = xlib.XOpenDisplay(None)
+if not display:
+    sys.exit("no display")
+event = Event()
+event.message.type = 33  # ClientMessage
+event.message.window = int(sys.argv[1])
+event.message.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.message.format = 32
+event.message.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+if not xlib.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event)):
+    sys.exit("the close message was not sent")
+xlib.XFlush(display)
+xlib.XCloseDisplay(display)
+EOF
+}
+
+# Waits up to ten seconds for the program to end and fails unless it ended with status 0.
+expect_program_end() {
+  local status=0
+  for _ in $(seq 100); do
+    [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] && break
+    sleep 0.1
+  done
+  [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] || fail "the program did not end"
+  wait "$app_pid" || status=$?
+  app_pid=""
+  ((status == 0)) || fail "the program ended with status $status"
+}
