@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zarn {
 
 namespace {
@@ -66,15 +68,43 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
     return changes;
 }
 
+namespace {
+
+// A value as the player reads it: a switch on or off, anything else as short JSON, a dash for none.
+QString shownValue(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? texts::switchedOn : texts::switchedOff;
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("—");
+    return profile::compactValue(value);
+}
+
+// The caption of the tab page that holds the setting's control, if it has one of its own name.
+QString pageOf(const QString &name)
+{
+    const ControlEntry *entry = findControlEntry(name);
+    const ControlEntry *page = entry ? findControlEntry(entry->parent) : nullptr;
+    return page ? page->caption : QString();
+}
+
+} // namespace
+
 QString changeList(const std::vector<profile::Change> &changes)
 {
     constexpr size_t kShown = 10;
+    const size_t shown = std::min(changes.size(), kShown);
+    QStringList captions;
+    for (size_t i = 0; i < shown; ++i)
+        captions << profile::captionOf(changes[i].name);
     QStringList lines;
-    for (size_t i = 0; i < changes.size() && i < kShown; ++i) {
+    for (size_t i = 0; i < shown; ++i) {
         const profile::Change &change = changes[i];
-        lines << QStringLiteral("%1: %2 → %3")
-                     .arg(profile::captionOf(change.name), profile::compactValue(change.before),
-                         profile::compactValue(change.after));
+        QString caption = captions.at(static_cast<qsizetype>(i));
+        // Several sections have a switch of the same caption: the page tells them apart.
+        if (const QString page = pageOf(change.name); captions.count(caption) > 1 && !page.isEmpty())
+            caption += QStringLiteral(" (%1)").arg(page);
+        lines << QStringLiteral("%1: %2 → %3").arg(caption, shownValue(change.before), shownValue(change.after));
     }
     if (changes.size() > kShown)
         lines << texts::moreChanges.arg(changes.size() - kShown);

@@ -36,6 +36,8 @@ const QString skinLoaderChangedOnDisk = QString::fromUtf8(
     "Файл skinLoader.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
 const QString saveChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json?");
 const QString moreChanges = QString::fromUtf8("и ещё %1");
+const QString switchedOn = QString::fromUtf8("вкл.");
+const QString switchedOff = QString::fromUtf8("выкл.");
 const QString packDefaultsItem = QString::fromUtf8("Вернуть значения модификации по умолчанию…");
 const QString backupSettingsItem = QString::fromUtf8("Перенести настройки из резервной копии…");
 const QString packDefaultsQuestion = QString::fromUtf8("Вернуть значения модификации по умолчанию?");

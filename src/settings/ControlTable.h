@@ -77,6 +77,8 @@ extern const QString configChangedOnDisk;
 extern const QString skinLoaderChangedOnDisk;
 extern const QString saveChangesQuestion; // followed by the changes, one a line
 extern const QString moreChanges; // %1: how many changes the list leaves out
+extern const QString switchedOn; // a switch's value in a list of changes
+extern const QString switchedOff;
 // The bottom panel's ways back: the pack's own values and the values of the backups.
 extern const QString packDefaultsItem;
 extern const QString backupSettingsItem;

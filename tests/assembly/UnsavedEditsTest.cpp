@@ -62,8 +62,13 @@ TEST_F(UnsavedEdits, TheQuestionListsTenChangesByCaptionAndCountsTheRest)
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(
         lines[2], profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,100] → [2,350]"));
-    EXPECT_EQ(lines[3], profile::captionOf(QStringLiteral("battleChat")) + QString::fromUtf8(": true → false"));
+    // Switches read on and off; a caption that stands more than once names its page.
+    EXPECT_EQ(
+        lines[3], profile::captionOf(QStringLiteral("battleChat")) + QString::fromUtf8(" (Чат в бою): вкл. → выкл."));
     EXPECT_EQ(lines[12], QString::fromUtf8("и ещё 2"));
+    // A setting the file did not hold shows a dash.
+    EXPECT_EQ(changeList({{QStringLiteral("hourOffset"), QJsonValue(), 3}}),
+        profile::captionOf(QStringLiteral("hourOffset")) + QString::fromUtf8(": — → 3"));
 }
 
 TEST_F(UnsavedEdits, ClosingAsksAndEachAnswerDoesWhatItSays)

@@ -44,7 +44,7 @@ TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(services.questions[0].startsWith(texts::saveChangesQuestion + QStringLiteral("\n\n")));
-    EXPECT_TRUE(services.questions[0].contains(QString::fromUtf8(": true → false")));
+    EXPECT_TRUE(services.questions[0].contains(QString::fromUtf8(": вкл. → выкл.")));
     EXPECT_EQ(folder.config(), onDisk);
 
     services.answers = {Answer::no};
