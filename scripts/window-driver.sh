@@ -51,6 +51,13 @@ window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | gre
 # for the moment of the key press; when the machine is busy the program may look the key up after
 # the map has changed again and get another letter or none. So the field is copied back through
 # the clipboard and typed again until it holds the folder.
+# What the game folder field holds, copied out through the clipboard.
+game_folder_field() {
+  click 140 26
+  xdotool key ctrl+a ctrl+c End
+  timeout 10 xclip -o -selection clipboard 2>/dev/null || true
+}
+
 type_game_folder() {
   local typed=""
   for _ in 1 2 3; do

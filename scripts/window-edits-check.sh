@@ -14,6 +14,8 @@
 #                    (Enter, the default; Escape too) writes nothing and keeps the edits, Да writes
 #   close            closing the window with unsaved edits asks first: Отмена (Escape) stays, Нет
 #                    closes without writing, Да saves and closes; a read with no edit closes at once
+#   remember         the next start shows the game folder of the last read, and the default folder
+#                    once that folder is gone
 #
 #   scripts/window-edits-check.sh --program PATH --modpack DIR [--case NAME] [--shots DIR]
 #
@@ -26,7 +28,7 @@ set -euo pipefail
 
 program=""
 modpack=""
-cases=(install-refresh before-install changed-on-disk close)
+cases=(install-refresh before-install changed-on-disk close remember)
 shots=""
 while (($#)); do
   case "$1" in
@@ -37,7 +39,7 @@ while (($#)); do
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
-[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^(install-refresh|before-install|changed-on-disk|close)$ ]] \
+[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^(install-refresh|before-install|changed-on-disk|close|remember)$ ]] \
   || { echo "usage: $0 --program PATH --modpack DIR [--case install-refresh|before-install|changed-on-disk|close] [--shots DIR]" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
@@ -292,6 +294,28 @@ case_close() {
   expect_messages "$work/close-yes.txt" question message
   expect_program_end
   [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] || fail "Да at the question did not save the edit"
+}
+
+case_remember() {
+  new_game_folder remember installed
+
+  # The folder of a read is the next start's; a kept folder that is gone gives the default again.
+  start_window "$program"
+  local default_folder
+  default_folder="$(game_folder_field)"
+  type_game_folder "$game"
+  read_button
+  answer_boxes "$work/remember-read.txt"
+  expect_messages "$work/remember-read.txt"
+  close_window
+  expect_program_end
+  start_window "$program"
+  [[ "$(game_folder_field)" == "$game\\" ]] || fail "the next start does not show the folder read: '$(game_folder_field)'"
+  end_program
+  rm -rf "$work/remember"
+  start_window "$program"
+  [[ "$(game_folder_field)" == "$default_folder" ]] || fail "a kept folder that is gone did not give the default"
+  end_program
 }
 
 for name in "${cases[@]}"; do
