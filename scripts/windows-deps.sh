@@ -127,8 +127,14 @@ wine_ready() {
 }
 
 # --- qtbase -------------------------------------------------------------------------------------------
+# Only what the two programs and their tests use is built, and for size: the players download it.
+# Each switch below turns off a module, plugin or widget that neither program touches (none of their
+# classes appears in src/ or tests/); what the player sees (the windows platform plugin, the
+# windowsvista style, accessibility, the file dialog, message boxes, tooltips, PNG and BMP
+# pictures, rich-text labels) stays. FreeType stays too: the offscreen platform that the widget
+# tests run on draws with it.
 qt_options=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
@@ -136,6 +142,25 @@ qt_options=(
   -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
+  # Platform plugins, fonts and painting the programs never use.
+  -DFEATURE_direct2d=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  # Core parts without a user: time zones (only local time is shown), other calendars, the
+  # built-in MIME database (the file dialogs filter by name), shared memory, the command-line parser.
+  -DFEATURE_timezone=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_hijricalendar=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_sharedmemory=OFF
+  -DFEATURE_systemsemaphore=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_sha3_fast=OFF
+  # Widgets, dialogs and styles that no window of ours shows.
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_treewidget=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_style_fusion=OFF
 )
 qt_version=$(source_version qt6-base-dev)
 qt_prefix=$cache/qtbase-$qt_version-$(key "${qt_options[*]}")
@@ -178,8 +203,9 @@ fi
 blake_renames="-Dblake2s=archive_blake2s -Dblake2s_init=archive_blake2s_init \
 -Dblake2s_init_key=archive_blake2s_init_key -Dblake2s_init_param=archive_blake2s_init_param \
 -Dblake2s_update=archive_blake2s_update -Dblake2s_final=archive_blake2s_final"
+# Built for size with one section per function, so that the programs' links drop what they never call.
 archive_options=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG"
   -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF
   -DENABLE_BZip2=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_LZO=OFF -DENABLE_LZ4=OFF
   -DENABLE_LIBB2=OFF -DENABLE_CNG=OFF -DENABLE_ICONV=OFF -DENABLE_ACL=OFF -DENABLE_XATTR=OFF
@@ -187,7 +213,7 @@ archive_options=(
   -DENABLE_ZLIB=ON -DZLIB_USE_STATIC_LIBS=ON
 )
 archive_version=$(source_version libarchive-dev)
-archive_prefix=$cache/libarchive-$archive_version-$(key "${archive_options[*]} $blake_renames")
+archive_prefix=$cache/libarchive-$archive_version-$(key "${archive_options[*]} $blake_renames sections")
 if [ ! -f "$archive_prefix/.complete" ]; then
   log "building libarchive $archive_version into $archive_prefix"
   src=$(fetch_source libarchive "$archive_version")
@@ -196,7 +222,8 @@ if [ ! -f "$archive_prefix/.complete" ]; then
   wine_ready
   # Its configure runs small check programs; under a cross build that needs Wine to run them.
   configure_for_windows libarchive "$src" "$build" "$archive_prefix" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_C_FLAGS="$blake_renames" "${archive_options[@]}"
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_C_FLAGS="$blake_renames -ffunction-sections -fdata-sections" \
+    "${archive_options[@]}"
   cmake --build "$build" --parallel "$jobs" --target archive_static
   mkdir -p "$archive_prefix/lib" "$archive_prefix/include"
   cp "$build/libarchive/libarchive.a" "$archive_prefix/lib/libarchive_static.a" 2>/dev/null ||
