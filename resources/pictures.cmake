@@ -37,6 +37,10 @@ add_executable(zarn-make-pictures
   ${ZARN_PICTURE_TOOL_DIR}/SkinThemes.cpp
   ${ZARN_PICTURE_TOOL_DIR}/SkinThemes.h)
 target_link_libraries(zarn-make-pictures PRIVATE Qt6::Gui zarn_common)
+if(NOT ZARN_BUILD_TESTS)
+  # A build of the programs alone (the release preset) makes it only when zarn-pictures is asked for.
+  set_target_properties(zarn-make-pictures PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 add_custom_target(zarn-pictures
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:zarn-make-pictures>
           ${CMAKE_CURRENT_SOURCE_DIR}
