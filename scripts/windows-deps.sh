@@ -151,12 +151,13 @@ qt_options=(
   -DFEATURE_timezone=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
   -DFEATURE_hijricalendar=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_sharedmemory=OFF
   -DFEATURE_systemsemaphore=OFF -DFEATURE_commandlineparser=OFF -DFEATURE_sha3_fast=OFF
-  # Widgets, dialogs and styles that no window of ours shows.
+  # Widgets, dialogs and styles that no window of ours shows (QInputDialog stays: the windowsvista
+  # style refers to it).
   -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
   -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
   -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
   -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF -DFEATURE_tablewidget=OFF
