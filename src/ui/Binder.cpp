@@ -215,6 +215,8 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
 
 void Binder::moveFocusTo(Control &control)
 {
+    if (!widgets_.contains(&control) && widgetNeeded)
+        widgetNeeded(control);
     QWidget *widget = widgets_.value(&control);
     if (!widget)
         return;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -21,6 +22,10 @@ public:
     void bind(Control &control, QWidget *widget);
     // Draws the control's whole state on its widget.
     void draw(const Control &control);
+
+    // Asked to make and bind the widget of a control that has none yet, when the form moves the
+    // focus to it.
+    std::function<void(const Control &)> widgetNeeded;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

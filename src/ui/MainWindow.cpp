@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "assembly/ZarnForm.h"
+#include "settings/Control.h"
 #include "settings/ControlTable.h"
 #include "ui/Binder.h"
 #include "ui/ProfileMenu.h"
@@ -9,7 +10,9 @@
 #include "ui/WindowFont.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <algorithm>
 
@@ -86,28 +89,92 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::buildControls()
 {
     binder_ = std::make_unique<Binder>(form());
+    binder_->widgetNeeded = [this](const Control &control) { controlWidget(control.name()); };
+    // The window's own controls, the page control and its pages; the pages stay empty for now.
+    std::vector<const ControlEntry *> built;
     for (const ControlEntry &entry : controlTable()) {
+        if (entry.onTabPage())
+            continue;
         QWidget *parent = entry.parent.isEmpty() ? this : widgets_.value(entry.parent);
-        widgets_.insert(entry.name, createControlWidget(entry, parent));
+        QWidget *widget = createControlWidget(entry, parent);
+        widgets_.insert(entry.name, widget);
+        built.push_back(&entry);
+        if (entry.kind == ControlKind::TabSheet) {
+            unbuiltPages_.insert(entry.name);
+            widget->installEventFilter(this);
+        }
     }
     // Bound only when all exist, so that the page control has its pages when it is drawn.
-    for (const ControlEntry &entry : controlTable())
-        binder_->bind(form().control(entry.name), widgets_.value(entry.name));
+    for (const ControlEntry *entry : built)
+        binder_->bind(form().control(entry->name), widgets_.value(entry->name));
     attachProfileMenu(widgets_.value(QStringLiteral("Panel1")), *logic_);
+    // The page that the window opens on is filled at once.
+    for (const ControlEntry &entry : controlTable())
+        if (entry.kind == ControlKind::PageControl)
+            if (auto *pages = qobject_cast<QTabWidget *>(widgets_.value(entry.name)); pages && pages->currentWidget())
+                buildPage(pages->currentWidget()->objectName());
+}
+
+void MainWindow::buildPage(const QString &page)
+{
+    if (!unbuiltPages_.remove(page))
+        return;
+    QWidget *pageWidget = widgets_.value(page);
+    pageWidget->removeEventFilter(this);
+    std::vector<const ControlEntry *> built;
+    for (const ControlEntry &entry : controlTable()) {
+        if (entry.parent != page)
+            continue;
+        widgets_.insert(entry.name, createControlWidget(entry, pageWidget));
+        built.push_back(&entry);
+    }
+    for (const ControlEntry *entry : built) {
+        QWidget *widget = widgets_.value(entry->name);
+        binder_->bind(form().control(entry->name), widget);
+        // Children made on a page that is already on screen do not show by themselves.
+        if (pageWidget->isVisible())
+            widget->show();
+    }
+    chainTabOrder();
+}
+
+QWidget *MainWindow::controlWidget(const QString &name) const
+{
+    if (QWidget *widget = widgets_.value(name))
+        return widget;
+    const ControlEntry *entry = findControlEntry(name);
+    if (!entry || !unbuiltPages_.contains(entry->parent))
+        return nullptr;
+    // To its callers the page has always been there; it is only made late.
+    const_cast<MainWindow *>(this)->buildPage(entry->parent);
+    return widgets_.value(name);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page about to be drawn for the first time, whether the player or the program turned to it.
+    if (event->type() == QEvent::Show && unbuiltPages_.contains(watched->objectName()))
+        buildPage(watched->objectName());
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::chainTabOrder()
 {
     // The window's own controls in their order; the controls of each page follow the page control.
+    // A page not built yet has no controls in the chain; it is chained anew once it is built.
     std::vector<QWidget *> chain;
+    auto add = [this, &chain](const ControlEntry &entry) {
+        if (QWidget *widget = widgets_.value(entry.name))
+            chain.push_back(widget);
+    };
     for (const ControlEntry *stop : tabStops(QString())) {
-        chain.push_back(widgets_.value(stop->name));
+        add(*stop);
         if (stop->kind != ControlKind::PageControl)
             continue;
         for (const ControlEntry &page : controlTable())
             if (page.kind == ControlKind::TabSheet)
                 for (const ControlEntry *child : tabStops(page.name))
-                    chain.push_back(widgets_.value(child->name));
+                    add(*child);
     }
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);

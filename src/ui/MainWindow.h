@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 
@@ -29,15 +30,20 @@ public:
     // starts from the game folder kept there when it still exists.
     void rememberIn(QSettings *store);
 
-    // The widget of a control of the table, by its name.
-    QWidget *controlWidget(const QString &name) const { return widgets_.value(name); }
+    // The widget of a control of the table, by its name. A page that was not shown yet is built
+    // when one of its controls is asked for.
+    QWidget *controlWidget(const QString &name) const;
 
 protected:
     // Unsaved edits are never dropped silently: the player saves them, drops them or stays.
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
+    // Makes, binds and chains the controls of one tab page; a page is built once, the first time
+    // it is shown or one of its controls is needed, so that the start pays only for the page shown.
+    void buildPage(const QString &page);
     void chainTabOrder();
     void centreOnScreen();
 
@@ -46,6 +52,7 @@ private:
     std::unique_ptr<ZarnForm> logic_;
     std::unique_ptr<Binder> binder_;
     QHash<QString, QWidget *> widgets_;
+    QSet<QString> unbuiltPages_;
 };
 
 } // namespace zarn

@@ -103,8 +103,21 @@ QStringList tableTabOrder(const QString &parent)
     return names;
 }
 
-TEST_F(StartStateTest, TabKeyFollowsTheTabOrderOfEachParent)
+// How the tab pages, which are made when first needed, came to be made before the chain is read.
+enum class PagesMade { AskedForInTableOrder, ShownFromTheLastToTheFirst };
+
+class TabOrderTest : public WindowTest, public ::testing::WithParamInterface<PagesMade> { };
+
+TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
 {
+    if (GetParam() == PagesMade::AskedForInTableOrder) {
+        for (const ControlEntry &entry : controlTable())
+            window.controlWidget(entry.name);
+    } else {
+        window.show();
+        for (int page = 7; page >= 0; --page)
+            model("PageControl1").setItemIndex(page);
+    }
     const QStringList chain = focusChainNames(window);
     auto childrenOf = [&chain](const QString &parent) {
         QStringList names;
@@ -127,6 +140,9 @@ TEST_F(StartStateTest, TabKeyFollowsTheTabOrderOfEachParent)
     for (int n = 1; n <= 20; ++n)
         EXPECT_EQ(steps.value(n - 1), QStringLiteral("zoomXSteps%1").arg(n));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabOrderTest, ::testing::Values(PagesMade::AskedForInTableOrder, PagesMade::ShownFromTheLastToTheFirst));
 
 } // namespace
 } // namespace zarn::test
