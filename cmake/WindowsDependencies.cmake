@@ -34,6 +34,10 @@ set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
 add_link_options(-static -static-libgcc -static-libstdc++)
+# Each function and datum in a section of its own, as Qt and libarchive are built, so that the link
+# keeps only what the program reaches: the players download these programs.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
 
 # The programs and the tests run under Wine here.
 find_program(ZARN_WINE NAMES wine wine64 REQUIRED)

@@ -29,7 +29,7 @@ as_root() {
 # --- Debian packages --------------------------------------------------------------------------------
 bash "$here/install-deps.sh"
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-  wine64 wine dpkg-dev zip unzip)
+  wine64 wine dpkg-dev zip unzip advancecomp)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
