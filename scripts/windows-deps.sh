@@ -142,8 +142,9 @@ qt_options=(
   -DFEATURE_tabletevent=OFF -DFEATURE_sql_sqlite=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
-  # Platform plugins, fonts and painting the programs never use.
-  -DFEATURE_direct2d=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
+  # Fonts and painting the programs never use. (Direct2D stays: Qt 6.4 builds its DirectWrite font
+  # engine, which the windows plugin draws with at high DPI, only together with it.)
+  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
   -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF -DFEATURE_textodfwriter=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   # Core parts without a user: time zones (only local time is shown), other calendars, the
