@@ -170,7 +170,15 @@ if [ ! -f "$qt_prefix/.complete" ]; then
   log "building qtbase $qt_version into $qt_prefix (cold: about half an hour on two cores)"
   src=$(fetch_source qt6-base "$qt_version")
   build=$cache/build/qtbase
-  rm -rf "$build" "$qt_prefix"
+  # A build of the same options that was cut short (a session or a CI run ended) goes on where it
+  # stopped; any other is started anew.
+  qt_build_key=$(basename "$qt_prefix")
+  if [ "$(cat "$build/.zarn-key" 2>/dev/null)" != "$qt_build_key" ]; then
+    rm -rf "$build"
+    mkdir -p "$build"
+    printf '%s\n' "$qt_build_key" >"$build/.zarn-key"
+  fi
+  rm -rf "$qt_prefix"
   configure_for_windows qtbase "$src" "$build" "$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
   cmake --build "$build" --parallel "$jobs"
