@@ -4,9 +4,6 @@
 #include "assembly/ZarnForm.h"
 #include "settings/ProfileApplication.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace zarn {
 
 namespace {
@@ -23,25 +20,14 @@ public:
     void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }
 };
 
-std::optional<QByteArray> contentOf(const QString &path)
-{
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
-}
-
 // The file's previous content when this install replaced it and kept it as its backup. A backup
 // left by an earlier install is never taken for it.
 std::optional<QByteArray> replacedByThisInstall(const QString &path, const std::optional<QByteArray> &previous)
 {
     if (!previous)
         return std::nullopt;
-    const std::optional<QByteArray> current = contentOf(path);
-    const std::optional<QByteArray> backup = contentOf(path + QStringLiteral(".bak"));
+    const std::optional<QByteArray> current = fileContent(path);
+    const std::optional<QByteArray> backup = fileContent(path + QStringLiteral(".bak"));
     if (!current || *current == *previous || !backup || *backup != *previous)
         return std::nullopt;
     return previous;
@@ -51,7 +37,7 @@ std::optional<QByteArray> replacedByThisInstall(const QString &path, const std::
 
 PreviousFiles rememberFiles(const ModFilePaths &paths)
 {
-    return {paths, contentOf(paths.config), contentOf(paths.skinLoader)};
+    return {paths, fileContent(paths.config), fileContent(paths.skinLoader)};
 }
 
 void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)

@@ -14,17 +14,6 @@ namespace {
 
 const QString kBackupSuffix = QStringLiteral(".bak");
 
-std::optional<QByteArray> contentOf(const QString &path)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return content;
-}
-
 QString configPath(SettingsForm &form)
 {
     return form.modFile(modfiles::kConfigTail);
@@ -35,6 +24,17 @@ QString skinLoaderPath(SettingsForm &form)
 }
 
 } // namespace
+
+std::optional<QByteArray> fileContent(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return content;
+}
 
 profile::Profile valuesOfFiles(const std::optional<QByteArray> &config, const std::optional<QByteArray> &skinLoader)
 {
@@ -67,8 +67,8 @@ bool hasBackup(SettingsForm &form)
 
 std::optional<profile::Profile> backupValues(SettingsForm &form)
 {
-    const std::optional<QByteArray> config = contentOf(configPath(form) + kBackupSuffix);
-    const std::optional<QByteArray> skinLoader = contentOf(skinLoaderPath(form) + kBackupSuffix);
+    const std::optional<QByteArray> config = fileContent(configPath(form) + kBackupSuffix);
+    const std::optional<QByteArray> skinLoader = fileContent(skinLoaderPath(form) + kBackupSuffix);
     if (!config && !skinLoader)
         return std::nullopt;
     return valuesOfFiles(config, skinLoader);

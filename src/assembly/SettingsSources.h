@@ -9,6 +9,9 @@
 
 namespace zarn {
 
+// The bytes of the regular file at path, or nothing when there is none or it cannot be read.
+std::optional<QByteArray> fileContent(const QString &path);
+
 // The values a configuration and a skin loader file hold, as a profile: every setting the
 // configuration holds, and the skin its include lines name. Either file may be missing.
 profile::Profile valuesOfFiles(const std::optional<QByteArray> &config, const std::optional<QByteArray> &skinLoader);

@@ -19,7 +19,7 @@ QString dialogTitle(const QString &item)
 
 bool profileMenuEnabled(SettingsForm &form)
 {
-    return form.control(QStringLiteral("btnsav")).isEnabled();
+    return form.hasReadDocument();
 }
 
 void saveProfileClick(SettingsForm &form)
