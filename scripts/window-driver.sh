@@ -8,7 +8,15 @@
 # pictures); the functions set and use `app_pid` and `window` (the running program and its main
 # window) and `xvfb_pid` (the virtual display).
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
+# What the program printed goes with a failure, since the run's folder is removed at the end.
+fail() {
+  echo "FAILED: $*" >&2
+  if [[ -s "${work:-}/program.log" ]]; then
+    echo "--- what the program printed (its last 40 lines):" >&2
+    tail -n 40 "$work/program.log" >&2
+  fi
+  exit 1
+}
 
 # Exits with 77, which ctest counts as a skip, when a tool that drives the window, or one of the
 # caller's TOOLS, is missing.
@@ -23,7 +31,7 @@ require_display_tools() {
 end_window_run() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  [[ -n "${KEEP_WORK:-}" ]] && echo "kept $work" >&2 || rm -rf "$work"
 }
 
 # Starts the program and waits for its window. HOME, the settings the program remembers, TMPDIR and
