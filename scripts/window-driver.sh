@@ -31,7 +31,11 @@ require_display_tools() {
 end_window_run() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  [[ -n "${KEEP_WORK:-}" ]] && echo "kept $work" >&2 || rm -rf "$work"
+  if [[ -n "${KEEP_WORK:-}" ]]; then
+    echo "kept $work" >&2
+  else
+    rm -rf "$work"
+  fi
 }
 
 # Starts the program and waits for its window. HOME, the settings the program remembers, TMPDIR and
