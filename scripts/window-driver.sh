@@ -40,13 +40,18 @@ end_window_run() {
 
 # Starts the program and waits for its window. HOME, the settings the program remembers, TMPDIR and
 # the runtime folder are private to the run, so that anything the program writes besides the game
-# folder can be seen and nothing of the machine's own leaks in.
+# folder can be seen. The program gets only the environment named here (and the sanitizers'
+# options), so that nothing of the machine's own leaks in: no desktop session bus, no Qt settings.
 start_window() {
-  local program="$1"
+  local program="$1" name
   mkdir -p "$work/home" "$work/tmp"
-  mkdir -p -m 700 "$work/runtime"
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-    "$program" >>"$work/program.log" 2>&1 &
+  [[ -d "$work/runtime" ]] || mkdir -m 700 "$work/runtime"
+  local environment=(PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+    TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb)
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    if [[ -n "${!name:-}" ]]; then environment+=("$name=${!name}"); fi
+  done
+  env -i "${environment[@]}" "$program" >>"$work/program.log" 2>&1 &
   app_pid=$!
   window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
   [[ -n "$window" ]] || fail "the window did not show"
