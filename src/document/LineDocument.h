@@ -4,6 +4,7 @@
 #include "document/FileFingerprint.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -12,15 +13,26 @@ namespace zarn {
 // An ordered list of text lines, each held as the file's own bytes (UTF-8 on disk, but any byte
 // sequence survives unchanged). Reading or replacing an index the document does not hold gives an
 // empty text or changes nothing, so handlers can address lines without range checks.
+//
+// The lines' bytes live one after another in a single buffer, with a start and a length per line:
+// a file of millions of lines is then one block of memory read front to back, not millions of small
+// blocks scattered over the heap. A replaced or appended line goes to the end of the buffer; the
+// bytes it leaves behind are dropped once they are as many as the live ones.
 class LineDocument {
 public:
-    int lineCount() const { return static_cast<int>(lines_.size()); }
-    bool isEmpty() const { return lines_.empty(); }
-    QByteArray line(int index) const;
-    void replaceLine(int index, const QByteArray &text);
-    void appendLine(const QByteArray &text) { lines_.push_back(text); }
-    void clear() { lines_.clear(); }
-    const std::vector<QByteArray> &lines() const { return lines_; }
+    int lineCount() const { return static_cast<int>(spans_.size()); }
+    bool isEmpty() const { return spans_.empty(); }
+    QByteArray line(int index) const { return lineView(index).toByteArray(); }
+    // The line's bytes without a copy, valid until the document next changes.
+    QByteArrayView lineView(int index) const;
+    void replaceLine(int index, QByteArrayView text);
+    void appendLine(QByteArrayView text);
+    void clear();
+    // A copy of every line, for the few places that want them as a list.
+    std::vector<QByteArray> lines() const;
+
+    friend bool operator==(const LineDocument &a, const LineDocument &b);
+    friend bool operator!=(const LineDocument &a, const LineDocument &b) { return !(a == b); }
 
     // Splits file content into lines: LF and CR LF end a line, a lone CR is dropped, a final
     // terminator adds no empty line, an empty content gives no line.
@@ -30,7 +42,17 @@ public:
 
 private:
     friend LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint);
-    std::vector<QByteArray> lines_;
+    class Splitter;
+    struct Span {
+        qsizetype start;
+        qsizetype size;
+    };
+    void reserve(qsizetype bytes, qsizetype lines);
+    void dropUnusedBytes();
+
+    QByteArray text_;
+    std::vector<Span> spans_;
+    qsizetype unusedBytes_ = 0;
 };
 
 // Reads the whole file at path into a document, and the fingerprint of the bytes read when asked.

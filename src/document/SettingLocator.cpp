@@ -37,10 +37,9 @@ KeyOccurrences::KeyOccurrences(const LineDocument &document)
         return ids;
     }();
 
-    const auto &lines = document.lines();
-    for (int index = 0; index < static_cast<int>(lines.size()); ++index) {
-        const QByteArray &text = lines[static_cast<size_t>(index)];
-        const char *data = text.constData();
+    for (int index = 0; index < document.lineCount(); ++index) {
+        const QByteArrayView text = document.lineView(index);
+        const char *data = text.data();
         const qsizetype size = text.size();
         const char *quote = static_cast<const char *>(memchr(data, '"', static_cast<size_t>(size)));
         while (quote) {

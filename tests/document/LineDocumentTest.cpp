@@ -110,6 +110,25 @@ TEST(LineDocumentTest, ReplaceAppendAndClear)
     EXPECT_TRUE(document.toBytes().isEmpty());
 }
 
+TEST(LineDocumentTest, LinesReplacedOverAndOverKeepTheirNeighbours)
+{
+    // Each replacement leaves the old bytes behind until the document tidies itself up; thousands of
+    // them go through that many times, and every line must still read as last written.
+    LineDocument document = LineDocument::fromBytes("first\r\n\t\"enable\": true\r\nlast");
+    QByteArray lastWritten;
+    for (int round = 0; round < 5000; ++round) {
+        lastWritten = "\t\"enable\": " + QByteArray(round % 2 ? "false" : "true") + QByteArray(round % 97, ' ');
+        document.replaceLine(1, lastWritten);
+        if (round % 1000 == 999)
+            document.appendLine("added " + QByteArray::number(round));
+    }
+    EXPECT_EQ(document.lines(),
+        (std::vector<QByteArray> {
+            "first", lastWritten, "last", "added 999", "added 1999", "added 2999", "added 3999", "added 4999"}));
+    EXPECT_EQ(document, LineDocument::fromBytes(document.toBytes()));
+    EXPECT_NE(document, LineDocument::fromBytes("first"));
+}
+
 TEST(LineDocumentTest, LargeDocumentReadsAndSaves)
 {
     // About 50 MB of lines with LF terminators.

@@ -22,7 +22,8 @@ QByteArrayList editEverything(SettingsForm &form)
         } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
             form.userPick(control, 1);
     }
-    return QByteArrayList(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
+    const std::vector<QByteArray> lines = form.ConfigDocument.lines();
+    return QByteArrayList(lines.begin(), lines.end());
 }
 
 struct MissingCase {
@@ -46,7 +47,8 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
         EXPECT_TRUE(control.text().isEmpty()) << name;
         EXPECT_EQ(control.itemIndex(), -1) << name;
     }
-    const QByteArrayList before(form.ConfigDocument.lines().begin(), form.ConfigDocument.lines().end());
+    const std::vector<QByteArray> lines = form.ConfigDocument.lines();
+    const QByteArrayList before(lines.begin(), lines.end());
     const QByteArrayList after = editEverything(form);
     // Every changed line belongs to a located setting.
     std::set<int> owned;
