@@ -1,5 +1,7 @@
 #include "ValueInvariant.h"
 
+#include "document/SettingTable.h"
+#include "document/TextRules.h"
 #include "settings/SettingsForm.h"
 
 namespace zarn::test {
@@ -192,6 +194,14 @@ QString valueChanges(const std::vector<QByteArray> &before, const std::vector<QB
         const LineValues old = valuesOfLine(before[i]);
         const LineValues now = valuesOfLine(after[i]);
         if (settingAt[i]->second != edit.setting) {
+            // A line that JSON cannot read (a NUL byte between the key and its colon, say) holds no
+            // value for this parser, while the window reads one there and a save writes it back in
+            // the template's form. Such a line must still keep the value the window read.
+            if (old.values.empty() && !now.values.empty()) {
+                if (!text::sameSettingValue(before[i], after[i], keyText(settingAt[i]->second)))
+                    return where() + QStringLiteral("a line this parser cannot read got another value");
+                continue;
+            }
             if (old.values != now.values)
                 return where()
                     + QStringLiteral("the values %1 became %2").arg(describe(old.values), describe(now.values));
