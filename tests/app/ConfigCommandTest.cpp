@@ -77,6 +77,28 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
 }
 
+// The control-level listing of the shipped file, line for line as recorded in the fixture: the
+// names and the order the scripts and players rely on.
+TEST_F(ConfigCommand, ShowOfTheShippedFileListsTheRecordedLines)
+{
+    GameFolder shipped;
+    shipped.installShippedFiles();
+    const ProgramRun r = run({QStringLiteral("--game-dir"), shipped.fieldText(), QStringLiteral("show")}, false);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    // The skin list holds the folders in the order the file system gives them; the fixture sorts them.
+    QStringList lines = r.out.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 4)
+            continue;
+        QStringList skins = fields[3].split(QLatin1Char('|'));
+        skins.sort();
+        fields[3] = skins.join(QLatin1Char('|'));
+        line = fields.join(QLatin1Char('\t'));
+    }
+    EXPECT_EQ(lines.join(QLatin1Char('\n')), QString::fromUtf8(fixture(QStringLiteral("controls_show_shipped.txt"))));
+}
+
 struct Assignment {
     const char *assignment;
     const char *key; // the setting whose line changes
