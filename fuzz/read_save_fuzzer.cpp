@@ -39,7 +39,7 @@ const QByteArray kDefaultSkinLoader = QByteArrayLiteral("{\r\n"
 
 struct Game {
     QString root; // the game folder
-    QString fieldText; // what edSelected holds for it
+    QString fieldText; // what gameFolderEdit holds for it
     QString configPath;
     QString skinLoaderPath;
 };
@@ -103,7 +103,7 @@ bool isSettingsControl(const Control &c)
 
 bool loaded(SettingsForm &form)
 {
-    return form.control(QStringLiteral("btnsav")).isEnabled();
+    return form.control(QStringLiteral("saveButton")).isEnabled();
 }
 
 void checkSkinLoader(
@@ -119,13 +119,13 @@ void checkSkinLoader(
 // Read, then save with no edit: no setting's value and no other line may change.
 bool readAndSaveUnchanged(SettingsForm &form, const Game &game, const QByteArray &config, const QByteArray &skins)
 {
-    form.userClick(form.control(QStringLiteral("Button1")));
+    form.userPress(form.control(QStringLiteral("readButton")));
     if (readFile(game.configPath) != config || readFile(game.skinLoaderPath) != skins)
         fail("a read wrote a file");
     if (!loaded(form))
         return false;
     const auto located = test::locatedSettingLines(form);
-    form.userClick(form.control(QStringLiteral("btnsav")));
+    form.userPress(form.control(QStringLiteral("saveButton")));
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -159,7 +159,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
 {
     const QByteArray config = readFile(game.configPath);
     const QByteArray skins = readFile(game.skinLoaderPath);
-    form.userClick(form.control(QStringLiteral("Button1")));
+    form.userPress(form.control(QStringLiteral("readButton")));
     if (!loaded(form))
         return;
     std::set<int> settingLines;
@@ -172,12 +172,12 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
             continue;
         switch (c.kind()) {
         case ControlKind::CheckBox:
-            form.userClick(c);
+            form.userPress(c);
             break;
         case ControlKind::Edit:
             form.userEnter(c);
             form.userEditText(c, QStringLiteral("12"));
-            form.userExit(c);
+            form.userLeave(c);
             break;
         case ControlKind::ComboBox:
             if (!c.items().isEmpty())
@@ -189,7 +189,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
     }
     if (!loaded(form))
         return;
-    form.userClick(form.control(QStringLiteral("btnsav")));
+    form.userPress(form.control(QStringLiteral("saveButton")));
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -208,7 +208,7 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
 {
     writeFile(game.configPath, config);
     writeFile(game.skinLoaderPath, skins);
-    form.userClick(form.control(QStringLiteral("Button1")));
+    form.userPress(form.control(QStringLiteral("readButton")));
     if (!loaded(form))
         return;
     std::vector<QString> candidates;
@@ -222,7 +222,7 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
     const std::optional<test::OneEdit> edit = test::editOnce(form, target, (choice / 16) % 2 ? 12 : -7);
     if (!edit || !loaded(form))
         return;
-    form.userClick(form.control(QStringLiteral("btnsav")));
+    form.userPress(form.control(QStringLiteral("saveButton")));
     const QString change = test::valueChanges(linesOf(config), linesOf(readFile(game.configPath)), located, *edit);
     if (!change.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(target.name()), change.toUtf8().constData());
@@ -251,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::QuietServices services;
     ZarnForm zarnForm(services);
     SettingsForm &form = zarnForm.form();
-    form.control(QStringLiteral("edSelected")).setText(game.fieldText);
+    form.control(QStringLiteral("gameFolderEdit")).setText(game.fieldText);
     if (readAndSaveUnchanged(form, game, config, skins)) {
         editEverythingAndSave(form, game);
         const size_t choice = qHash(input);

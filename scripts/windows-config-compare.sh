@@ -96,7 +96,7 @@ compare_trees() {
 compare show                      # no mod yet: the message and status 1
 compare install
 compare show
-compare set battleChat=false Edit1=3 Edit2=120 hourOffset=5 zoomXSteps1=7 \
+compare set battleChat=false arcadeDistanceMin=3 arcadeDistanceMax=120 hourOffset=5 zoomXSteps1=7 \
   playersPanelState=medium2 skinLoader=Halcyon
 compare set hourOffset=99         # refused: no such list item
 compare export                    # the settings profile on standard output

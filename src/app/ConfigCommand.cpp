@@ -135,7 +135,7 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
         if (value != QLatin1String("true") && value != QLatin1String("false"))
             return QStringLiteral("%1: a check box takes true or false, not \"%2\"").arg(name, value);
         if (c->isChecked() != (value == QLatin1String("true")))
-            form.userClick(*c);
+            form.userPress(*c);
         return {};
     }
     case ControlKind::ComboBox: {
@@ -148,11 +148,11 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     }
     case ControlKind::Edit: {
         for (const QChar character : value)
-            if (form.zoomXSteps1KeyPress(character) != character)
+            if (form.numericKeyFilter(character) != character)
                 return QStringLiteral("%1: the character '%2' cannot be typed into this edit").arg(name, character);
         form.userEnter(*c);
         form.userEditText(*c, value);
-        form.userExit(*c);
+        form.userLeave(*c);
         return {};
     }
     default:
@@ -250,7 +250,7 @@ int runSet(SettingsForm &form, ConsoleServices &services, const Invocation &call
             return finish(out, err, 1);
         }
     }
-    form.userClick(form.control(QStringLiteral("btnsav")));
+    form.userPress(form.control(QStringLiteral("saveButton")));
     return finish(out, err, readFailed || services.failed() ? 1 : 0);
 }
 
@@ -286,7 +286,7 @@ int runImport(SettingsForm &form, ConsoleServices &services, const Invocation &c
         return finish(out, err, 1);
     }
     if (!call.dryRun && !outcome.changes.empty())
-        form.userClick(form.control(QStringLiteral("btnsav")));
+        form.userPress(form.control(QStringLiteral("saveButton")));
     return finish(out, err, readFailed || services.failed() ? 1 : 0);
 }
 
@@ -337,16 +337,16 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
     if (haveGameDir)
-        form.control(QStringLiteral("edSelected")).setText(gameDir);
+        form.control(QStringLiteral("gameFolderEdit")).setText(gameDir);
     if (haveVersion)
-        form.control(QStringLiteral("verciy")).setText(clientVersion);
+        form.control(QStringLiteral("clientVersionLabel")).setText(clientVersion);
 
     if (call.command == QLatin1String("install")) {
-        form.userClick(form.control(QStringLiteral("Button3")));
+        form.userPress(form.control(QStringLiteral("installButton")));
         return finish(out, err, services.failed() ? 1 : 0);
     }
 
-    form.userClick(form.control(QStringLiteral("Button1")));
+    form.userPress(form.control(QStringLiteral("readButton")));
     if (call.command == QLatin1String("show")) {
         printControls(form, out);
         return finish(out, err, services.failed() ? 1 : 0);
@@ -354,7 +354,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
 
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
-    if (!form.control(QStringLiteral("btnsav")).isEnabled()) {
+    if (!form.control(QStringLiteral("saveButton")).isEnabled()) {
         err << "zarn-config: the settings could not be read; nothing was written\n";
         return finish(out, err, 1);
     }

@@ -19,15 +19,15 @@ QByteArray InstallButton::archive() const
     return archive_ ? *archive_ : embeddedModPack();
 }
 
-void InstallButton::Button3Click()
+void InstallButton::installClicked()
 {
     const bool readBefore = form_.hasReadDocument();
     if (readBefore && !settleUnsavedEdits(form_))
         return;
 
     // Read on this thread: the work below runs on another one and touches no control.
-    const QString gameFolder = form_.control(QStringLiteral("edSelected")).text();
-    const QString label = form_.control(QStringLiteral("Button3")).entry().caption;
+    const QString gameFolder = form_.control(QStringLiteral("gameFolderEdit")).text();
+    const QString label = form_.control(QStringLiteral("installButton")).entry().caption;
     const QByteArray archive = this->archive();
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
@@ -50,8 +50,8 @@ void InstallButton::Button3Click()
 
     // The window shows what is on disk now, carried settings included, as after a new read.
     if (readBefore) {
-        form_.Button2Click();
-        form_.Button1Click();
+        form_.resetClicked();
+        form_.readClicked();
     }
 }
 

@@ -16,7 +16,7 @@ namespace zarn {
 class InstallButton final : public InstallFeature {
 public:
     explicit InstallButton(SettingsForm &form);
-    void Button3Click() override;
+    void installClicked() override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
     InstallOptions &options() { return options_; }

@@ -53,24 +53,24 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     HiddenFormServices hidden;
     ZarnForm assembled(hidden);
     SettingsForm &target = assembled.form();
-    for (const char *name : {"edSelected", "verciy"})
+    for (const char *name : {"gameFolderEdit", "clientVersionLabel"})
         target.control(QString::fromLatin1(name)).setText(window.control(QString::fromLatin1(name)).text());
-    const bool read = target.dispatch([&] { target.Button1Click(); });
+    const bool read = target.dispatch([&] { target.readClicked(); });
     if (!read || !target.hasReadDocument())
         return;
     if (profile::planProfile(target, settings).changes.empty())
         return;
     if (!window.services().askYesNo(texts::carryOverQuestion))
         return;
-    const LineDocument configBefore = target.ConfigDocument;
-    const LineDocument skinLoaderBefore = target.SkinLoaderDocument;
+    const LineDocument configBefore = target.configDocument;
+    const LineDocument skinLoaderBefore = target.skinLoaderDocument;
     const profile::Outcome outcome = profile::applyProfile(target, settings);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
-        if (target.ConfigDocument.lines() != configBefore.lines())
-            saveLineDocument(target.ConfigDocument, previous.paths.config);
-        if (target.skinLoaderDocumentLoaded && target.SkinLoaderDocument.lines() != skinLoaderBefore.lines())
-            saveLineDocument(target.SkinLoaderDocument, previous.paths.skinLoader);
+        if (target.configDocument.lines() != configBefore.lines())
+            saveLineDocument(target.configDocument, previous.paths.config);
+        if (target.skinLoaderDocumentLoaded && target.skinLoaderDocument.lines() != skinLoaderBefore.lines())
+            saveLineDocument(target.skinLoaderDocument, previous.paths.skinLoader);
     });
     if (saved)
         window.services().showMessage(profile::resultMessage(outcome));

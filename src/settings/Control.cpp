@@ -30,8 +30,8 @@ void Control::setChecked(bool checked)
         return;
     checked_ = checked;
     notify();
-    if (onClick)
-        onClick();
+    if (clicked)
+        clicked();
 }
 
 void Control::setText(const QString &text)
@@ -40,8 +40,8 @@ void Control::setText(const QString &text)
         return;
     text_ = text;
     notify();
-    if (onChange)
-        onChange();
+    if (changed)
+        changed();
 }
 
 void Control::setItemIndex(int index)

@@ -9,8 +9,8 @@
 
 namespace zarn {
 
-// The headless state of one control, with the platform's event rules: a changed tick runs onClick,
-// a changed text runs onChange, a selection set by the program or a cleared list runs nothing.
+// The headless state of one control, with the platform's event rules: a changed tick runs clicked,
+// a changed text runs changed, a selection set by the program or a cleared list runs nothing.
 // Handlers run nested, before the setter returns. A view observes every change through `observer`.
 class Control {
 public:
@@ -41,13 +41,13 @@ public:
     void setPicture(const QString &picture);
 
     // Event handlers bound by the form; empty ones are not called.
-    std::function<void()> onClick;
-    std::function<void()> onChange;
-    std::function<void()> onEnter;
-    std::function<void()> onExit;
+    std::function<void()> clicked;
+    std::function<void()> changed;
+    std::function<void()> focusEntered;
+    std::function<void()> focusLeft;
     // Receives the typed character; returns it, or another character that the edit inserts instead.
     // The character with code 3 means "insert nothing".
-    std::function<QChar(QChar)> onKeyPress;
+    std::function<QChar(QChar)> keyTyped;
 
     // Told after every change of the state above.
     std::function<void(const Control &)> observer;

@@ -40,7 +40,7 @@ struct ControlEntry {
     int tag = 0; // the zoom-step edits carry 1 to 20
 
     // A settings control or label on one of the eight tab pages.
-    bool onTabPage() const { return parent.startsWith(QLatin1String("TabSheet")); }
+    bool onTabPage() const { return !parent.isEmpty() && parent != QLatin1String("settingsPages"); }
 };
 
 const std::vector<ControlEntry> &controlTable();

@@ -16,47 +16,47 @@ bool fileExists(const QString &path)
 
 } // namespace
 
-void SettingsForm::Button1Click()
+void SettingsForm::readClicked()
 {
-    ConfigDocument.clear();
+    configDocument.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused);
         return;
     }
-    LoadConfigDocument(modFile(modfiles::kConfigTail));
+    loadConfigDocument(modFile(modfiles::kConfigTail));
     if (skinFeature_)
-        skinFeature_->LoadSkins();
+        skinFeature_->loadSkins();
 }
 
-void SettingsForm::LoadConfigDocument(const QString &path)
+void SettingsForm::loadConfigDocument(const QString &path)
 {
     if (!fileExists(path)) {
         services_.showMessage(texts::modNotFound);
         return;
     }
-    control(QStringLiteral("Button1")).setEnabled(false);
+    control(QStringLiteral("readButton")).setEnabled(false);
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     configOnDisk_ = fingerprint;
     // The read button has emptied the document: taking the lines over spares touching each of them.
-    if (ConfigDocument.isEmpty())
-        ConfigDocument = std::move(read);
+    if (configDocument.isEmpty())
+        configDocument = std::move(read);
     else
         for (const QByteArray &line : read.lines())
-            ConfigDocument.appendLine(line);
+            configDocument.appendLine(line);
     if (focusObserver)
-        focusObserver(control(QStringLiteral("Memo1")));
-    LocateSettings();
-    LoadControlValues();
-    EnableSettingsControls();
-    ShowHelp(texts::loadedHelp);
+        focusObserver(control(QStringLiteral("focusSink")));
+    locateSettingLines();
+    loadControlValues();
+    enableSettingsControls();
+    showHelp(texts::loadedHelp);
     if (documentReadObserver)
         documentReadObserver();
 }
 
-void SettingsForm::LoadSkinLoaderDocument(const QString &path)
+void SettingsForm::loadSkinLoaderDocument(const QString &path)
 {
-    SkinLoaderDocument.clear();
+    skinLoaderDocument.clear();
     skinLoaderDocumentLoaded = false;
     skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
@@ -64,18 +64,18 @@ void SettingsForm::LoadSkinLoaderDocument(const QString &path)
         return;
     }
     FileFingerprint fingerprint;
-    SkinLoaderDocument = readLineDocument(path, &fingerprint);
+    skinLoaderDocument = readLineDocument(path, &fingerprint);
     skinLoaderOnDisk_ = fingerprint;
     skinLoaderDocumentLoaded = true;
 }
 
-void SettingsForm::LocateSettings()
+void SettingsForm::locateSettingLines()
 {
-    occurrences_ = std::make_unique<KeyOccurrences>(ConfigDocument);
+    occurrences_ = std::make_unique<KeyOccurrences>(configDocument);
     locations_ = locateSettings(*occurrences_, locations_);
 }
 
-void SettingsForm::btnsavClick()
+void SettingsForm::saveClicked()
 {
     const QString configPath = modFile(modfiles::kConfigTail);
     if (!fileExists(configPath)) {
@@ -90,7 +90,7 @@ void SettingsForm::btnsavClick()
         && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
         return;
     FileFingerprint written;
-    saveLineDocument(ConfigDocument, configPath, &written);
+    saveLineDocument(configDocument, configPath, &written);
     configOnDisk_ = written;
 
     if (!fileExists(skinLoaderPath)) {
@@ -99,16 +99,16 @@ void SettingsForm::btnsavClick()
     }
     // A skin loader file that was missing at the read is never overwritten by the empty document.
     if (skinLoaderDocumentLoaded) {
-        saveLineDocument(SkinLoaderDocument, skinLoaderPath, &written);
+        saveLineDocument(skinLoaderDocument, skinLoaderPath, &written);
         skinLoaderOnDisk_ = written;
     }
 
     if (skinFeature_)
-        skinFeature_->skinFontStep();
+        skinFeature_->stepSkinFont();
     services_.showMessage(texts::dataSaved);
-    control(QStringLiteral("Button1")).setEnabled(true);
-    control(QStringLiteral("btnsav")).setEnabled(false);
-    ResetForm();
+    control(QStringLiteral("readButton")).setEnabled(true);
+    control(QStringLiteral("saveButton")).setEnabled(false);
+    resetForm();
 }
 
 bool SettingsForm::mayWriteOver(
@@ -121,14 +121,14 @@ bool SettingsForm::mayWriteOver(
 
 bool SettingsForm::hasReadDocument() const
 {
-    return byName_.value(QStringLiteral("btnsav"))->isEnabled();
+    return byName_.value(QStringLiteral("saveButton"))->isEnabled();
 }
 
-void SettingsForm::Button2Click()
+void SettingsForm::resetClicked()
 {
-    control(QStringLiteral("Button1")).setEnabled(true);
-    control(QStringLiteral("btnsav")).setEnabled(false);
-    ResetForm();
+    control(QStringLiteral("readButton")).setEnabled(true);
+    control(QStringLiteral("saveButton")).setEnabled(false);
+    resetForm();
 }
 
 } // namespace zarn

@@ -5,14 +5,14 @@
 
 namespace zarn {
 
-void SettingsForm::EnableSettingsControls()
+void SettingsForm::enableSettingsControls()
 {
     QSet<const Control *> dependants;
     for (const auto &[master, names] : masterSwitches())
         for (const QString &name : names)
             dependants.insert(&control(name));
 
-    control(QStringLiteral("btnsav")).setEnabled(true);
+    control(QStringLiteral("saveButton")).setEnabled(true);
     for (Control &c : controls_) {
         if (!c.entry().onTabPage() || c.kind() == ControlKind::Image)
             continue;
@@ -24,9 +24,9 @@ void SettingsForm::EnableSettingsControls()
     }
 }
 
-void SettingsForm::ResetForm()
+void SettingsForm::resetForm()
 {
-    ConfigDocument.clear();
+    configDocument.clear();
     auto untickAndDisable = [this](std::initializer_list<const char *> names) {
         for (const char *name : names) {
             Control &box = control(QString::fromLatin1(name));
@@ -45,12 +45,12 @@ void SettingsForm::ResetForm()
             control(QString::fromLatin1(name)).setEnabled(false);
     };
 
-    disable({"Label1", "Label2", "Label3", "Label4"});
+    disable({"arcadeDistanceLabel", "artilleryDistanceLabel", "distanceMinLabel", "distanceMaxLabel"});
     control(QStringLiteral("scrollSensitivity")).setChecked(false);
     control(QStringLiteral("zoomX")).setChecked(false);
     disable({"zoomX", "scrollSensitivity", "arcadeScroll"});
     untickAndDisable({"zoomDistance"});
-    emptyAndDisable({"Edit1", "Edit2", "Edit3", "Edit4"});
+    emptyAndDisable({"arcadeDistanceMin", "arcadeDistanceMax", "artilleryDistanceMin", "artilleryDistanceMax"});
     for (Control *step : zoomStepEdits_) {
         step->setText(QString());
         step->setEnabled(false);
@@ -58,10 +58,11 @@ void SettingsForm::ResetForm()
     untickAndDisable({"noBinoculars", "zoomIndicator", "defaultZoom"});
     emptyAndDisable({"defaultZoomValue"});
     untickAndDisable({"battleChat", "cleaner", "resultInformer", "squadFunctional"});
-    disable({"Label6", "Label7", "Label8", "Label9", "Label10", "Label12", "Label13", "Label14", "Label15", "Label16",
-        "Label17", "Label18", "Label19"});
+    disable({"sixthSenseSecondsLabel", "sixthSenseTenthsLabel", "playersPanelStateLabel", "heightOffsetLabel",
+        "equipKeyLabel", "armorPositionLabel", "armorXLabel", "armorYLabel", "armorArcadeLabel", "armorSniperLabel",
+        "daysToBeSavedLabel", "hourOffsetLabel", "skinLabel"});
     untickAndDisable({"minimapAnglesFix", "hideDynSquadMessages", "showBattleRibbons"});
-    disable({"sixthSenseDuration1", "sixthSenseDuration2"});
+    disable({"sixthSenseDurationSeconds", "sixthSenseDurationTenths"});
     untickAndDisable({"battleGui"});
     untickAndDisable({"cameraOptions", "noGlideCamera", "noFlashBang", "noShockWave"});
     emptyAndDisable({"heightOffset"});
@@ -71,8 +72,8 @@ void SettingsForm::ResetForm()
     untickAndDisable({"battleLoading", "changeTitle", "usePlayerPosition"});
     untickAndDisable({"loginWindow", "autoLogin", "saveServer"});
     untickAndDisable({"reducedArmor", "enable_flash", "trackUI"});
-    emptyAndDisable({"arcade1", "arcade2"});
-    emptyAndDisable({"sniper1", "sniper2"});
+    emptyAndDisable({"arcadeX", "arcadeY"});
+    emptyAndDisable({"sniperX", "sniperY"});
     untickAndDisable({"enemysOnly"});
     untickAndDisable({"sessionStatistic", "autoReset"});
     emptyAndDisable({"daysToBeSaved"});
@@ -82,7 +83,7 @@ void SettingsForm::ResetForm()
     Control &skins = control(QStringLiteral("skinLoader"));
     skins.clearItems();
     skins.setEnabled(false);
-    ShowHelp(texts::resetHelp);
+    showHelp(texts::resetHelp);
 }
 
 } // namespace zarn

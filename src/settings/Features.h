@@ -7,16 +7,16 @@ namespace zarn {
 class SkinFeature {
 public:
     virtual ~SkinFeature() = default;
-    virtual void LoadSkins() = 0;
-    virtual void skinLoaderChange() = 0;
-    virtual void skinFontStep() = 0;
+    virtual void loadSkins() = 0;
+    virtual void skinPicked() = 0;
+    virtual void stepSkinFont() = 0;
 };
 
 // The install button's work.
 class InstallFeature {
 public:
     virtual ~InstallFeature() = default;
-    virtual void Button3Click() = 0;
+    virtual void installClicked() = 0;
 };
 
 } // namespace zarn

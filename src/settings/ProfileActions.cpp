@@ -22,7 +22,7 @@ bool profileMenuEnabled(SettingsForm &form)
     return form.hasReadDocument();
 }
 
-void saveProfileClick(SettingsForm &form)
+void saveProfileChosen(SettingsForm &form)
 {
     if (!profileMenuEnabled(form))
         return;
@@ -32,7 +32,7 @@ void saveProfileClick(SettingsForm &form)
     writeProfileFile(profileOfForm(form), path);
 }
 
-void loadProfileClick(SettingsForm &form)
+void loadProfileChosen(SettingsForm &form)
 {
     if (!profileMenuEnabled(form))
         return;

@@ -118,19 +118,19 @@ const QString kWholeRange = QStringLiteral("a whole number from -2147483648 to 2
 void pick(Control &list, int index)
 {
     list.setItemIndex(index);
-    if (list.onClick)
-        list.onClick();
-    if (list.onChange)
-        list.onChange();
+    if (list.clicked)
+        list.clicked();
+    if (list.changed)
+        list.changed();
 }
 
 void type(Control &edit, const QString &text)
 {
-    if (edit.onEnter)
-        edit.onEnter();
+    if (edit.focusEntered)
+        edit.focusEntered();
     edit.setText(text);
-    if (edit.onExit)
-        edit.onExit();
+    if (edit.focusLeft)
+        edit.focusLeft();
 }
 
 std::vector<Control *> controlsOf(SettingsForm &form, Setting s)
@@ -286,7 +286,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 continue;
             }
             if (apply) {
-                const LineDocument saved = form.SkinLoaderDocument;
+                const LineDocument saved = form.skinLoaderDocument;
                 QString failure;
                 try {
                     input.act();
@@ -294,10 +294,10 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                     failure = error.message();
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
-                if (failure.isEmpty() && form.SkinLoaderDocument.lines() == saved.lines())
+                if (failure.isEmpty() && form.skinLoaderDocument.lines() == saved.lines())
                     failure = QStringLiteral("the skin loader file names no skin to replace");
                 if (!failure.isEmpty()) {
-                    form.SkinLoaderDocument = saved;
+                    form.skinLoaderDocument = saved;
                     skip(name, failure);
                     continue;
                 }
@@ -311,7 +311,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
             continue;
         }
         const int index = form.lineOf(*setting);
-        const QJsonValue before = valueOfLine(form.ConfigDocument.line(index), *setting);
+        const QJsonValue before = valueOfLine(form.configDocument.line(index), *setting);
         if (before == value)
             continue; // the file holds it already, whether or not its controls could show it
         const Input input = inputFor(form, *setting, value);
@@ -321,17 +321,17 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         }
         if (apply) {
             // The handlers write no line but the setting's own, so that line is all there is to undo.
-            const QByteArray saved = form.ConfigDocument.line(index);
+            const QByteArray saved = form.configDocument.line(index);
             QString failure;
             try {
                 input.act();
             } catch (const ProgramError &error) {
                 failure = error.message();
             }
-            if (failure.isEmpty() && valueOfLine(form.ConfigDocument.line(index), *setting) != value)
+            if (failure.isEmpty() && valueOfLine(form.configDocument.line(index), *setting) != value)
                 failure = QStringLiteral("its line did not take the value");
             if (!failure.isEmpty()) {
-                form.ConfigDocument.replaceLine(index, saved);
+                form.configDocument.replaceLine(index, saved);
                 skip(name, failure);
                 continue;
             }
@@ -365,9 +365,9 @@ Profile profileOfDocument(const LineDocument &document, const SettingLocations &
 
 Profile profileOfForm(SettingsForm &form, QStringList *leftOut)
 {
-    if (form.ConfigDocument.isEmpty())
+    if (form.configDocument.isEmpty())
         return {};
-    Profile profile = profileOfDocument(form.ConfigDocument, form.locations(), leftOut);
+    Profile profile = profileOfDocument(form.configDocument, form.locations(), leftOut);
     if (const QJsonValue skin = selectedSkin(form); !skin.isUndefined())
         profile.values.emplace_back(kSkinName, skin);
     return profile;
@@ -408,20 +408,21 @@ QString captionOf(const QString &name)
     // Settings edited by more than a check box go by the captions of the controls and labels that
     // stand for them in the window; a control without a caption lends its hint.
     static const QHash<QString, QStringList> sources {
-        {QStringLiteral("playersPanelState"), {QStringLiteral("Label8")}},
+        {QStringLiteral("playersPanelState"), {QStringLiteral("playersPanelStateLabel")}},
         {QStringLiteral("zoomXSteps"), {QStringLiteral("zoomX")}},
         {QStringLiteral("arcadeScroll"), {QStringLiteral("arcadeScroll")}},
-        {QStringLiteral("arcadeDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("Label1")}},
-        {QStringLiteral("artilleryDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("Label2")}},
-        {QStringLiteral("sixthSenseDuration"), {QStringLiteral("Label6")}},
-        {QStringLiteral("heightOffset"), {QStringLiteral("Label9")}},
+        {QStringLiteral("arcadeDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("arcadeDistanceLabel")}},
+        {QStringLiteral("artilleryDistance"),
+            {QStringLiteral("zoomDistance"), QStringLiteral("artilleryDistanceLabel")}},
+        {QStringLiteral("sixthSenseDuration"), {QStringLiteral("sixthSenseSecondsLabel")}},
+        {QStringLiteral("heightOffset"), {QStringLiteral("heightOffsetLabel")}},
         {QStringLiteral("defaultZoomValue"), {QStringLiteral("defaultZoom")}},
-        {QStringLiteral("equipKey"), {QStringLiteral("Label10")}},
-        {QStringLiteral("arcade"), {QStringLiteral("Label12"), QStringLiteral("Label15")}},
-        {QStringLiteral("sniper"), {QStringLiteral("Label12"), QStringLiteral("Label16")}},
-        {QStringLiteral("daysToBeSaved"), {QStringLiteral("Label17")}},
-        {QStringLiteral("hourOffset"), {QStringLiteral("Label18")}},
-        {kSkinName, {QStringLiteral("Label19")}},
+        {QStringLiteral("equipKey"), {QStringLiteral("equipKeyLabel")}},
+        {QStringLiteral("arcade"), {QStringLiteral("armorPositionLabel"), QStringLiteral("armorArcadeLabel")}},
+        {QStringLiteral("sniper"), {QStringLiteral("armorPositionLabel"), QStringLiteral("armorSniperLabel")}},
+        {QStringLiteral("daysToBeSaved"), {QStringLiteral("daysToBeSavedLabel")}},
+        {QStringLiteral("hourOffset"), {QStringLiteral("hourOffsetLabel")}},
+        {kSkinName, {QStringLiteral("skinLabel")}},
     };
     QStringList parts;
     const std::optional<Setting> setting = settingNamed(name);

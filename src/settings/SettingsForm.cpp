@@ -26,14 +26,15 @@ const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
             {Setting::playersPanelState, {QStringLiteral("playersPanelState")}},
             {Setting::zoomXSteps, steps},
             {Setting::arcadeScroll, {QStringLiteral("arcadeScroll")}},
-            {Setting::arcadeDistance, {QStringLiteral("Edit1"), QStringLiteral("Edit2")}},
-            {Setting::artilleryDistance, {QStringLiteral("Edit3"), QStringLiteral("Edit4")}},
+            {Setting::arcadeDistance, {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax")}},
+            {Setting::artilleryDistance,
+                {QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
             {Setting::daysToBeSaved, {QStringLiteral("daysToBeSaved")}},
             {Setting::hourOffset, {QStringLiteral("hourOffset")}},
-            {Setting::arcade, {QStringLiteral("arcade1"), QStringLiteral("arcade2")}},
-            {Setting::sniper, {QStringLiteral("sniper1"), QStringLiteral("sniper2")}},
+            {Setting::arcade, {QStringLiteral("arcadeX"), QStringLiteral("arcadeY")}},
+            {Setting::sniper, {QStringLiteral("sniperX"), QStringLiteral("sniperY")}},
             {Setting::sixthSenseDuration,
-                {QStringLiteral("sixthSenseDuration1"), QStringLiteral("sixthSenseDuration2")}},
+                {QStringLiteral("sixthSenseDurationSeconds"), QStringLiteral("sixthSenseDurationTenths")}},
             {Setting::heightOffset, {QStringLiteral("heightOffset")}},
             {Setting::defaultZoomValue, {QStringLiteral("defaultZoomValue")}},
             {Setting::equipKey, {QStringLiteral("equipKey")}},
@@ -58,7 +59,7 @@ SettingsForm::SettingsForm(PlatformServices &services)
         for (const QString &name : names)
             settingOfControl_.insert(&control(name), setting);
     bindHandlers();
-    FormCreate();
+    prepareControls();
 }
 
 Control *SettingsForm::find(const QString &name)
@@ -88,7 +89,8 @@ const std::vector<std::pair<QString, QStringList>> &SettingsForm::masterSwitches
             {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
             {QStringLiteral("zoomX"), steps},
             {QStringLiteral("zoomDistance"),
-                {QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3"), QStringLiteral("Edit4")}},
+                {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax"),
+                    QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
         };
     }();
     return masters;
@@ -96,8 +98,8 @@ const std::vector<std::pair<QString, QStringList>> &SettingsForm::masterSwitches
 
 QString SettingsForm::modFile(const QString &tail) const
 {
-    const Control &folder = *byName_.value(QStringLiteral("edSelected"));
-    const Control &version = *byName_.value(QStringLiteral("verciy"));
+    const Control &folder = *byName_.value(QStringLiteral("gameFolderEdit"));
+    const Control &version = *byName_.value(QStringLiteral("clientVersionLabel"));
     return localPath(modPath(folder.text(), version.text(), tail));
 }
 
@@ -106,74 +108,74 @@ void SettingsForm::bindHandlers()
     auto on = [this](const char *name) -> Control & { return control(QString::fromLatin1(name)); };
     using Self = SettingsForm;
     auto call = [this](void (Self::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-    const auto keyFilter = [this](QChar key) { return zoomXSteps1KeyPress(key); };
+    const auto keyFilter = [this](QChar key) { return numericKeyFilter(key); };
 
-    on("PageControl1").onChange = call(&Self::PageControl1Change);
-    on("Button1").onClick = call(&Self::Button1Click);
-    on("btnsav").onClick = call(&Self::btnsavClick);
-    on("Button2").onClick = call(&Self::Button2Click);
-    on("BitBtn1").onClick = call(&Self::BitBtn1Click);
-    on("Button3").onClick = [this] {
+    on("settingsPages").changed = call(&Self::pageChanged);
+    on("readButton").clicked = call(&Self::readClicked);
+    on("saveButton").clicked = call(&Self::saveClicked);
+    on("resetButton").clicked = call(&Self::resetClicked);
+    on("browseFolderButton").clicked = call(&Self::browseFolderClicked);
+    on("installButton").clicked = [this] {
         if (installFeature_)
-            installFeature_->Button3Click();
+            installFeature_->installClicked();
     };
-    on("skinLoader").onChange = [this] {
+    on("skinLoader").changed = [this] {
         if (skinFeature_)
-            skinFeature_->skinLoaderChange();
+            skinFeature_->skinPicked();
     };
 
     for (const SettingRow &row : settingTable()) {
         if (!row.isSwitch)
             continue;
         const Setting setting = row.setting;
-        on(row.key).onClick = [this, setting] { switchClick(setting); };
+        on(row.key).clicked = [this, setting] { switchToggled(setting); };
     }
 
     Control &arcadeScroll = on("arcadeScroll");
-    arcadeScroll.onChange = call(&Self::arcadeScrollChange);
-    arcadeScroll.onEnter = call(&Self::arcadeScrollClick);
-    for (const char *name : {"Edit1", "Edit2"}) {
-        on(name).onChange = on(name).onExit = call(&Self::Edit1Exit);
-        on(name).onKeyPress = keyFilter;
+    arcadeScroll.changed = call(&Self::arcadeScrollChanged);
+    arcadeScroll.focusEntered = call(&Self::arcadeScrollEntered);
+    for (const char *name : {"arcadeDistanceMin", "arcadeDistanceMax"}) {
+        on(name).changed = on(name).focusLeft = call(&Self::arcadeDistanceEdited);
+        on(name).keyTyped = keyFilter;
     }
-    for (const char *name : {"Edit3", "Edit4"}) {
-        on(name).onChange = on(name).onExit = call(&Self::Edit3Exit);
-        on(name).onKeyPress = keyFilter;
+    for (const char *name : {"artilleryDistanceMin", "artilleryDistanceMax"}) {
+        on(name).changed = on(name).focusLeft = call(&Self::artilleryDistanceEdited);
+        on(name).keyTyped = keyFilter;
     }
     Control &defaultZoomValue = on("defaultZoomValue");
-    defaultZoomValue.onChange = defaultZoomValue.onExit = call(&Self::defaultZoomValueChange);
-    defaultZoomValue.onClick = call(&Self::defaultZoomValueClick);
-    defaultZoomValue.onKeyPress = keyFilter;
+    defaultZoomValue.changed = defaultZoomValue.focusLeft = call(&Self::defaultZoomValueChanged);
+    defaultZoomValue.clicked = call(&Self::defaultZoomValueClicked);
+    defaultZoomValue.keyTyped = keyFilter;
     for (const QString &name : zoomStepNames()) {
         Control &step = control(name);
-        step.onClick = call(&Self::zoomXSteps1Click);
-        step.onExit = call(&Self::zoomXSteps1Exit);
-        step.onKeyPress = keyFilter;
+        step.clicked = call(&Self::zoomStepClicked);
+        step.focusLeft = call(&Self::zoomStepLeft);
+        step.keyTyped = keyFilter;
     }
     Control &playersPanelState = on("playersPanelState");
-    playersPanelState.onChange = call(&Self::playersPanelStateChange);
-    playersPanelState.onClick = call(&Self::playersPanelStateClick);
-    on("sixthSenseDuration1").onChange = call(&Self::sixthSenseDuration1Change);
-    on("sixthSenseDuration2").onChange = call(&Self::sixthSenseDuration1Change);
+    playersPanelState.changed = call(&Self::playersPanelStateChanged);
+    playersPanelState.clicked = call(&Self::playersPanelStateClicked);
+    on("sixthSenseDurationSeconds").changed = call(&Self::sixthSenseDurationChanged);
+    on("sixthSenseDurationTenths").changed = call(&Self::sixthSenseDurationChanged);
     Control &heightOffset = on("heightOffset");
-    heightOffset.onChange = heightOffset.onExit = call(&Self::heightOffsetChange);
-    heightOffset.onEnter = call(&Self::heightOffsetEnter);
-    heightOffset.onKeyPress = keyFilter;
+    heightOffset.changed = heightOffset.focusLeft = call(&Self::heightOffsetChanged);
+    heightOffset.focusEntered = call(&Self::heightOffsetEntered);
+    heightOffset.keyTyped = keyFilter;
     Control &equipKey = on("equipKey");
-    equipKey.onChange = call(&Self::equipKeyChange);
-    equipKey.onEnter = call(&Self::equipKeyEnter);
-    for (const char *name : {"arcade1", "arcade2"}) {
-        on(name).onChange = on(name).onExit = call(&Self::arcade1Change);
-        on(name).onKeyPress = keyFilter;
+    equipKey.changed = call(&Self::equipKeyChanged);
+    equipKey.focusEntered = call(&Self::equipKeyEntered);
+    for (const char *name : {"arcadeX", "arcadeY"}) {
+        on(name).changed = on(name).focusLeft = call(&Self::arcadeEdited);
+        on(name).keyTyped = keyFilter;
     }
-    for (const char *name : {"sniper1", "sniper2"}) {
-        on(name).onChange = on(name).onExit = call(&Self::sniper1Change);
-        on(name).onKeyPress = keyFilter;
+    for (const char *name : {"sniperX", "sniperY"}) {
+        on(name).changed = on(name).focusLeft = call(&Self::sniperEdited);
+        on(name).keyTyped = keyFilter;
     }
     Control &daysToBeSaved = on("daysToBeSaved");
-    daysToBeSaved.onChange = daysToBeSaved.onExit = call(&Self::daysToBeSavedChange);
-    daysToBeSaved.onKeyPress = keyFilter;
-    on("hourOffset").onChange = call(&Self::hourOffsetChange);
+    daysToBeSaved.changed = daysToBeSaved.focusLeft = call(&Self::daysToBeSavedChanged);
+    daysToBeSaved.keyTyped = keyFilter;
+    on("hourOffset").changed = call(&Self::hourOffsetChanged);
 }
 
 // --- user actions ---------------------------------------------------------------------------------
@@ -191,15 +193,15 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
     return false;
 }
 
-void SettingsForm::userClick(Control &c)
+void SettingsForm::userPress(Control &c)
 {
     if (!c.isEnabled())
         return;
     dispatch([&c] {
         if (c.kind() == ControlKind::CheckBox)
             c.setChecked(!c.isChecked());
-        else if (c.onClick)
-            c.onClick();
+        else if (c.clicked)
+            c.clicked();
     });
 }
 
@@ -209,20 +211,20 @@ void SettingsForm::userPick(Control &list, int index)
         return;
     dispatch([&list, index] {
         list.setItemIndex(index);
-        if (list.onClick)
-            list.onClick();
-        if (list.onChange)
-            list.onChange();
+        if (list.clicked)
+            list.clicked();
+        if (list.changed)
+            list.changed();
     });
 }
 
-QChar SettingsForm::userKeyPress(Control &edit, QChar character)
+QChar SettingsForm::userTypeKey(Control &edit, QChar character)
 {
     if (!edit.isEnabled())
         return QChar(3);
     QChar result = character;
-    if (edit.onKeyPress)
-        dispatch([&] { result = edit.onKeyPress(character); });
+    if (edit.keyTyped)
+        dispatch([&] { result = edit.keyTyped(character); });
     return result;
 }
 
@@ -235,37 +237,37 @@ void SettingsForm::userEditText(Control &edit, const QString &text)
 
 void SettingsForm::userEnter(Control &c)
 {
-    if (c.isEnabled() && c.onEnter)
-        dispatch(c.onEnter);
+    if (c.isEnabled() && c.focusEntered)
+        dispatch(c.focusEntered);
 }
 
-void SettingsForm::userExit(Control &c)
+void SettingsForm::userLeave(Control &c)
 {
-    if (c.onExit)
-        dispatch(c.onExit);
+    if (c.focusLeft)
+        dispatch(c.focusLeft);
 }
 
 void SettingsForm::userSelectTab(int index)
 {
-    Control &pages = control(QStringLiteral("PageControl1"));
+    Control &pages = control(QStringLiteral("settingsPages"));
     if (index < 0 || index >= 8 || index == pages.itemIndex())
         return;
     dispatch([&pages, index] {
         pages.setItemIndex(index);
-        if (pages.onChange)
-            pages.onChange();
+        if (pages.changed)
+            pages.changed();
     });
 }
 
 // --- window ---------------------------------------------------------------------------------------
 
-void SettingsForm::FormCreate()
+void SettingsForm::prepareControls()
 {
     for (Control &c : controls_)
         if (c.entry().tag > 0)
             zoomStepEdits_[static_cast<size_t>(c.entry().tag - 1)] = &c;
     // The page control's items are its pages, so that the active page is its selection.
-    Control &pages = control(QStringLiteral("PageControl1"));
+    Control &pages = control(QStringLiteral("settingsPages"));
     QStringList captions;
     for (const Control &c : controls_)
         if (c.kind() == ControlKind::TabSheet)
@@ -274,20 +276,20 @@ void SettingsForm::FormCreate()
     pages.setItemIndex(0);
 }
 
-void SettingsForm::PageControl1Change()
+void SettingsForm::pageChanged()
 {
-    ShowHelp(texts::tabChangeHelp);
+    showHelp(texts::tabChangeHelp);
 }
 
-void SettingsForm::ShowHelp(const QString &text)
+void SettingsForm::showHelp(const QString &text)
 {
-    control(QStringLiteral("memo2")).setText(text);
+    control(QStringLiteral("helpBox")).setText(text);
 }
 
-void SettingsForm::BitBtn1Click()
+void SettingsForm::browseFolderClicked()
 {
     const QString folder = services_.browseForFolder(texts::folderDialogTitle);
-    Control &edit = control(QStringLiteral("edSelected"));
+    Control &edit = control(QStringLiteral("gameFolderEdit"));
     edit.setText(folder.isEmpty() ? texts::folderNotFound : folder + QLatin1Char('\\'));
 }
 

@@ -38,9 +38,9 @@ public:
     std::function<void()> documentReadObserver;
 
     // --- documents and line indexes ---------------------------------------------------------------
-    LineDocument ConfigDocument;
-    LineDocument SkinLoaderDocument;
-    // True while SkinLoaderDocument holds a file that existed at the last read.
+    LineDocument configDocument;
+    LineDocument skinLoaderDocument;
+    // True while skinLoaderDocument holds a file that existed at the last read.
     bool skinLoaderDocumentLoaded = false;
     // Whether a read has filled the form with a document that can be edited and saved.
     bool hasReadDocument() const;
@@ -56,54 +56,54 @@ public:
     void setInstallFeature(InstallFeature *feature) { installFeature_ = feature; }
 
     // --- user actions (each one event of the player's) ----------------------------------------------
-    void userClick(Control &control); // a button, a check box, or a click into an edit
+    void userPress(Control &control); // a button, a check box, or a click into an edit
     void userPick(Control &list, int index); // an item picked in a drop-down list
-    QChar userKeyPress(Control &edit, QChar character); // the key filter; code 3 means refused
+    QChar userTypeKey(Control &edit, QChar character); // the key filter; code 3 means refused
     void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
     void userEnter(Control &control);
-    void userExit(Control &control);
+    void userLeave(Control &control);
     void userSelectTab(int index);
     // Runs one piece of work as an event of the player's: an error raised inside it is shown in
     // the error box and the state stays as reached. Returns false when an error was shown.
     bool dispatch(const std::function<void()> &work);
 
     // --- documented routines and handlers ---------------------------------------------------------
-    void FormCreate();
-    void PageControl1Change();
-    void Button1Click();
-    void btnsavClick();
-    void Button2Click();
-    void BitBtn1Click();
-    void LoadConfigDocument(const QString &path);
-    void LoadSkinLoaderDocument(const QString &path);
-    void LocateSettings();
-    void LoadControlValues();
-    void EnableSettingsControls();
-    void ResetForm();
-    void ShowHelp(const QString &text);
-    void ToggleLine(bool ticked, const QString &helpText, Setting setting);
+    void prepareControls();
+    void pageChanged();
+    void readClicked();
+    void saveClicked();
+    void resetClicked();
+    void browseFolderClicked();
+    void loadConfigDocument(const QString &path);
+    void loadSkinLoaderDocument(const QString &path);
+    void locateSettingLines();
+    void loadControlValues();
+    void enableSettingsControls();
+    void resetForm();
+    void showHelp(const QString &text);
+    void toggleLine(bool ticked, const QString &helpText, Setting setting);
 
     // Value handlers.
-    void playersPanelStateChange();
-    void playersPanelStateClick();
-    void zoomXSteps1Exit();
-    void zoomXSteps1Click();
-    QChar zoomXSteps1KeyPress(QChar key);
-    void arcadeScrollChange();
-    void arcadeScrollClick();
-    void Edit1Exit();
-    void Edit3Exit();
-    void sixthSenseDuration1Change();
-    void heightOffsetChange();
-    void heightOffsetEnter();
-    void defaultZoomValueChange();
-    void defaultZoomValueClick();
-    void equipKeyChange();
-    void equipKeyEnter();
-    void arcade1Change();
-    void sniper1Change();
-    void daysToBeSavedChange();
-    void hourOffsetChange();
+    void playersPanelStateChanged();
+    void playersPanelStateClicked();
+    void zoomStepLeft();
+    void zoomStepClicked();
+    QChar numericKeyFilter(QChar key);
+    void arcadeScrollChanged();
+    void arcadeScrollEntered();
+    void arcadeDistanceEdited();
+    void artilleryDistanceEdited();
+    void sixthSenseDurationChanged();
+    void heightOffsetChanged();
+    void heightOffsetEntered();
+    void defaultZoomValueChanged();
+    void defaultZoomValueClicked();
+    void equipKeyChanged();
+    void equipKeyEntered();
+    void arcadeEdited();
+    void sniperEdited();
+    void daysToBeSavedChanged();
+    void hourOffsetChanged();
 
     // The setting a settings control edits, if any.
     const Setting *settingOf(const Control &control) const;
@@ -112,7 +112,7 @@ public:
 
 private:
     void bindHandlers();
-    void switchClick(Setting setting);
+    void switchToggled(Setting setting);
     void applyMasterRule(const QString &master);
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.
@@ -128,7 +128,7 @@ private:
     std::array<Control *, 20> zoomStepEdits_ {};
     QHash<const Control *, Setting> settingOfControl_;
     SettingLocations locations_;
-    // Where the keys stand in ConfigDocument, from the locate pass to the end of the value pass.
+    // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;
     bool valuePassRunning_ = false;
     // What the two files held when this form last read or wrote them.

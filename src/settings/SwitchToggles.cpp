@@ -4,24 +4,24 @@
 
 namespace zarn {
 
-void SettingsForm::ToggleLine(bool ticked, const QString &helpText, Setting setting)
+void SettingsForm::toggleLine(bool ticked, const QString &helpText, Setting setting)
 {
-    ShowHelp(helpText);
+    showHelp(helpText);
     // A switch whose line was not located has no line of its own to change.
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
-    const QByteArray line = ConfigDocument.line(index);
+    const QByteArray line = configDocument.line(index);
     // Words before the key belong to something else and keep their value.
     const qsizetype start = text::rewritableStart(line, lineKeyText(setting));
-    ConfigDocument.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
+    configDocument.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
 }
 
-void SettingsForm::switchClick(Setting setting)
+void SettingsForm::switchToggled(Setting setting)
 {
     const QString name = QString::fromLatin1(settingRow(setting).key);
     Control &box = control(name);
-    ToggleLine(box.isChecked(), box.hint(), setting);
+    toggleLine(box.isChecked(), box.hint(), setting);
     applyMasterRule(name);
 }
 

@@ -29,11 +29,11 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
-    const QByteArray oldLine = ConfigDocument.line(index);
+    const QByteArray oldLine = configDocument.line(index);
     // The read itself may put a line into template form but never change the value it holds.
     if (valuePassRunning_ && !text::sameSettingValue(oldLine, newLine, keyText(setting)))
         return;
-    ConfigDocument.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
+    configDocument.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
 }
 
 void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)
@@ -58,19 +58,19 @@ void SettingsForm::writePair(Setting setting, const QString &first, const QStrin
     }
 }
 
-void SettingsForm::playersPanelStateChange()
+void SettingsForm::playersPanelStateChanged()
 {
     const int item = control(QStringLiteral("playersPanelState")).itemIndex();
     if (item >= 0 && item < 5)
         writeValueLine(Setting::playersPanelState, templates::playersPanelState(item));
 }
 
-void SettingsForm::playersPanelStateClick()
+void SettingsForm::playersPanelStateClicked()
 {
-    ShowHelp(control(QStringLiteral("playersPanelState")).hint());
+    showHelp(control(QStringLiteral("playersPanelState")).hint());
 }
 
-void SettingsForm::zoomXSteps1Exit()
+void SettingsForm::zoomStepLeft()
 {
     QStringList steps;
     for (Control *edit : zoomStepEdits_)
@@ -79,12 +79,12 @@ void SettingsForm::zoomXSteps1Exit()
     writeValueLine(Setting::zoomXSteps, templates::zoomXSteps(steps.join(QLatin1Char(','))));
 }
 
-void SettingsForm::zoomXSteps1Click()
+void SettingsForm::zoomStepClicked()
 {
-    ShowHelp(control(QStringLiteral("zoomX")).hint());
+    showHelp(control(QStringLiteral("zoomX")).hint());
 }
 
-QChar SettingsForm::zoomXSteps1KeyPress(QChar key)
+QChar SettingsForm::numericKeyFilter(QChar key)
 {
     const char16_t code = key.unicode();
     if (code == 8 || code == u'-' || (code >= u'0' && code <= u'9'))
@@ -92,97 +92,97 @@ QChar SettingsForm::zoomXSteps1KeyPress(QChar key)
     return QChar(3);
 }
 
-void SettingsForm::arcadeScrollChange()
+void SettingsForm::arcadeScrollChanged()
 {
     Control &list = control(QStringLiteral("arcadeScroll"));
-    ShowHelp(list.hint());
+    showHelp(list.hint());
     if (list.itemIndex() >= 0)
         writeValueLine(Setting::arcadeScroll, templates::arcadeScroll(list.selectedText()));
 }
 
-void SettingsForm::arcadeScrollClick()
+void SettingsForm::arcadeScrollEntered()
 {
-    ShowHelp(control(QStringLiteral("arcadeScroll")).hint());
+    showHelp(control(QStringLiteral("arcadeScroll")).hint());
 }
 
-void SettingsForm::Edit1Exit()
+void SettingsForm::arcadeDistanceEdited()
 {
-    ShowHelp(control(QStringLiteral("Edit1")).hint());
-    writePair(
-        Setting::arcadeDistance, control(QStringLiteral("Edit1")).text(), control(QStringLiteral("Edit2")).text());
+    showHelp(control(QStringLiteral("arcadeDistanceMin")).hint());
+    writePair(Setting::arcadeDistance, control(QStringLiteral("arcadeDistanceMin")).text(),
+        control(QStringLiteral("arcadeDistanceMax")).text());
 }
 
-void SettingsForm::Edit3Exit()
+void SettingsForm::artilleryDistanceEdited()
 {
-    ShowHelp(control(QStringLiteral("Edit3")).hint());
-    writePair(
-        Setting::artilleryDistance, control(QStringLiteral("Edit3")).text(), control(QStringLiteral("Edit4")).text());
+    showHelp(control(QStringLiteral("artilleryDistanceMin")).hint());
+    writePair(Setting::artilleryDistance, control(QStringLiteral("artilleryDistanceMin")).text(),
+        control(QStringLiteral("artilleryDistanceMax")).text());
 }
 
-void SettingsForm::sixthSenseDuration1Change()
+void SettingsForm::sixthSenseDurationChanged()
 {
-    const Control &seconds = control(QStringLiteral("sixthSenseDuration1"));
-    const Control &tenths = control(QStringLiteral("sixthSenseDuration2"));
-    ShowHelp(seconds.hint());
+    const Control &seconds = control(QStringLiteral("sixthSenseDurationSeconds"));
+    const Control &tenths = control(QStringLiteral("sixthSenseDurationTenths"));
+    showHelp(seconds.hint());
     if (seconds.itemIndex() >= 0 && tenths.itemIndex() >= 0)
         writeValueLine(
             Setting::sixthSenseDuration, templates::sixthSenseDuration(seconds.itemIndex(), tenths.itemIndex()));
 }
 
-void SettingsForm::heightOffsetChange()
+void SettingsForm::heightOffsetChanged()
 {
     const QString &value = control(QStringLiteral("heightOffset")).text();
     if (isWholeNumber(value))
         writeValueLine(Setting::heightOffset, templates::heightOffset(value));
 }
 
-void SettingsForm::heightOffsetEnter()
+void SettingsForm::heightOffsetEntered()
 {
-    ShowHelp(control(QStringLiteral("heightOffset")).hint());
+    showHelp(control(QStringLiteral("heightOffset")).hint());
 }
 
-void SettingsForm::defaultZoomValueChange()
+void SettingsForm::defaultZoomValueChanged()
 {
     const QString &value = control(QStringLiteral("defaultZoomValue")).text();
     if (isNumber(value))
         writeValueLine(Setting::defaultZoomValue, templates::defaultZoomValue(value));
 }
 
-void SettingsForm::defaultZoomValueClick()
+void SettingsForm::defaultZoomValueClicked()
 {
-    ShowHelp(control(QStringLiteral("defaultZoomValue")).hint());
+    showHelp(control(QStringLiteral("defaultZoomValue")).hint());
 }
 
-void SettingsForm::equipKeyChange()
+void SettingsForm::equipKeyChanged()
 {
     const Control &list = control(QStringLiteral("equipKey"));
     if (list.itemIndex() >= 0)
         writeValueLine(Setting::equipKey, templates::equipKey(list.selectedText()));
 }
 
-void SettingsForm::equipKeyEnter()
+void SettingsForm::equipKeyEntered()
 {
-    ShowHelp(control(QStringLiteral("equipKey")).hint());
+    showHelp(control(QStringLiteral("equipKey")).hint());
 }
 
-void SettingsForm::arcade1Change()
+void SettingsForm::arcadeEdited()
 {
-    writePair(Setting::arcade, control(QStringLiteral("arcade1")).text(), control(QStringLiteral("arcade2")).text());
+    writePair(Setting::arcade, control(QStringLiteral("arcadeX")).text(), control(QStringLiteral("arcadeY")).text());
 }
 
-void SettingsForm::sniper1Change()
+void SettingsForm::sniperEdited()
 {
-    writePair(Setting::sniper, control(QStringLiteral("sniper1")).text(), control(QStringLiteral("sniper2")).text());
+    writePair(Setting::sniper, control(QStringLiteral("sniperX")).text(), control(QStringLiteral("sniperY")).text());
 }
 
-void SettingsForm::daysToBeSavedChange()
+void SettingsForm::daysToBeSavedChanged()
 {
     const QString &value = control(QStringLiteral("daysToBeSaved")).text();
     if (isNumber(value))
         writeValueLine(Setting::daysToBeSaved, templates::daysToBeSaved(value));
 }
 
-void SettingsForm::hourOffsetChange()
+void SettingsForm::hourOffsetChanged()
 {
     const int hour = control(QStringLiteral("hourOffset")).itemIndex();
     if (hour >= 0)

@@ -99,7 +99,7 @@ std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
 
 } // namespace
 
-void SettingsForm::LoadControlValues()
+void SettingsForm::loadControlValues()
 {
     struct Running {
         bool &flag;
@@ -114,10 +114,10 @@ void SettingsForm::LoadControlValues()
     // The handlers set off below rewrite lines in place but never add, remove or move a key, so
     // the key index of the locate pass still holds; it is dropped when the pass ends.
     if (!occurrences_)
-        occurrences_ = std::make_unique<KeyOccurrences>(ConfigDocument);
+        occurrences_ = std::make_unique<KeyOccurrences>(configDocument);
     const std::unique_ptr<KeyOccurrences> keyIndex = std::move(occurrences_);
     const KeyOccurrences &occurrences = *keyIndex;
-    const auto line = [this](int index) { return ConfigDocument.line(index); };
+    const auto line = [this](int index) { return configDocument.line(index); };
     // The lines each value is read from; none for a setting that has no line of its own.
     const auto sourceLines = [&](Setting s) -> std::vector<int> {
         if (!isLocated(s))
@@ -161,22 +161,22 @@ void SettingsForm::LoadControlValues()
     for (const int index : sourceLines(Setting::arcadeScroll))
         control(QStringLiteral("arcadeScroll")).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
     // 3, 4. Distance pairs.
-    readPair(Setting::arcadeDistance, "Edit1", "Edit2", true);
-    readPair(Setting::artilleryDistance, "Edit3", "Edit4", false);
+    readPair(Setting::arcadeDistance, "arcadeDistanceMin", "arcadeDistanceMax", true);
+    readPair(Setting::artilleryDistance, "artilleryDistanceMin", "artilleryDistanceMax", false);
     // 5, 6. Statistics period and hour.
     for (const int index : sourceLines(Setting::daysToBeSaved))
         control(QStringLiteral("daysToBeSaved")).setText(QString::fromLatin1(text::numberFilter(line(index))));
     for (const int index : sourceLines(Setting::hourOffset))
         control(QStringLiteral("hourOffset")).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
     // 7, 8. Armour positions.
-    readPair(Setting::arcade, "arcade1", "arcade2", true);
-    readPair(Setting::sniper, "sniper1", "sniper2", false);
+    readPair(Setting::arcade, "arcadeX", "arcadeY", true);
+    readPair(Setting::sniper, "sniperX", "sniperY", false);
     // 9. Seconds and tenths: the first and third character of the number, one after the other, so
     // that the seconds show even when the tenths cannot be read.
     for (const int index : sourceLines(Setting::sixthSenseDuration)) {
         const QByteArray number = text::numberFilter(line(index));
-        control(QStringLiteral("sixthSenseDuration1")).setItemIndex(text::toWholeNumber(number.left(1)));
-        control(QStringLiteral("sixthSenseDuration2")).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
+        control(QStringLiteral("sixthSenseDurationSeconds")).setItemIndex(text::toWholeNumber(number.left(1)));
+        control(QStringLiteral("sixthSenseDurationTenths")).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
     }
     // 10. Camera height: the whole part of the number.
     for (const int index : sourceLines(Setting::heightOffset)) {
@@ -204,7 +204,7 @@ void SettingsForm::LoadControlValues()
     const auto setSwitch = [this](Setting s) {
         if (isLocated(s))
             control(QString::fromLatin1(settingRow(s).key))
-                .setChecked(!text::falseTest(ConfigDocument.line(lineOf(s))));
+                .setChecked(!text::falseTest(configDocument.line(lineOf(s))));
     };
     const auto applyBattleGuiRule = [this] { applyMasterRule(QStringLiteral("battleGui")); };
     using S = Setting;

@@ -18,11 +18,11 @@ SkinSelection::SkinSelection(SettingsForm &form)
     form_.setSkinFeature(this);
 }
 
-void SkinSelection::LoadSkins()
+void SkinSelection::loadSkins()
 {
-    form_.LoadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
+    form_.loadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
 
-    const LineDocument &document = form_.SkinLoaderDocument;
+    const LineDocument &document = form_.skinLoaderDocument;
     const int battleChatLine = battleChatIncludeLine(document);
     includeLinesFound = battleChatLine >= 0;
     if (includeLinesFound) {
@@ -62,14 +62,14 @@ QString skinNamedBy(const LineDocument &skinLoader)
 void SkinSelection::ShowSkinPreview()
 {
     const QString skinName = form_.control(QStringLiteral("skinLoader")).selectedText();
-    form_.control(QStringLiteral("Image1")).setPicture(form_.services().findPreview(skinName));
+    form_.control(QStringLiteral("skinPreview")).setPicture(form_.services().findPreview(skinName));
 }
 
-void SkinSelection::skinLoaderChange()
+void SkinSelection::skinPicked()
 {
     if (includeLinesFound) {
         const QByteArray skinName = form_.control(QStringLiteral("skinLoader")).selectedText().toUtf8();
-        LineDocument &document = form_.SkinLoaderDocument;
+        LineDocument &document = form_.skinLoaderDocument;
         document.replaceLine(lnSkinBattleChat, includes::includeLine(skinName, includes::SkinFile::BattleChat));
         // The two lines after it are rewritten only while they are include lines: a file whose
         // battle-chat line is not followed by the other two keeps whatever stands there.
@@ -83,7 +83,7 @@ void SkinSelection::skinLoaderChange()
     ShowSkinPreview();
 }
 
-void SkinSelection::skinFontStep()
+void SkinSelection::stepSkinFont()
 {
     if (form_.control(QStringLiteral("skinLoader")).selectedText() != kFontSkin)
         return;

@@ -13,16 +13,16 @@ namespace zarn {
 class SkinSelection final : public SkinFeature {
 public:
     explicit SkinSelection(SettingsForm &form);
-    void LoadSkins() override;
-    void skinLoaderChange() override;
-    void skinFontStep() override;
+    void loadSkins() override;
+    void skinPicked() override;
+    void stepSkinFont() override;
     void ShowSkinPreview();
 
-    // The line indexes of the three include lines, set by LoadSkins.
+    // The line indexes of the three include lines, set by loadSkins.
     int lnSkinBattleChat = 0;
     int lnSkinSessionStatistic = 0;
     int lnSkinSystemMessages = 0;
-    // Whether the last LoadSkins found the battle-chat include line. Without it a pick rewrites
+    // Whether the last loadSkins found the battle-chat include line. Without it a pick rewrites
     // no line: the indexes would point at lines that include nothing.
     bool includeLinesFound = false;
 

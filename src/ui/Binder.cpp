@@ -132,7 +132,7 @@ void Binder::connectUserActions(Control &control, QWidget *widget)
     case ControlKind::PictureButton:
         // The model decides the tick; the redraw after the click shows its decision.
         connect(static_cast<QAbstractButton *>(widget), &QAbstractButton::clicked, this, [this, c] {
-            form_.userClick(*c);
+            form_.userPress(*c);
             draw(*c);
         });
         break;
@@ -149,7 +149,7 @@ void Binder::connectUserActions(Control &control, QWidget *widget)
             draw(*c);
         });
         new EditInputFilter(
-            edit, [this, c](QChar key) { return form_.userKeyPress(*c, key); }, bool(control.onKeyPress));
+            edit, [this, c](QChar key) { return form_.userTypeKey(*c, key); }, bool(control.keyTyped));
         break;
     }
     case ControlKind::Memo: {
@@ -188,7 +188,7 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         if (!movingFocus_ && isUserFocusChange(static_cast<QFocusEvent *>(event)->reason()))
-            form_.userExit(*control);
+            form_.userLeave(*control);
         break;
     case QEvent::MouseButtonRelease: {
         // A click into an edit.
@@ -196,7 +196,7 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (control->kind() == ControlKind::Edit && mouse->button() == Qt::LeftButton
             && widget->rect().contains(mouse->position().toPoint()))
-            form_.userClick(*control);
+            form_.userPress(*control);
         break;
     }
     case QEvent::Wheel:

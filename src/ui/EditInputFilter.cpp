@@ -53,9 +53,11 @@ bool EditInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != edit_ || forwarding_ || edit_->isReadOnly())
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
+    // A key event that is neither a release nor a shortcut check is a key going down.
+    if (dynamic_cast<QKeyEvent *>(event) && event->type() != QEvent::KeyRelease
+        && event->type() != QEvent::ShortcutOverride)
         return typed(event);
+    switch (event->type()) {
     case QEvent::Drop:
         return filterInsertedText_ && dropped(event);
     case QEvent::InputMethod:

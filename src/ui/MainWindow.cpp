@@ -73,9 +73,9 @@ void MainWindow::rememberIn(QSettings *store)
     if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
         qtServices->setRememberedPlaces(&places_);
     if (const QString folder = places_.gameFolder(); !folder.isEmpty())
-        form().control(QStringLiteral("edSelected")).setText(folder);
+        form().control(QStringLiteral("gameFolderEdit")).setText(folder);
     form().documentReadObserver
-        = [this] { places_.keepGameFolder(form().control(QStringLiteral("edSelected")).text()); };
+        = [this] { places_.keepGameFolder(form().control(QStringLiteral("gameFolderEdit")).text()); };
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -107,7 +107,7 @@ void MainWindow::buildControls()
     // Bound only when all exist, so that the page control has its pages when it is drawn.
     for (const ControlEntry *entry : built)
         binder_->bind(form().control(entry->name), widgets_.value(entry->name));
-    attachProfileMenu(widgets_.value(QStringLiteral("Panel1")), *logic_);
+    attachProfileMenu(widgets_.value(QStringLiteral("profilePanel")), *logic_);
     // The page that the window opens on is filled at once.
     for (const ControlEntry &entry : controlTable())
         if (entry.kind == ControlKind::PageControl)

@@ -19,8 +19,8 @@ void fillProfileMenu(QMenu &menu, ZarnForm &logic)
         QObject::connect(item, &QAction::triggered, &menu, [&form, work] { form.dispatch(work); });
     };
     const bool read = profile::profileMenuEnabled(form);
-    addItem(texts::saveProfileItem, read, [&form] { profile::saveProfileClick(form); });
-    addItem(texts::loadProfileItem, read, [&form] { profile::loadProfileClick(form); });
+    addItem(texts::saveProfileItem, read, [&form] { profile::saveProfileChosen(form); });
+    addItem(texts::loadProfileItem, read, [&form] { profile::loadProfileChosen(form); });
     addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), [&logic] { logic.restorePackDefaults(); });
     addItem(texts::backupSettingsItem, logic.canRestoreBackup(), [&logic] { logic.restoreBackup(); });
 }

@@ -60,9 +60,9 @@ TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(QStringLiteral("battleChat\tenabled\tchecked")));
     EXPECT_TRUE(lines.contains(QStringLiteral("squadFunctional\tenabled\tunchecked")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Edit2\tenabled\t100")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("arcadeDistanceMax\tenabled\t100")));
     EXPECT_TRUE(lines.contains(QStringLiteral("equipKey\tenabled\tF3")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Label1\tenabled\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("arcadeDistanceLabel\tenabled\t")));
     EXPECT_TRUE(lines.contains(QStringLiteral("zoomXSteps8\tenabled\t")));
     // Every check box, list, edit and label of the tab pages, once each.
     EXPECT_EQ(lines.size(), 38 + 7 + 31 + 17);
@@ -155,13 +155,13 @@ std::vector<Assignment> everySetting()
         {"playersPanelState=short", "playersPanelState", "\t\t\"playersPanelState\": \"short\","},
         {"zoomXSteps8=40", "zoomXSteps", "\t\t\"zoomXSteps\": [2,4,6,8,12,16,25,40]"},
         {"arcadeScroll=7", "arcadeScroll", "\t\t\"arcadeScroll\": 7"},
-        {"Edit1=5", "arcadeDistance", "\t\t\"arcadeDistance\": [5,100],"},
-        {"Edit4=300", "artilleryDistance", "\t\t\"artilleryDistance\": [10,300]"},
+        {"arcadeDistanceMin=5", "arcadeDistance", "\t\t\"arcadeDistance\": [5,100],"},
+        {"artilleryDistanceMax=300", "artilleryDistance", "\t\t\"artilleryDistance\": [10,300]"},
         {"daysToBeSaved=30", "daysToBeSaved", " \t\t\"daysToBeSaved\": 30,"},
         {"hourOffset=12", "hourOffset", " \t\t\"hourOffset\": 12,"},
-        {"arcade2=-80", "arcade", "\t  \t\"arcade\": [0,-80],"},
-        {"sniper1=15", "sniper", "\t  \t\"sniper\": [15,-50]"},
-        {"sixthSenseDuration2=5", "sixthSenseDuration", " \t\t\"sixthSenseDuration\": 2.5,"},
+        {"arcadeY=-80", "arcade", "\t  \t\"arcade\": [0,-80],"},
+        {"sniperX=15", "sniper", "\t  \t\"sniper\": [15,-50]"},
+        {"sixthSenseDurationTenths=5", "sixthSenseDuration", " \t\t\"sixthSenseDuration\": 2.5,"},
         {"heightOffset=-3", "heightOffset", "\t\t\"heightOffset\": -3.0"},
         {"defaultZoomValue=8", "defaultZoomValue", " \t\t\"defaultZoomValue\": 8"},
         {"equipKey=F5", "equipKey", " \t\t\"equipKey\": \"F5\""},
@@ -184,7 +184,7 @@ TEST_F(ConfigCommand, RefusedAssignmentsWriteNothing)
     const QByteArray before = folder.config();
     const std::pair<QStringList, const char *> refused[] = {
         {{QStringLiteral("noSuchControl=1")}, "noSuchControl"},
-        {{QStringLiteral("Label1=x")}, "Label1"},
+        {{QStringLiteral("arcadeDistanceLabel=x")}, "arcadeDistanceLabel"},
         {{QStringLiteral("battleChat=yes")}, "battleChat"},
         {{QStringLiteral("equipKey=F9")}, "equipKey"},
         {{QStringLiteral("daysToBeSaved=7.5")}, "daysToBeSaved"},
@@ -229,7 +229,8 @@ TEST_F(ConfigCommand, SetWithoutTheSkinLoaderFileSavesTheSettingsAndFails)
 {
     ASSERT_TRUE(QFile::remove(folder.skinLoaderPath()));
     const QByteArray before = folder.config();
-    const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("Edit2=150"), QStringLiteral("sniper1=-7")});
+    const ProgramRun r
+        = run({QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150"), QStringLiteral("sniperX=-7")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
         QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"
@@ -268,7 +269,7 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
         c.prepare();
         const bool hadConfig = QFile::exists(folder.configPath());
         const QByteArray before = hadConfig ? folder.config() : QByteArray();
-        const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("Edit2=150")});
+        const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150")});
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_TRUE(r.err.startsWith(c.message)) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << c.what;
@@ -312,10 +313,11 @@ TEST_F(ConfigCommand, ExportAndImportCarryTheSettingsToAnotherInstallation)
     auto at = [](const GameFolder &game, const QStringList &arguments) {
         return QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments;
     };
-    ProgramRun r = run(at(source,
-                           {QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("Edit2=250"),
-                               QStringLiteral("equipKey=F7"), QStringLiteral("skinLoader=Halcyon")}),
-        false);
+    ProgramRun r
+        = run(at(source,
+                  {QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("arcadeDistanceMax=250"),
+                      QStringLiteral("equipKey=F7"), QStringLiteral("skinLoader=Halcyon")}),
+            false);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromUtf8("мой профиль.json"));

@@ -21,14 +21,14 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     services.setCarryOverAnswer(true); // says nothing about other questions
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
-    form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
-    form.userClick(form.control(QStringLiteral("Button1")));
+    form.control(QStringLiteral("gameFolderEdit")).setText(folder.fieldText());
+    form.userPress(form.control(QStringLiteral("readButton")));
     ASSERT_TRUE(form.hasReadDocument());
 
     const QByteArray theirs = shippedConfig() + "// theirs\r\n";
     folder.writeConfig(theirs); // between the read and the save
-    form.userClick(form.control(QStringLiteral("battleChat")));
-    form.userClick(form.control(QStringLiteral("btnsav")));
+    form.userPress(form.control(QStringLiteral("battleChat")));
+    form.userPress(form.control(QStringLiteral("saveButton")));
 
     EXPECT_TRUE(services.failed());
     EXPECT_EQ(err, texts::configChangedOnDisk + QLatin1Char('\n'));

@@ -36,8 +36,8 @@ protected:
 
     void install(const QString &gameFolderText)
     {
-        form.control(QStringLiteral("edSelected")).setText(gameFolderText);
-        form.userClick(form.control(QStringLiteral("Button3")));
+        form.control(QStringLiteral("gameFolderEdit")).setText(gameFolderText);
+        form.userPress(form.control(QStringLiteral("installButton")));
     }
     void installIntoGame() { install(game.fieldText()); }
 

@@ -24,14 +24,14 @@ protected:
         , installer(form)
     {
         installer.options().temporaryBase = temporaryBase.path();
-        form.control(QStringLiteral("edSelected")).setText(game.fieldText());
+        form.control(QStringLiteral("gameFolderEdit")).setText(game.fieldText());
     }
 
     void install()
     {
         services.messages.clear();
         services.questions.clear();
-        form.userClick(form.control(QStringLiteral("Button3")));
+        form.userPress(form.control(QStringLiteral("installButton")));
     }
     QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
     Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
@@ -39,16 +39,16 @@ protected:
     {
         form.userEnter(c(edit));
         form.userEditText(c(edit), text);
-        form.userExit(c(edit));
+        form.userLeave(c(edit));
     }
     // The player reads the installed file, changes a few settings in the window and saves.
     QByteArray editAndSave()
     {
-        form.userClick(c("Button1"));
-        form.userClick(c("battleChat"));
-        type("Edit2", QStringLiteral("250"));
+        form.userPress(c("readButton"));
+        form.userPress(c("battleChat"));
+        type("arcadeDistanceMax", QStringLiteral("250"));
         form.userPick(c("equipKey"), 6);
-        form.userClick(c("btnsav"));
+        form.userPress(c("saveButton"));
         EXPECT_EQ(services.messages.last(), texts::dataSaved);
         return readFile(configPath());
     }

@@ -36,8 +36,8 @@ TEST_F(UnsavedEdits, EachEditedSettingAndTheSkinIsAChangeUntilItIsUndone)
 {
     folder.installShippedFiles();
     readInstalled();
-    form.userClick(c("battleChat"));
-    type("Edit2", QStringLiteral("350"));
+    form.userPress(c("battleChat"));
+    type("arcadeDistanceMax", QStringLiteral("350"));
     form.userPick(c("skinLoader"), static_cast<int>(c("skinLoader").items().indexOf(QStringLiteral("Juniper"))));
     EXPECT_EQ(changedNames(),
         (QStringList {QStringLiteral("battleChat"), QStringLiteral("arcadeDistance"), QStringLiteral("skin")}));
@@ -45,8 +45,8 @@ TEST_F(UnsavedEdits, EachEditedSettingAndTheSkinIsAChangeUntilItIsUndone)
     EXPECT_EQ(changes[1].before, QJsonValue(QJsonArray {2, 100}));
     EXPECT_EQ(changes[1].after, QJsonValue(QJsonArray {2, 350}));
 
-    form.userClick(c("battleChat"));
-    type("Edit2", QStringLiteral("100"));
+    form.userPress(c("battleChat"));
+    type("arcadeDistanceMax", QStringLiteral("100"));
     EXPECT_EQ(changedNames(), QStringList {QStringLiteral("skin")});
 }
 
@@ -76,7 +76,7 @@ TEST_F(UnsavedEdits, ClosingAsksAndEachAnswerDoesWhatItSays)
     folder.installShippedFiles();
     const QByteArray onDisk = folder.config();
     readInstalled();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
 
     services.answers = {Answer::cancel};
     EXPECT_FALSE(assembled.mayClose());
@@ -100,7 +100,7 @@ TEST_F(UnsavedEdits, ASaveThatDoesNotGoThroughKeepsTheWindowOpen)
 {
     folder.installShippedFiles();
     readInstalled();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     const QByteArray theirs = folder.config() + "// theirs\r\n";
     folder.writeConfig(theirs);
     // Yes to saving, then no to writing over the other program's change.
@@ -116,7 +116,7 @@ TEST_F(UnsavedEdits, InstallAsksFirstAndCancelInstallsNothing)
     const QByteArray players = replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
     folder.writeConfig(players);
     readInstalled();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     const QMap<QString, QByteArray> before = treeContent(folder.root());
 
     services.answers = {Answer::cancel};
@@ -154,7 +154,7 @@ TEST_F(UnsavedEdits, AfterYesToTheCarryOverTheWindowShowsTheCarriedValues)
     const QByteArray players = replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
     folder.writeConfig(players);
     readInstalled();
-    type("Edit2", QStringLiteral("350")); // unsaved: saved first, then carried
+    type("arcadeDistanceMax", QStringLiteral("350")); // unsaved: saved first, then carried
     services.answers = {Answer::yes, Answer::yes};
 
     install();
@@ -164,7 +164,7 @@ TEST_F(UnsavedEdits, AfterYesToTheCarryOverTheWindowShowsTheCarriedValues)
         (QStringList {texts::dataSaved, texts::installDone, QString::fromUtf8("Перенесено настроек: 2.")}));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(c("arcadeScroll").selectedText(), QStringLiteral("5"));
-    EXPECT_EQ(c("Edit2").text(), QStringLiteral("350"));
+    EXPECT_EQ(c("arcadeDistanceMax").text(), QStringLiteral("350"));
     EXPECT_TRUE(unsavedChanges(form).empty());
 }
 

@@ -21,10 +21,10 @@ protected:
     // The player's own settings: a switch, a pair, a list, the seconds of a time, and the skin.
     void editSeveral()
     {
-        form.userClick(c("battleChat"));
-        type("Edit2", QStringLiteral("350"));
+        form.userPress(c("battleChat"));
+        type("arcadeDistanceMax", QStringLiteral("350"));
         form.userPick(c("equipKey"), 6);
-        form.userPick(c("sixthSenseDuration1"), 4);
+        form.userPick(c("sixthSenseDurationSeconds"), 4);
         pickSkin(QStringLiteral("Juniper"));
     }
 };
@@ -75,11 +75,11 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
     install();
     readInstalled();
     editSeveral();
-    const LineDocument before = form.ConfigDocument;
+    const LineDocument before = form.configDocument;
     services.answers = {Answer::no};
     assembled.restorePackDefaults();
     EXPECT_EQ(services.questions.size(), 1);
-    EXPECT_EQ(form.ConfigDocument.lines(), before.lines());
+    EXPECT_EQ(form.configDocument.lines(), before.lines());
     EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Juniper"));
 }
 
@@ -92,16 +92,16 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
         ZarnForm otherForm(otherServices);
         otherForm.installer().options().temporaryBase = temporaryBase.path();
         SettingsForm &f = otherForm.form();
-        f.control(QStringLiteral("edSelected")).setText(other.fieldText());
-        f.userClick(f.control(QStringLiteral("Button3")));
-        f.userClick(f.control(QStringLiteral("Button1")));
-        f.userClick(f.control(QStringLiteral("battleChat")));
+        f.control(QStringLiteral("gameFolderEdit")).setText(other.fieldText());
+        f.userPress(f.control(QStringLiteral("installButton")));
+        f.userPress(f.control(QStringLiteral("readButton")));
+        f.userPress(f.control(QStringLiteral("battleChat")));
         f.userPick(f.control(QStringLiteral("equipKey")), 6);
         f.userPick(f.control(QStringLiteral("skinLoader")),
             static_cast<int>(f.control(QStringLiteral("skinLoader")).items().indexOf(QStringLiteral("Juniper"))));
-        f.userClick(f.control(QStringLiteral("btnsav")));
+        f.userPress(f.control(QStringLiteral("saveButton")));
         otherServices.yesAnswer = true;
-        f.userClick(f.control(QStringLiteral("Button3")));
+        f.userPress(f.control(QStringLiteral("installButton")));
         ASSERT_EQ(otherServices.messages.last(), QString::fromUtf8("Перенесено настроек: 3."));
     }
 
@@ -109,7 +109,7 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
     install();
     readInstalled();
     EXPECT_FALSE(assembled.canRestoreBackup());
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     form.userPick(c("equipKey"), 6);
     pickSkin(QStringLiteral("Juniper"));
     save();

@@ -88,8 +88,8 @@ TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
 {
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
-    ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("Edit2=350"),
-        QStringLiteral("skinLoader=Juniper")});
+    ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false"),
+        QStringLiteral("arcadeDistanceMax=350"), QStringLiteral("skinLoader=Juniper")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray changed = game.config();
 

@@ -11,7 +11,7 @@ protected:
     ChangedOnDisk()
     {
         folder.installShippedFiles();
-        form.userClick(c("Button1"));
+        form.userPress(c("readButton"));
         EXPECT_TRUE(loaded());
         services.messages.clear();
     }
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(ChangedOnDisk, AnUnchangedFileIsSavedWithoutAQuestion)
 {
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     save();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -30,7 +30,7 @@ TEST_F(ChangedOnDisk, NoKeepsTheOtherProgramsFileAndTheEdits)
     const QByteArray theirs = shippedConfig() + "// another program's line\r\n";
     folder.writeConfig(theirs);
     const QByteArray skinLoader = folder.skinLoader();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     services.answers = {Answer::no};
     save();
     EXPECT_EQ(services.questions, QStringList {texts::configChangedOnDisk});
@@ -47,7 +47,7 @@ TEST_F(ChangedOnDisk, NoKeepsTheOtherProgramsFileAndTheEdits)
 TEST_F(ChangedOnDisk, YesWritesTheWindowsDocumentOverIt)
 {
     folder.writeConfig(shippedConfig() + "// another program's line\r\n");
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     services.answers = {Answer::yes};
     save();
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -60,7 +60,7 @@ TEST_F(ChangedOnDisk, AChangedSkinLoaderIsGuardedToo)
     const QByteArray theirs = folder.skinLoader() + "// changed\r\n";
     folder.writeSkinLoader(theirs);
     const QByteArray config = folder.config();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     services.answers = {Answer::no};
     save();
     EXPECT_EQ(services.questions, QStringList {texts::skinLoaderChangedOnDisk});
@@ -84,7 +84,7 @@ TEST_F(ChangedOnDisk, ASaveThatStoppedAtAMissingSkinLoaderIsNoChangeForTheNextSa
 {
     const QByteArray skinLoader = folder.skinLoader();
     QFile::remove(folder.skinLoaderPath());
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     save();
     EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
     folder.writeSkinLoader(skinLoader);

@@ -15,49 +15,49 @@ protected:
 
 TEST_F(Editing, SwitchSwapsTheWordsOfItsOwnLineAndShowsItsHint)
 {
-    const int before = form.ConfigDocument.lineCount();
-    form.userClick(c("cleaner"));
+    const int before = form.configDocument.lineCount();
+    form.userPress(c("cleaner"));
     EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": false"));
     EXPECT_EQ(help(), c("cleaner").hint());
-    form.userClick(c("cleaner"));
+    form.userPress(c("cleaner"));
     EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": true"));
-    EXPECT_EQ(form.ConfigDocument.lineCount(), before);
+    EXPECT_EQ(form.configDocument.lineCount(), before);
 }
 
 TEST_F(Editing, UntickingSwapsEveryTrueOfTheLineAndTickingWritesLowerCase)
 {
-    form.ConfigDocument.replaceLine(form.lineOf(Setting::systemLog), "\t\t\t\"systemLog\": FaLsE // true or false");
-    form.userClick(c("systemLog"));
+    form.configDocument.replaceLine(form.lineOf(Setting::systemLog), "\t\t\t\"systemLog\": FaLsE // true or false");
+    form.userPress(c("systemLog"));
     EXPECT_EQ(line(Setting::systemLog), QByteArray("\t\t\t\"systemLog\": true // true or true"));
-    form.userClick(c("systemLog"));
+    form.userPress(c("systemLog"));
     EXPECT_EQ(line(Setting::systemLog), QByteArray("\t\t\t\"systemLog\": false // false or false"));
 }
 
 TEST_F(Editing, SwitchWithoutHintEmptiesTheHelpBox)
 {
-    form.userClick(c("showBattleRibbons"));
+    form.userPress(c("showBattleRibbons"));
     EXPECT_EQ(help(), QString());
 }
 
 TEST_F(Editing, MasterSwitchesGovernTheirDependantsAndNothingElse)
 {
-    form.userClick(c("zoomX"));
+    form.userPress(c("zoomX"));
     for (int slot = 0; slot < 20; ++slot)
         EXPECT_FALSE(form.zoomStepEdit(slot).isEnabled()) << slot;
-    form.userClick(c("zoomX"));
+    form.userPress(c("zoomX"));
     for (int slot = 0; slot < 20; ++slot)
         EXPECT_TRUE(form.zoomStepEdit(slot).isEnabled()) << slot;
 
-    form.userClick(c("zoomDistance"));
-    for (const char *edit : {"Edit1", "Edit2", "Edit3", "Edit4"})
+    form.userPress(c("zoomDistance"));
+    for (const char *edit : {"arcadeDistanceMin", "arcadeDistanceMax", "artilleryDistanceMin", "artilleryDistanceMax"})
         EXPECT_FALSE(c(edit).isEnabled()) << edit;
-    EXPECT_TRUE(c("Label1").isEnabled());
-    form.userClick(c("battleGui"));
+    EXPECT_TRUE(c("arcadeDistanceLabel").isEnabled());
+    form.userPress(c("battleGui"));
     EXPECT_FALSE(c("playersPanelState").isEnabled());
-    form.userClick(c("scrollSensitivity"));
+    form.userPress(c("scrollSensitivity"));
     EXPECT_FALSE(c("arcadeScroll").isEnabled());
 
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     for (const char *other : {"cleaner", "resultInformer", "squadFunctional"})
         EXPECT_TRUE(c(other).isEnabled()) << other;
 }
@@ -67,7 +67,7 @@ TEST_F(Editing, ReadLeavesDependantsOfAnUntickedMasterDisabled)
     QByteArray config = shippedConfig();
     config.replace(
         "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": true,", "\t\"scrollSensitivity\": {\r\n\t\t\"enable\": false,");
-    form.userClick(c("Button2"));
+    form.userPress(c("resetButton"));
     read(config);
     EXPECT_FALSE(c("scrollSensitivity").isChecked());
     EXPECT_FALSE(c("arcadeScroll").isEnabled());
@@ -99,12 +99,12 @@ TEST_F(Editing, SingleValueEditsKeepTheirLineWhileTheyHoldNoNumber)
 
 TEST_F(Editing, PairWritesOnlyWhileBothEditsHoldText)
 {
-    form.userEditText(c("Edit2"), QString());
+    form.userEditText(c("arcadeDistanceMax"), QString());
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,100],"));
-    form.userEditText(c("Edit2"), QStringLiteral("250"));
+    form.userEditText(c("arcadeDistanceMax"), QStringLiteral("250"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,250],"));
-    EXPECT_EQ(help(), c("Edit1").hint());
-    form.userEditText(c("sniper1"), QStringLiteral("-7"));
+    EXPECT_EQ(help(), c("arcadeDistanceMin").hint());
+    form.userEditText(c("sniperX"), QStringLiteral("-7"));
     EXPECT_EQ(line(Setting::sniper), QByteArray("\t  \t\"sniper\": [-7,-50]"));
 }
 
@@ -118,22 +118,22 @@ TEST_F(Editing, ZoomStepsJoinTheFilledEditsWhenOneIsLeft)
         for (int slot = 0; slot < 20; ++slot)
             form.userEditText(form.zoomStepEdit(slot),
                 slot < static_cast<int>(values.size()) ? QString::fromLatin1(values[slot]) : QString());
-        form.userExit(form.zoomStepEdit(0));
+        form.userLeave(form.zoomStepEdit(0));
         EXPECT_EQ(line(Setting::zoomXSteps), QByteArray(expected));
     }
     form.userEditText(form.zoomStepEdit(19), QStringLiteral("40"));
-    form.userExit(form.zoomStepEdit(19));
+    form.userLeave(form.zoomStepEdit(19));
     EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [40]"));
-    form.userClick(form.zoomStepEdit(3));
+    form.userPress(form.zoomStepEdit(3));
     EXPECT_EQ(help(), c("zoomX").hint());
 }
 
 TEST_F(Editing, ListsWriteTheirTemplateWhenThePlayerPicks)
 {
-    form.userPick(c("sixthSenseDuration1"), 3);
-    form.userPick(c("sixthSenseDuration2"), 5);
+    form.userPick(c("sixthSenseDurationSeconds"), 3);
+    form.userPick(c("sixthSenseDurationTenths"), 5);
     EXPECT_EQ(line(Setting::sixthSenseDuration), QByteArray(" \t\t\"sixthSenseDuration\": 3.5,"));
-    EXPECT_EQ(help(), c("sixthSenseDuration1").hint());
+    EXPECT_EQ(help(), c("sixthSenseDurationSeconds").hint());
     form.userPick(c("playersPanelState"), 4);
     EXPECT_EQ(line(Setting::playersPanelState), QByteArray("\t\t\"playersPanelState\": \"large\","));
     EXPECT_EQ(help(), c("playersPanelState").hint());
@@ -151,35 +151,35 @@ TEST_F(Editing, HelpOnlyHandlersShowTheirHint)
     const std::pair<const char *, const char *> entered[]
         = {{"heightOffset", "heightOffset"}, {"equipKey", "equipKey"}, {"arcadeScroll", "arcadeScroll"}};
     for (const auto &[control, hintOf] : entered) {
-        form.ShowHelp(QString());
+        form.showHelp(QString());
         form.userEnter(c(control));
         EXPECT_EQ(help(), c(hintOf).hint()) << control;
     }
-    form.userClick(c("defaultZoomValue"));
+    form.userPress(c("defaultZoomValue"));
     EXPECT_EQ(help(), c("defaultZoomValue").hint());
 }
 
 TEST_F(Editing, KeyFilterLetsDigitsMinusAndBackspaceThrough)
 {
-    Control &edit = c("Edit1");
+    Control &edit = c("arcadeDistanceMin");
     for (const QChar accepted : {QChar(u'0'), QChar(u'9'), QChar(u'-'), QChar(8)})
-        EXPECT_EQ(form.userKeyPress(edit, accepted), accepted);
+        EXPECT_EQ(form.userTypeKey(edit, accepted), accepted);
     for (const QChar refused : {QChar(u'a'), QChar(u'.'), QChar(u','), QChar(u' '), QChar(13), QChar(0x0416)})
-        EXPECT_EQ(form.userKeyPress(edit, refused), QChar(3)) << int(refused.unicode());
+        EXPECT_EQ(form.userTypeKey(edit, refused), QChar(3)) << int(refused.unicode());
 }
 
 TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
 {
     const QByteArray before = folder.config();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     form.userEditText(c("daysToBeSaved"), QStringLiteral("30"));
     form.userPick(c("equipKey"), 5);
-    form.userClick(c("Button2"));
+    form.userPress(c("resetButton"));
 
     EXPECT_EQ(folder.config(), before);
-    EXPECT_TRUE(form.ConfigDocument.isEmpty());
-    EXPECT_TRUE(c("Button1").isEnabled());
-    EXPECT_FALSE(c("btnsav").isEnabled());
+    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_FALSE(c("saveButton").isEnabled());
     for (const Control &control : form.controls()) {
         if (!control.entry().onTabPage() || control.kind() == ControlKind::Image)
             continue;
@@ -194,16 +194,16 @@ TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
     EXPECT_TRUE(c("skinLoader").items().isEmpty());
     EXPECT_EQ(help(), texts::resetHelp);
 
-    form.userClick(c("Button1"));
+    form.userPress(c("readButton"));
     EXPECT_EQ(c("daysToBeSaved").text(), QStringLiteral("7"));
 }
 
 TEST_F(FormFixture, ResetRightAfterStartChangesOnlyTheHelpBox)
 {
-    form.userClick(c("Button2"));
+    form.userPress(c("resetButton"));
     EXPECT_EQ(help(), texts::resetHelp);
-    EXPECT_TRUE(c("Button1").isEnabled());
-    EXPECT_EQ(c("sixthSenseDuration1").selectedText(), QStringLiteral("2"));
+    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_EQ(c("sixthSenseDurationSeconds").selectedText(), QStringLiteral("2"));
 }
 
 } // namespace

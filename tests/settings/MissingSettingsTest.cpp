@@ -15,14 +15,14 @@ QByteArrayList editEverything(SettingsForm &form)
         if (!control.isEnabled() || !control.entry().onTabPage())
             continue;
         if (control.kind() == ControlKind::CheckBox)
-            form.userClick(control);
+            form.userPress(control);
         else if (control.kind() == ControlKind::Edit) {
             form.userEditText(control, QStringLiteral("12"));
-            form.userExit(control);
+            form.userLeave(control);
         } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
             form.userPick(control, 1);
     }
-    const std::vector<QByteArray> lines = form.ConfigDocument.lines();
+    const std::vector<QByteArray> lines = form.configDocument.lines();
     return QByteArrayList(lines.begin(), lines.end());
 }
 
@@ -47,7 +47,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
         EXPECT_TRUE(control.text().isEmpty()) << name;
         EXPECT_EQ(control.itemIndex(), -1) << name;
     }
-    const std::vector<QByteArray> lines = form.ConfigDocument.lines();
+    const std::vector<QByteArray> lines = form.configDocument.lines();
     const QByteArrayList before(lines.begin(), lines.end());
     const QByteArrayList after = editEverything(form);
     // Every changed line belongs to a located setting.
@@ -85,18 +85,18 @@ INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
                 without("\"noFlashBang\""), "\"noGlideCamera\"", "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
             {"noGlideCamera", "noFlashBang"}},
         MissingCase {"arcade out of the range after reducedArmor",
-            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcade1", "arcade2"}},
+            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcadeX", "arcadeY"}},
         MissingCase {"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
-            {"battleChat", "zoomX", "Edit1", "daysToBeSaved"}}));
+            {"battleChat", "zoomX", "arcadeDistanceMin", "daysToBeSaved"}}));
 
 TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 {
-    const char *const lists[]
-        = {"arcadeScroll", "hourOffset", "sixthSenseDuration1", "sixthSenseDuration2", "equipKey", "playersPanelState"};
+    const char *const lists[] = {"arcadeScroll", "hourOffset", "sixthSenseDurationSeconds", "sixthSenseDurationTenths",
+        "equipKey", "playersPanelState"};
     readShipped();
     for (const char *name : lists)
         ASSERT_NE(c(name).itemIndex(), -1) << name << " shows a value of the shipped file";
-    form.userClick(c("Button2"));
+    form.userPress(c("resetButton"));
 
     QByteArray config = shippedConfig();
     for (const char *key :
@@ -113,11 +113,11 @@ TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
 {
     readShipped();
-    form.userClick(c("Button2"));
+    form.userPress(c("resetButton"));
     // The second document has no arcadeDistance line; the index of the first read must not be used.
     read(without("\"arcadeDistance\""));
-    EXPECT_FALSE(c("Edit1").isEnabled());
-    EXPECT_TRUE(c("Edit1").text().isEmpty());
+    EXPECT_FALSE(c("arcadeDistanceMin").isEnabled());
+    EXPECT_TRUE(c("arcadeDistanceMin").text().isEmpty());
 }
 
 } // namespace

@@ -70,7 +70,7 @@ protected:
     {
         folder.installShippedFiles();
         folder.writeConfig(config);
-        form.userClick(c("Button1"));
+        form.userPress(c("readButton"));
         ASSERT_TRUE(loaded()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
     void pick(const char *list, const char *item)
@@ -81,25 +81,25 @@ protected:
     // The player changes the settings of kEverythingChanged in the window.
     void changeEverythingByHand()
     {
-        type("Edit1", QStringLiteral("5"));
-        type("Edit2", QStringLiteral("200"));
-        type("Edit3", QStringLiteral("20"));
-        type("Edit4", QStringLiteral("300"));
+        type("arcadeDistanceMin", QStringLiteral("5"));
+        type("arcadeDistanceMax", QStringLiteral("200"));
+        type("artilleryDistanceMin", QStringLiteral("20"));
+        type("artilleryDistanceMax", QStringLiteral("300"));
         for (const char *box : {"battleChat", "noBinoculars", "zoomDistance"})
-            form.userClick(c(box));
+            form.userPress(c(box));
         pick("playersPanelState", "large");
         pick("equipKey", "F5");
         pick("arcadeScroll", "7");
         pick("hourOffset", "12");
-        pick("sixthSenseDuration1", "3");
-        pick("sixthSenseDuration2", "5");
+        pick("sixthSenseDurationSeconds", "3");
+        pick("sixthSenseDurationTenths", "5");
         type("heightOffset", QStringLiteral("-3"));
         type("daysToBeSaved", QStringLiteral("30"));
         type("defaultZoomValue", QStringLiteral("8"));
-        type("arcade1", QStringLiteral("10"));
-        type("arcade2", QStringLiteral("-20"));
-        type("sniper1", QStringLiteral("5"));
-        type("sniper2", QStringLiteral("5"));
+        type("arcadeX", QStringLiteral("10"));
+        type("arcadeY", QStringLiteral("-20"));
+        type("sniperX", QStringLiteral("5"));
+        type("sniperY", QStringLiteral("5"));
         type("zoomXSteps2", QStringLiteral("3"));
         type("zoomXSteps7", QString());
         pick("skinLoader", "Halcyon");
@@ -133,7 +133,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     changeEverythingByHand();
     save();
     ASSERT_EQ(services.messages.last(), texts::dataSaved);
-    form.userClick(c("Button1"));
+    form.userPress(c("readButton"));
     const QByteArray exported = serializeProfile(profileOfForm(form));
     // What the player changed is what the profile says, in the format's own words.
     const QJsonObject expected = QJsonDocument::fromJson(kEverythingChanged).object();
@@ -145,12 +145,12 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     GameFolder other;
     other.installShippedFiles();
     ZarnForm fresh(otherServices);
-    fresh.form().control(QStringLiteral("edSelected")).setText(other.fieldText());
-    fresh.form().userClick(fresh.form().control(QStringLiteral("Button1")));
+    fresh.form().control(QStringLiteral("gameFolderEdit")).setText(other.fieldText());
+    fresh.form().userPress(fresh.form().control(QStringLiteral("readButton")));
     const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));
     EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(outcome.changes.size(), size_t(expected.size()));
-    fresh.form().userClick(fresh.form().control(QStringLiteral("btnsav")));
+    fresh.form().userPress(fresh.form().control(QStringLiteral("saveButton")));
     EXPECT_TRUE(otherServices.errors.isEmpty());
     EXPECT_EQ(other.config(), folder.config());
     EXPECT_EQ(other.skinLoader(), folder.skinLoader());
@@ -169,7 +169,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
     const QByteArray skinLoaderBefore = folder.skinLoader();
 
     folder.writeConfig(original);
-    form.userClick(c("Button1"));
+    form.userPress(c("readButton"));
     ASSERT_TRUE(loaded());
     const Profile profile = parseProfile(profileJson(kEverythingChanged));
     const Outcome outcome = applyProfile(form, profile);
@@ -188,7 +188,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
             << i << ": " << after[size_t(i)].constData();
     EXPECT_NE(folder.skinLoader(), skinLoaderBefore);
 
-    form.userClick(c("Button1"));
+    form.userPress(c("readButton"));
     const QJsonObject arrived = asObject(profileOfForm(form));
     for (const auto &[name, value] : profile.values)
         EXPECT_EQ(arrived.value(name), value) << name.toStdString();
@@ -208,15 +208,15 @@ class RefusedValue : public Profiles, public ::testing::WithParamInterface<Refus
 TEST_P(RefusedValue, IsSkippedByNameAndChangesNothing)
 {
     readInstalled();
-    const std::vector<QByteArray> config = form.ConfigDocument.lines();
-    const std::vector<QByteArray> skinLoader = form.SkinLoaderDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument.lines();
+    const std::vector<QByteArray> skinLoader = form.skinLoaderDocument.lines();
     const Outcome outcome = applyProfile(form, parseProfile(profileJson(GetParam().settings)));
     EXPECT_TRUE(outcome.changes.empty()) << namesOf(outcome.changes).join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(outcome.skipped.size(), size_t(1));
     EXPECT_EQ(outcome.skipped.front().name, QString::fromUtf8(GetParam().name));
     EXPECT_FALSE(outcome.skipped.front().reason.isEmpty());
-    EXPECT_EQ(form.ConfigDocument.lines(), config);
-    EXPECT_EQ(form.SkinLoaderDocument.lines(), skinLoader);
+    EXPECT_EQ(form.configDocument.lines(), config);
+    EXPECT_EQ(form.skinLoaderDocument.lines(), skinLoader);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedValue,
@@ -275,11 +275,11 @@ TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
     EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": false,"));
     // The controls show the values, and a master switch governs its dependants as after a click.
     EXPECT_EQ(c("zoomXSteps7").text(), QString());
-    EXPECT_EQ(c("Edit2").text(), QStringLiteral("200"));
+    EXPECT_EQ(c("arcadeDistanceMax").text(), QStringLiteral("200"));
     EXPECT_FALSE(c("zoomDistance").isChecked());
-    EXPECT_FALSE(c("Edit1").isEnabled());
+    EXPECT_FALSE(c("arcadeDistanceMin").isEnabled());
     EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Halcyon"));
-    EXPECT_EQ(form.SkinLoaderDocument.line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
+    EXPECT_EQ(form.skinLoaderDocument.line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
     // Nothing is written until the player saves.
     EXPECT_EQ(folder.config(), shippedConfig());
     const Change &first = outcome.changes.front();
@@ -292,9 +292,9 @@ TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
 {
     readInstalled();
     const Profile profile = parseProfile(profileJson(kEverythingChanged));
-    const std::vector<QByteArray> config = form.ConfigDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument.lines();
     const Outcome plan = planProfile(form, profile);
-    EXPECT_EQ(form.ConfigDocument.lines(), config);
+    EXPECT_EQ(form.configDocument.lines(), config);
     EXPECT_TRUE(c("battleChat").isChecked());
     const Outcome applied = applyProfile(form, profile);
     EXPECT_EQ(namesOf(plan.changes), namesOf(applied.changes));
@@ -419,8 +419,8 @@ TEST_F(ProfileMenu, WorksOnlyAfterASuccessfulRead)
 {
     services.saveAnswer = path("p.json");
     EXPECT_FALSE(profileMenuEnabled(form));
-    saveProfileClick(form);
-    loadProfileClick(form);
+    saveProfileChosen(form);
+    loadProfileChosen(form);
     EXPECT_TRUE(services.dialogTitles.isEmpty());
     EXPECT_FALSE(QFile::exists(services.saveAnswer));
     readInstalled();
@@ -433,7 +433,7 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
 {
     readInstalled();
     services.saveAnswer = path("профиль.json");
-    saveProfileClick(form);
+    saveProfileChosen(form);
     EXPECT_EQ(services.dialogTitles, QStringList {QString::fromUtf8("Сохранить профиль настроек")});
     EXPECT_EQ(services.suggestedNames, QStringList {QStringLiteral("zarn-profile.json")});
     const QByteArray written = readFile(services.saveAnswer);
@@ -442,7 +442,7 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
 
     writeFile(path("changed.json"), profileJson(R"({"battleChat": false, "trackUI": 5})"));
     services.openAnswer = path("changed.json");
-    form.dispatch([this] { loadProfileClick(form); });
+    form.dispatch([this] { loadProfileChosen(form); });
     EXPECT_FALSE(c("battleChat").isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
@@ -455,17 +455,17 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
 TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
 {
     readInstalled();
-    const std::vector<QByteArray> config = form.ConfigDocument.lines();
-    loadProfileClick(form);
-    saveProfileClick(form);
+    const std::vector<QByteArray> config = form.configDocument.lines();
+    loadProfileChosen(form);
+    saveProfileChosen(form);
     EXPECT_TRUE(services.messages.isEmpty());
 
     writeFile(path("bad.json"), "{\"battleChat\": false}");
     services.openAnswer = path("bad.json");
-    EXPECT_FALSE(form.dispatch([this] { loadProfileClick(form); }));
+    EXPECT_FALSE(form.dispatch([this] { loadProfileChosen(form); }));
     ASSERT_EQ(services.errors.size(), 1);
     EXPECT_TRUE(services.errors.front().contains(QLatin1String("not a settings profile")));
-    EXPECT_EQ(form.ConfigDocument.lines(), config);
+    EXPECT_EQ(form.configDocument.lines(), config);
     EXPECT_TRUE(loaded());
 }
 

@@ -17,22 +17,22 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     readShipped();
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(c("Button1").isEnabled());
+    EXPECT_FALSE(c("readButton").isEnabled());
     EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
 
     const std::pair<const char *, const char *> expected[] = {
         {"zoomXSteps1", "2"},
         {"zoomXSteps7", "25"},
         {"zoomXSteps8", ""},
-        {"Edit1", "2"},
-        {"Edit2", "100"},
-        {"Edit3", "10"},
-        {"Edit4", "400"},
+        {"arcadeDistanceMin", "2"},
+        {"arcadeDistanceMax", "100"},
+        {"artilleryDistanceMin", "10"},
+        {"artilleryDistanceMax", "400"},
         {"daysToBeSaved", "7"},
-        {"arcade1", "0"},
-        {"arcade2", "-50"},
-        {"sniper1", "0"},
-        {"sniper2", "-50"},
+        {"arcadeX", "0"},
+        {"arcadeY", "-50"},
+        {"sniperX", "0"},
+        {"sniperY", "-50"},
         {"heightOffset", "2"},
         {"defaultZoomValue", "4"},
     };
@@ -41,8 +41,8 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     const std::pair<const char *, const char *> selected[] = {
         {"arcadeScroll", "3"},
         {"hourOffset", "4"},
-        {"sixthSenseDuration1", "2"},
-        {"sixthSenseDuration2", "0"},
+        {"sixthSenseDurationSeconds", "2"},
+        {"sixthSenseDurationTenths", "0"},
         {"playersPanelState", "medium2"},
         {"equipKey", "F3"},
     };
@@ -99,9 +99,9 @@ TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
 {
     readShipped();
     save();
-    EXPECT_TRUE(form.ConfigDocument.isEmpty());
-    EXPECT_TRUE(c("Button1").isEnabled());
-    EXPECT_FALSE(c("btnsav").isEnabled());
+    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_FALSE(c("saveButton").isEnabled());
     EXPECT_FALSE(c("battleChat").isEnabled());
     EXPECT_FALSE(c("battleChat").isChecked());
     EXPECT_EQ(help(),
@@ -114,20 +114,20 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
     writeFile(folder.modsDir() + QStringLiteral("/mod_zarn/zoomX.json"), "{}");
     readShipped();
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
-    EXPECT_TRUE(form.ConfigDocument.isEmpty());
-    EXPECT_TRUE(c("Button1").isEnabled());
+    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(c("readButton").isEnabled());
     EXPECT_FALSE(loaded());
 }
 
 TEST_F(ReadAndSave, MissingFileOrFolderTextWithoutBackslashReportsTheModMissing)
 {
     for (const QString &folderText : {folder.root() + QStringLiteral("\\elsewhere\\"), folder.root()}) {
-        form.control(QStringLiteral("edSelected")).setText(folderText);
+        form.control(QStringLiteral("gameFolderEdit")).setText(folderText);
         services.messages.clear();
         readShipped();
         ASSERT_FALSE(services.messages.isEmpty()) << folderText.toStdString();
         EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
-        EXPECT_TRUE(c("Button1").isEnabled());
+        EXPECT_TRUE(c("readButton").isEnabled());
         EXPECT_FALSE(loaded());
     }
 }
@@ -135,7 +135,7 @@ TEST_F(ReadAndSave, MissingFileOrFolderTextWithoutBackslashReportsTheModMissing)
 TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
 {
     QDir().mkpath(folder.configPath());
-    form.userClick(c("Button1"));
+    form.userPress(c("readButton"));
     ASSERT_FALSE(services.messages.isEmpty());
     EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
     EXPECT_TRUE(services.errors.isEmpty());
@@ -144,10 +144,10 @@ TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
 TEST_F(ReadAndSave, ReadingTwiceWithAResetBetweenDoesNotAccumulateLines)
 {
     readShipped();
-    const int count = form.ConfigDocument.lineCount();
-    form.userClick(c("Button2"));
-    form.userClick(c("Button1"));
-    EXPECT_EQ(form.ConfigDocument.lineCount(), count);
+    const int count = form.configDocument.lineCount();
+    form.userPress(c("resetButton"));
+    form.userPress(c("readButton"));
+    EXPECT_EQ(form.configDocument.lineCount(), count);
 }
 
 TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
@@ -163,7 +163,7 @@ TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
 TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysLoaded)
 {
     readShipped();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
     save();
@@ -177,7 +177,7 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
-    form.userClick(c("battleChat"));
+    form.userPress(c("battleChat"));
     const QByteArray before = folder.config();
     {
         const FileSizeLimit limit(512);
@@ -188,7 +188,7 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     EXPECT_TRUE(services.errors.first().contains(folder.configPath())) << services.errors.first().toStdString();
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(form.ConfigDocument.isEmpty());
+    EXPECT_FALSE(form.configDocument.isEmpty());
     EXPECT_TRUE(services.messages.isEmpty());
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(folder.modsDir()).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
@@ -206,18 +206,18 @@ TEST_F(ReadAndSave, TabChangeShowsItsHelp)
     EXPECT_EQ(help(),
         QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
                        "удержанием над ним 1 сек."));
-    EXPECT_EQ(c("PageControl1").itemIndex(), 3);
+    EXPECT_EQ(c("settingsPages").itemIndex(), 3);
 }
 
 TEST_F(ReadAndSave, FolderDialogWritesTheChosenFolderWithABackslashOrTheCancelText)
 {
     services.folderAnswer = QStringLiteral("D:\\");
-    form.userClick(c("BitBtn1"));
-    EXPECT_EQ(c("edSelected").text(), QStringLiteral("D:\\\\"));
+    form.userPress(c("browseFolderButton"));
+    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("D:\\\\"));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
     services.folderAnswer.clear();
-    form.userClick(c("BitBtn1"));
-    EXPECT_EQ(c("edSelected").text(), QStringLiteral("Папка не найдена"));
+    form.userPress(c("browseFolderButton"));
+    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("Папка не найдена"));
 }
 
 } // namespace

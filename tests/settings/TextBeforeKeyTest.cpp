@@ -22,11 +22,11 @@ void typeInto(SettingsForm &form, const char *edit, const char *text)
     Control &e = form.control(QString::fromLatin1(edit));
     form.userEnter(e);
     form.userEditText(e, QString::fromLatin1(text));
-    form.userExit(e);
+    form.userLeave(e);
 }
 void click(SettingsForm &form, const char *name)
 {
-    form.userClick(form.control(QString::fromLatin1(name)));
+    form.userPress(form.control(QString::fromLatin1(name)));
 }
 
 const TextBeforeKeyCase kCases[] = {
@@ -37,7 +37,8 @@ const TextBeforeKeyCase kCases[] = {
     {"ReadKeepsTextBeforeAPair", "\"arcadeDistance\"", "\t\t\"y\": [1, 2], \"arcadeDistance\": [2, 100],", nullptr,
         "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,100],"},
     {"EditKeepsTextBeforeAPair", "\"arcadeDistance\"", "\t\t\"y\": [1, 2], \"arcadeDistance\": [2, 100],",
-        [](SettingsForm &f) { typeInto(f, "Edit2", "350"); }, "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,350],"},
+        [](SettingsForm &f) { typeInto(f, "arcadeDistanceMax", "350"); },
+        "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,350],"},
     {"PickKeepsTextBeforeAList", "\"equipKey\"", "/* keys */ \"equipKey\": \"F3\"",
         [](SettingsForm &f) { f.userPick(f.control(QStringLiteral("equipKey")), 6); },
         "/* keys */ \"equipKey\": \"F7\""},

@@ -99,14 +99,17 @@ TEST_P(ValueInvariant, OneEditChangesNoOtherValue)
     }
     for (const auto &[name, withSave] : edits) {
         // The file still holds the mutation: only a save writes it.
-        form.userClick(c("Button2"));
-        form.userClick(c("Button1"));
+        form.userPress(c("resetButton"));
+        form.userPress(c("readButton"));
         ASSERT_TRUE(loaded()) << m.name;
         const auto located = locatedSettingLines(form);
-        const std::optional<OneEdit> edit
-            = editOnce(form, form.control(name), name.endsWith(QLatin1Char('2')) ? -7 : 12);
+        // A few controls take a negative number, so that a minus sign goes through every kind of line.
+        static const QStringList negative = {QStringLiteral("arcadeDistanceMax"), QStringLiteral("arcadeY"),
+            QStringLiteral("sniperY"), QStringLiteral("sixthSenseDurationTenths"), QStringLiteral("zoomXSteps2"),
+            QStringLiteral("zoomXSteps12")};
+        const std::optional<OneEdit> edit = editOnce(form, *form.find(name), negative.contains(name) ? -7 : 12);
         ASSERT_TRUE(edit.has_value()) << name.toStdString();
-        const QString inDocument = valueChanges(before, form.ConfigDocument.lines(), located, *edit);
+        const QString inDocument = valueChanges(before, form.configDocument.lines(), located, *edit);
         EXPECT_TRUE(inDocument.isEmpty()) << name.toStdString() << ": " << inDocument.toStdString();
         if (!withSave)
             continue;

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
         ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", "equipKey", ""},
         ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", "playersPanelState", "large"},
         ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", "playersPanelState", ""},
-        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDuration2", "5"},
+        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDurationTenths", "5"},
         ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", "arcadeScroll", ""},
         ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", "arcadeScroll", "9"},
         ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", "heightOffset", "1"},
@@ -39,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
         ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", "zoomXSteps1", "5"},
         ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps3", "8"},
         ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps4", ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit1", "7"},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "Edit2", ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "Edit2", "90"},
-        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniper1", "-5"}));
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "arcadeDistanceMin", "7"},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "arcadeDistanceMax", ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "arcadeDistanceMax", "90"},
+        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniperX", "-5"}));
 
 TEST_F(FormFixture, MoreThanTwentyZoomStepsFillTheTwentyEditsOnly)
 {
@@ -76,16 +76,16 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
     const FailureCase &f = GetParam();
     read(replacingLine(shippedConfig(), f.key, f.line));
     EXPECT_EQ(services.errors, QStringList {QString::fromUtf8(f.message)});
-    EXPECT_FALSE(c("Button1").isEnabled());
-    EXPECT_FALSE(c("btnsav").isEnabled());
+    EXPECT_FALSE(c("readButton").isEnabled());
+    EXPECT_FALSE(c("saveButton").isEnabled());
     EXPECT_FALSE(c("battleChat").isEnabled());
     EXPECT_FALSE(c("battleChat").isChecked());
     EXPECT_FALSE(c("skinLoader").isEnabled());
     EXPECT_NE(help(), QStringLiteral("Справка по компонентам"));
     // Only the reset leads on.
-    form.userClick(c("Button2"));
-    EXPECT_TRUE(c("Button1").isEnabled());
-    EXPECT_TRUE(form.ConfigDocument.isEmpty());
+    form.userPress(c("resetButton"));
+    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_TRUE(form.configDocument.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValuePassFailure,
@@ -104,12 +104,12 @@ TEST_F(FormFixture, SecondsShowWhenTheTenthsCannotBeRead)
 {
     for (const auto &[line, seconds] :
         {std::pair {" \t\t\"sixthSenseDuration\": 12.5,", "1"}, std::pair {" \t\t\"sixthSenseDuration\": 3,", "3"}}) {
-        form.userClick(c("Button2"));
+        form.userPress(c("resetButton"));
         read(replacingLine(shippedConfig(), "\"sixthSenseDuration\"", line));
         ASSERT_EQ(services.errors.size(), 1) << line;
         services.errors.clear();
-        EXPECT_EQ(
-            c("sixthSenseDuration1").items().value(c("sixthSenseDuration1").itemIndex()), QString::fromLatin1(seconds))
+        EXPECT_EQ(c("sixthSenseDurationSeconds").items().value(c("sixthSenseDurationSeconds").itemIndex()),
+            QString::fromLatin1(seconds))
             << line;
     }
 }

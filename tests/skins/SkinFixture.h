@@ -18,9 +18,9 @@ protected:
     }
 
     Control &skinList() { return form.control(QStringLiteral("skinLoader")); }
-    QString preview() { return form.control(QStringLiteral("Image1")).picture(); }
+    QString preview() { return form.control(QStringLiteral("skinPreview")).picture(); }
     // Presses the read button over whatever the folder holds.
-    void read() { form.userClick(form.control(QStringLiteral("Button1"))); }
+    void read() { form.userPress(form.control(QStringLiteral("readButton"))); }
     // Reads the shipped configuration with the given skin loader file and skin folders.
     void readWith(const QByteArray &skinLoader, const QStringList &skins)
     {

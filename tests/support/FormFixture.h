@@ -16,7 +16,7 @@ protected:
         : assembled(services)
         , form(assembled.form())
     {
-        form.control(QStringLiteral("edSelected")).setText(folder.fieldText());
+        form.control(QStringLiteral("gameFolderEdit")).setText(folder.fieldText());
     }
 
     Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
@@ -26,19 +26,19 @@ protected:
         folder.writeConfig(config);
         if (!QFile::exists(folder.skinLoaderPath()))
             folder.writeSkinLoader(QByteArray());
-        form.userClick(c("Button1"));
+        form.userPress(c("readButton"));
     }
     void readShipped() { read(shippedConfig()); }
-    void save() { form.userClick(c("btnsav")); }
-    bool loaded() { return c("btnsav").isEnabled(); }
-    QByteArray line(Setting s) { return form.ConfigDocument.line(form.lineOf(s)); }
-    QString help() { return c("memo2").text(); }
+    void save() { form.userPress(c("saveButton")); }
+    bool loaded() { return c("saveButton").isEnabled(); }
+    QByteArray line(Setting s) { return form.configDocument.line(form.lineOf(s)); }
+    QString help() { return c("helpBox").text(); }
     void type(const char *edit, const QString &text)
     {
         Control &e = c(edit);
         form.userEnter(e);
         form.userEditText(e, text);
-        form.userExit(e);
+        form.userLeave(e);
     }
 
     FakeServices services;
@@ -55,10 +55,10 @@ protected:
     // Presses the read button on what the folder holds.
     void readInstalled()
     {
-        form.userClick(c("Button1"));
+        form.userPress(c("readButton"));
         ASSERT_TRUE(loaded());
     }
-    void install() { form.userClick(c("Button3")); }
+    void install() { form.userPress(c("installButton")); }
 
     QTemporaryDir temporaryBase;
 };

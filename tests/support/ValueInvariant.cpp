@@ -127,10 +127,10 @@ LineValues valuesOfLine(const QByteArray &line)
 
 int pairHalfOf(const QString &controlName)
 {
-    static const QStringList first
-        = {QStringLiteral("Edit1"), QStringLiteral("Edit3"), QStringLiteral("arcade1"), QStringLiteral("sniper1")};
-    static const QStringList second
-        = {QStringLiteral("Edit2"), QStringLiteral("Edit4"), QStringLiteral("arcade2"), QStringLiteral("sniper2")};
+    static const QStringList first = {QStringLiteral("arcadeDistanceMin"), QStringLiteral("artilleryDistanceMin"),
+        QStringLiteral("arcadeX"), QStringLiteral("sniperX")};
+    static const QStringList second = {QStringLiteral("arcadeDistanceMax"), QStringLiteral("artilleryDistanceMax"),
+        QStringLiteral("arcadeY"), QStringLiteral("sniperY")};
     return first.contains(controlName) ? 0 : second.contains(controlName) ? 1 : -1;
 }
 
@@ -142,7 +142,7 @@ std::optional<OneEdit> editOnce(SettingsForm &form, Control &control, int typed)
     OneEdit edit {*setting, -1, 0};
     switch (control.kind()) {
     case ControlKind::CheckBox:
-        form.userClick(control);
+        form.userPress(control);
         break;
     case ControlKind::ComboBox:
         if (control.items().isEmpty())
@@ -154,7 +154,7 @@ std::optional<OneEdit> editOnce(SettingsForm &form, Control &control, int typed)
         edit.typed = typed;
         form.userEnter(control);
         form.userEditText(control, QString::number(typed));
-        form.userExit(control);
+        form.userLeave(control);
         break;
     default:
         return std::nullopt;

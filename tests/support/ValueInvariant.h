@@ -44,7 +44,8 @@ struct OneEdit {
     double typed = 0; // the number typed into an edit
 };
 
-// 0 for the first edit of a pair (Edit1, Edit3, arcade1, sniper1), 1 for the second, else -1.
+// 0 for the first edit of a pair (arcadeDistanceMin, artilleryDistanceMin, arcadeX, sniperX), 1 for the second, else
+// -1.
 int pairHalfOf(const QString &controlName);
 
 // Acts once on a settings control as a player would: ticks or unticks a check box, picks the next

@@ -53,12 +53,12 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
             EXPECT_EQ(w->geometry(), QRect(entry.x, entry.y, entry.width, entry.height));
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget("PageControl1"));
+    auto *pages = qobject_cast<QTabWidget *>(widget("settingsPages"));
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->count(), 8);
-    EXPECT_EQ(widget("zoomXSteps7")->parentWidget(), widget("TabSheet1"));
+    EXPECT_EQ(widget("zoomXSteps7")->parentWidget(), widget("zoomPage"));
     EXPECT_EQ(widget("zoomXSteps7")->geometry(), QRect(40, 72, 25, 21));
-    EXPECT_EQ(widget("Image1")->parentWidget(), widget("TabSheet8"));
+    EXPECT_EQ(widget("skinPreview")->parentWidget(), widget("statisticsPage"));
 }
 
 TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
@@ -67,7 +67,7 @@ TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
     const bool classic = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font.family(), classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(widget("Label1")->font()).family(), font.family());
+    EXPECT_EQ(QFontInfo(widget("arcadeDistanceLabel")->font()).family(), font.family());
 }
 
 TEST_F(LayoutTest, OpenListsHaveRowsThirteenPixelsHigh)
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(item) + 2, field.width()) << item.toStdString();
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget("PageControl1"));
+    auto *pages = qobject_cast<QTabWidget *>(widget("settingsPages"));
     const QRect last = pages->tabBar()->tabRect(7);
     EXPECT_LE(last.right(), pages->width()) << "all eight tabs show in one row";
 }

@@ -36,7 +36,7 @@ std::vector<const ControlEntry *> controlsOf(const QString &page)
 // The widgets made so far on a page, without asking the window for any.
 qsizetype widgetsOn(const MainWindow &window, const QString &page)
 {
-    const auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const auto *pages = window.findChild<QTabWidget *>(QStringLiteral("settingsPages"));
     for (int i = 0; i < pages->count(); ++i)
         if (pages->widget(i)->objectName() == page)
             return pages->widget(i)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size();
@@ -68,26 +68,26 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     folder.installShippedFiles();
-    model("edSelected").setText(folder.fieldText());
-    form().userClick(model("Button1"));
+    model("gameFolderEdit").setText(folder.fieldText());
+    form().userPress(model("readButton"));
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(model("btnsav").isEnabled());
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(model("saveButton").isEnabled());
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("settingsPages"));
     const int target = 4;
     const QString page = pages->widget(target)->objectName();
     ASSERT_EQ(widgetsOn(window, page), 0);
 
     switch (GetParam()) {
     case Turn::TabClick:
-        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(target).center());
+        mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(target).center());
         break;
     case Turn::KeyboardTab:
         pages->tabBar()->setFocus();
         for (int i = 0; i < target; ++i)
-            QTest::keyClick(pages->tabBar(), Qt::Key_Right);
+            keyTap(pages->tabBar(), Qt::Key_Right);
         break;
     case Turn::ByTheProgram:
-        model("PageControl1").setItemIndex(target);
+        model("settingsPages").setItemIndex(target);
         break;
     }
     ASSERT_EQ(pages->currentIndex(), target);
@@ -110,10 +110,10 @@ TEST_F(LazyPagesTest, AControlOfAPageNotShownYetReachesTheModelOnce)
     Control &box = model("battleChat");
     box.setEnabled(true);
     int runs = 0;
-    box.onClick = [&runs] { ++runs; };
+    box.clicked = [&runs] { ++runs; };
     auto *w = widget<QCheckBox>("battleChat");
     ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    mouseTap(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(w->isChecked());
 }

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
 {
-    QWidget *panel = widget("Panel1");
+    QWidget *panel = widget("profilePanel");
     EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
     EXPECT_EQ(panel->toolTip(),
         QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
@@ -52,8 +52,8 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
 
     GameFolder folder;
     folder.installShippedFiles();
-    model("edSelected").setText(folder.fieldText());
-    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    model("gameFolderEdit").setText(folder.fieldText());
+    mouseTap(widget("readButton"), Qt::LeftButton);
     QMenu menu;
     fillProfileMenu(menu, window.logic());
     ASSERT_EQ(itemTexts(menu),
@@ -70,7 +70,7 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     menu.actions().at(1)->trigger();
     EXPECT_FALSE(widget<QCheckBox>("battleChat")->isChecked());
     EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 1."));
-    EXPECT_TRUE(widget("btnsav")->isEnabled());
+    EXPECT_TRUE(widget("saveButton")->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
 }
 

@@ -34,37 +34,38 @@ TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
         }
         EXPECT_TRUE(widgetShowsModel(w, form().control(entry.name)));
     }
-    EXPECT_EQ(widget<QLineEdit>("edSelected")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
-    EXPECT_EQ(widget<QComboBox>("sixthSenseDuration1")->currentText(), QStringLiteral("2"));
-    EXPECT_FALSE(widget("btnsav")->isEnabled());
-    EXPECT_TRUE(widget("Button1")->isEnabled());
-    EXPECT_TRUE(widget<QPlainTextEdit>("Memo1")->isReadOnly());
-    EXPECT_TRUE(widget<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
-    EXPECT_EQ(widget("Memo3")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(widget<QLineEdit>("gameFolderEdit")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    EXPECT_EQ(widget<QComboBox>("sixthSenseDurationSeconds")->currentText(), QStringLiteral("2"));
+    EXPECT_FALSE(widget("saveButton")->isEnabled());
+    EXPECT_TRUE(widget("readButton")->isEnabled());
+    EXPECT_TRUE(widget<QPlainTextEdit>("focusSink")->isReadOnly());
+    EXPECT_TRUE(widget<QPlainTextEdit>("focusSink")->toPlainText().isEmpty());
+    EXPECT_EQ(widget("offWindowMemo")->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(StartStateTest, OpensOnTheFirstTabWithTheInitialHelp)
 {
-    EXPECT_EQ(widget<QTabWidget>("PageControl1")->currentIndex(), 0);
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::initialHelp);
+    EXPECT_EQ(widget<QTabWidget>("settingsPages")->currentIndex(), 0);
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::initialHelp);
 }
 
 TEST_F(StartStateTest, UserTabChangeShowsTheTabHelp)
 {
-    auto *pages = widget<QTabWidget>("PageControl1");
+    auto *pages = widget<QTabWidget>("settingsPages");
     window.show();
-    form().ShowHelp(model("battleChat").hint());
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
+    form().showHelp(model("battleChat").hint());
+    mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
     EXPECT_EQ(pages->currentIndex(), 2);
-    EXPECT_EQ(model("PageControl1").itemIndex(), 2);
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::tabChangeHelp);
+    EXPECT_EQ(model("settingsPages").itemIndex(), 2);
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::tabChangeHelp);
 }
 
 TEST_F(StartStateTest, TooltipsFollowTheHints)
 {
     EXPECT_TRUE(widget("noBinoculars")->toolTip().isEmpty());
     EXPECT_FALSE(model("noBinoculars").hint().isEmpty());
-    EXPECT_EQ(widget("Label7")->toolTip(), findControlEntry(QStringLiteral("Label7"))->hint);
+    EXPECT_EQ(
+        widget("sixthSenseTenthsLabel")->toolTip(), findControlEntry(QStringLiteral("sixthSenseTenthsLabel"))->hint);
     EXPECT_TRUE(widget("showBattleRibbons")->toolTip().isEmpty());
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
@@ -72,16 +73,16 @@ TEST_F(StartStateTest, TooltipsFollowTheHints)
     }
 }
 
-// The names of the table's controls in the order the Tab key visits them, from Button1 round.
+// The names of the table's controls in the order the Tab key visits them, from readButton round.
 QStringList focusChainNames(MainWindow &window)
 {
     QStringList names;
-    QWidget *start = window.controlWidget(QStringLiteral("Button1"));
+    QWidget *start = window.controlWidget(QStringLiteral("readButton"));
     QWidget *w = start;
     do {
         QString name = w->objectName();
-        if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(QStringLiteral("PageControl1")))
-            name = QStringLiteral("PageControl1");
+        if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(QStringLiteral("settingsPages")))
+            name = QStringLiteral("settingsPages");
         const ControlEntry *entry = findControlEntry(name);
         if (entry && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
             names << name;
@@ -116,7 +117,7 @@ TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
     } else {
         window.show();
         for (int page = 7; page >= 0; --page)
-            model("PageControl1").setItemIndex(page);
+            model("settingsPages").setItemIndex(page);
     }
     const QStringList chain = focusChainNames(window);
     auto childrenOf = [&chain](const QString &parent) {
@@ -133,7 +134,7 @@ TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
         EXPECT_EQ(childrenOf(sheet), tableTabOrder(sheet));
     }
     // The pages' controls follow the page control.
-    const qsizetype pagesAt = chain.indexOf(QStringLiteral("PageControl1"));
+    const qsizetype pagesAt = chain.indexOf(QStringLiteral("settingsPages"));
     ASSERT_GE(pagesAt, 0);
     EXPECT_EQ(chain.value(pagesAt + 1), QStringLiteral("scrollSensitivity"));
     const QStringList steps = chain.mid(chain.indexOf(QStringLiteral("zoomXSteps1")), 20);

@@ -19,10 +19,10 @@ protected:
     UnsavedEditsWindow()
     {
         folder.installShippedFiles();
-        model("edSelected").setText(folder.fieldText());
+        model("gameFolderEdit").setText(folder.fieldText());
         window.show();
-        QTest::mouseClick(widget("Button1"), Qt::LeftButton);
-        EXPECT_TRUE(widget("btnsav")->isEnabled());
+        mouseTap(widget("readButton"), Qt::LeftButton);
+        EXPECT_TRUE(widget("saveButton")->isEnabled());
     }
     GameFolder folder;
 };
@@ -36,7 +36,7 @@ TEST_F(UnsavedEditsWindow, AReadAloneClosesWithoutAQuestion)
 TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 {
     const QByteArray onDisk = folder.config();
-    QTest::mouseClick(widget<QCheckBox>("battleChat"), Qt::LeftButton);
+    mouseTap(widget<QCheckBox>("battleChat"), Qt::LeftButton);
     ASSERT_FALSE(widget<QCheckBox>("battleChat")->isChecked());
 
     services.answers = {Answer::cancel};
@@ -54,7 +54,7 @@ TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 
 TEST_F(UnsavedEditsWindow, YesSavesBeforeTheWindowCloses)
 {
-    QTest::mouseClick(widget<QCheckBox>("battleChat"), Qt::LeftButton);
+    mouseTap(widget<QCheckBox>("battleChat"), Qt::LeftButton);
     services.answers = {Answer::yes};
     EXPECT_TRUE(window.close());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});

@@ -35,16 +35,16 @@ TEST_F(UserActionTest, ClickOnACheckBoxTicksItOnce)
 {
     Control &box = model("battleChat");
     box.setEnabled(true);
-    int *runs = countRuns(box.onClick);
+    int *runs = countRuns(box.clicked);
     auto *w = widget<QCheckBox>("battleChat");
     ASSERT_TRUE(w->isEnabled());
 
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+    mouseTap(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     EXPECT_EQ(*runs, 1);
     EXPECT_TRUE(box.isChecked());
     EXPECT_TRUE(w->isChecked());
 
-    QTest::keyClick(w, Qt::Key_Space);
+    keyTap(w, Qt::Key_Space);
     EXPECT_EQ(*runs, 2);
     EXPECT_FALSE(box.isChecked());
     EXPECT_FALSE(w->isChecked());
@@ -52,20 +52,20 @@ TEST_F(UserActionTest, ClickOnACheckBoxTicksItOnce)
 
 TEST_F(UserActionTest, ClickOnAButtonRunsItsHandlerOnce)
 {
-    Control &reset = model("Button2");
-    int *runs = countRuns(reset.onClick);
-    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    Control &reset = model("resetButton");
+    int *runs = countRuns(reset.clicked);
+    mouseTap(widget("resetButton"), Qt::LeftButton);
     EXPECT_EQ(*runs, 1);
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::resetHelp);
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::resetHelp);
 }
 
 TEST_F(UserActionTest, PickInAListReachesTheModelOnce)
 {
     Control &list = model("hourOffset");
     list.setEnabled(true);
-    int *changes = countRuns(list.onChange);
+    int *changes = countRuns(list.changed);
     auto *w = widget<QComboBox>("hourOffset");
-    QTest::keyClick(w, Qt::Key_Down);
+    keyTap(w, Qt::Key_Down);
     EXPECT_EQ(*changes, 1);
     EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(w->currentIndex(), 1);
@@ -74,7 +74,7 @@ TEST_F(UserActionTest, PickInAListReachesTheModelOnce)
 TEST_F(UserActionTest, ProgramChangesAreDrawnWithoutRunningHandlersTwice)
 {
     Control &box = model("battleChat");
-    int *runs = countRuns(box.onClick);
+    int *runs = countRuns(box.clicked);
     box.setChecked(true); // as the value pass does
     EXPECT_EQ(*runs, 1);
     EXPECT_TRUE(widget<QCheckBox>("battleChat")->isChecked());
@@ -112,7 +112,7 @@ TEST_F(UserActionTest, BackspaceStillDeletes)
     model("zoomXSteps1").setEnabled(true);
     auto *edit = widget<QLineEdit>("zoomXSteps1");
     QTest::keyClicks(edit, QStringLiteral("12"));
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    keyTap(edit, Qt::Key_Backspace);
     EXPECT_EQ(model("zoomXSteps1").text(), QStringLiteral("1"));
 }
 
@@ -121,24 +121,24 @@ TEST_F(UserActionTest, PastedTextPassesTheKeyFilter)
     model("daysToBeSaved").setEnabled(true);
     auto *edit = widget<QLineEdit>("daysToBeSaved");
     QGuiApplication::clipboard()->setText(QStringLiteral("1a2"));
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    keyTap(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
     EXPECT_EQ(model("daysToBeSaved").text(), QStringLiteral("12"));
 }
 
 TEST_F(UserActionTest, GameFolderTakesAnyText)
 {
-    auto *edit = widget<QLineEdit>("edSelected");
+    auto *edit = widget<QLineEdit>("gameFolderEdit");
     edit->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("D:\\Игры\\"));
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    keyTap(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("x."));
-    EXPECT_EQ(model("edSelected").text(), QStringLiteral("D:\\Игры\\x."));
+    EXPECT_EQ(model("gameFolderEdit").text(), QStringLiteral("D:\\Игры\\x."));
 }
 
 TEST_F(UserActionTest, TypingIntoTheHelpBoxIsReplacedByTheNextHelp)
 {
-    auto *help = widget<QPlainTextEdit>("memo2");
+    auto *help = widget<QPlainTextEdit>("helpBox");
     QTest::keyClicks(help->viewport(), QStringLiteral("x"));
     QTest::keyClicks(help, QStringLiteral("x"));
     ASSERT_NE(help->toPlainText(), texts::initialHelp);
@@ -157,14 +157,14 @@ TEST_F(UserActionTest, PreviewIsShownUnscaledFromItsTopLeftCorner)
     const QString path = dir.filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(picture.save(path));
 
-    model("Image1").setPicture(path);
-    auto *image = widget<QLabel>("Image1");
+    model("skinPreview").setPicture(path);
+    auto *image = widget<QLabel>("skinPreview");
     const QImage shown = image->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(225, 217));
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(224, 216), qRgb(0, 255, 0));
 
-    model("Image1").setPicture(QString());
+    model("skinPreview").setPicture(QString());
     EXPECT_TRUE(image->pixmap().isNull());
 }
 
@@ -173,11 +173,11 @@ protected:
     void SetUp() override
     {
         folder.installShippedFiles();
-        auto *edit = widget<QLineEdit>("edSelected");
+        auto *edit = widget<QLineEdit>("gameFolderEdit");
         edit->selectAll();
         QTest::keyClicks(edit, folder.fieldText());
-        ASSERT_EQ(model("edSelected").text(), folder.fieldText());
-        QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+        ASSERT_EQ(model("gameFolderEdit").text(), folder.fieldText());
+        mouseTap(widget("readButton"), Qt::LeftButton);
         ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -194,10 +194,10 @@ TEST_F(ReadThroughWindowTest, LoadedValuesAreDrawn)
     EXPECT_GT(ticked, 0);
     EXPECT_TRUE(widget<QCheckBox>("zoomX")->isChecked());
     EXPECT_FALSE(widget<QLineEdit>("zoomXSteps1")->text().isEmpty());
-    EXPECT_TRUE(widget("btnsav")->isEnabled());
-    EXPECT_FALSE(widget("Button1")->isEnabled());
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), texts::loadedHelp);
-    EXPECT_EQ(window.focusWidget(), widget("Memo1"));
+    EXPECT_TRUE(widget("saveButton")->isEnabled());
+    EXPECT_FALSE(widget("readButton")->isEnabled());
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::loadedHelp);
+    EXPECT_EQ(window.focusWidget(), widget("focusSink"));
 }
 
 TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
@@ -206,19 +206,19 @@ TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Control &step = model("zoomXSteps3");
-    int *exits = countRuns(step.onExit);
-    int *clicks = countRuns(step.onClick);
+    int *exits = countRuns(step.focusLeft);
+    int *clicks = countRuns(step.clicked);
 
-    QTest::mouseClick(widget("zoomXSteps3"), Qt::LeftButton);
+    mouseTap(widget("zoomXSteps3"), Qt::LeftButton);
     EXPECT_EQ(*clicks, 1);
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), model("zoomX").hint());
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), model("zoomX").hint());
     ASSERT_TRUE(widget("zoomXSteps3")->hasFocus());
     widget<QLineEdit>("zoomXSteps3")->selectAll();
     QTest::keyClicks(widget("zoomXSteps3"), QStringLiteral("9"));
-    QTest::keyClick(widget("zoomXSteps3"), Qt::Key_Tab);
+    keyTap(widget("zoomXSteps3"), Qt::Key_Tab);
     EXPECT_TRUE(widget("zoomXSteps4")->hasFocus());
     EXPECT_EQ(*exits, 1);
-    const QByteArray line = form().ConfigDocument.line(form().lineOf(Setting::zoomXSteps));
+    const QByteArray line = form().configDocument.line(form().lineOf(Setting::zoomXSteps));
     EXPECT_TRUE(line.contains("4,9,")) << line.toStdString();
 }
 
@@ -226,12 +226,12 @@ TEST_F(ReadThroughWindowTest, MasterSwitchDisablesAndEnablesItsStepEdits)
 {
     auto *zoomX = widget<QCheckBox>("zoomX");
     ASSERT_TRUE(zoomX->isChecked());
-    QTest::mouseClick(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
+    mouseTap(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
     for (int n = 1; n <= 20; ++n)
         EXPECT_FALSE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
-    EXPECT_EQ(widget<QPlainTextEdit>("memo2")->toPlainText(), model("zoomX").hint());
+    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), model("zoomX").hint());
 
-    QTest::mouseClick(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
+    mouseTap(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
     for (int n = 1; n <= 20; ++n)
         EXPECT_TRUE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
 }

@@ -26,6 +26,18 @@ QStringList itemsOf(const QComboBox *list)
 
 } // namespace
 
+void mouseTap(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
+{
+    QTest::mousePress(widget, button, modifiers, at);
+    QTest::mouseRelease(widget, button, modifiers, at);
+}
+
+void keyTap(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyPress(widget, key, modifiers);
+    QTest::keyRelease(widget, key, modifiers);
+}
+
 ::testing::AssertionResult widgetShowsModel(QWidget *widget, const Control &model)
 {
     auto fail = [&model]() { return ::testing::AssertionFailure() << model.name().toStdString() << ": "; };
@@ -60,7 +72,7 @@ void answerNextBox(Qt::Key key, QStringList &buttons)
         ASSERT_NE(box, nullptr);
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
-        QTest::keyClick(box, key);
+        keyTap(box, key);
     });
 }
 

@@ -24,6 +24,11 @@ protected:
     }
 };
 
+// A press and a release of a mouse button on a widget (at its centre unless a point is given).
+void mouseTap(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = {});
+// A press and a release of a key on a widget.
+void keyTap(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
 // Answers the modal box that opens next with a key, after noting its button texts.
 void answerNextBox(Qt::Key key, QStringList &buttons);
 
