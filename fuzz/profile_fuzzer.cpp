@@ -50,14 +50,14 @@ struct Setup {
         for (const char *file : {"/mod_zarn.json", "/mod_zarn/skins/skinLoader.json"})
             if (!QFile::copy(shipped + QLatin1String(file), mods + QLatin1String(file)))
                 fail("cannot copy the shipped files");
-        form.control(QStringLiteral("gameFolderEdit")).setText(root + QLatin1Char('\\'));
+        form.setGameFolder(root + QLatin1Char('\\'));
     }
 
     void read()
     {
-        form.userPress(form.control(QStringLiteral("resetButton")));
-        form.userPress(form.control(QStringLiteral("readButton")));
-        if (!form.control(QStringLiteral("saveButton")).isEnabled())
+        form.userPress(form.control(ControlId::resetButton));
+        form.userPress(form.control(ControlId::readButton));
+        if (!form.hasReadDocument())
             fail("the shipped file did not read");
     }
 };
@@ -94,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     s.read();
     SettingsForm &form = s.form;
-    const std::vector<QByteArray> config = form.configDocument.lines();
-    const std::vector<QByteArray> skins = form.skinLoaderDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument().lines();
+    const std::vector<QByteArray> skins = form.skinLoaderDocument().lines();
 
     const profile::Outcome plan = profile::planProfile(form, read);
-    if (form.configDocument.lines() != config || form.skinLoaderDocument.lines() != skins)
+    if (form.configDocument().lines() != config || form.skinLoaderDocument().lines() != skins)
         fail("a plan changed a document");
 
     const profile::Outcome applied = profile::applyProfile(form, read);
@@ -108,16 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &name : changed)
         if (!namesOf(plan).count(name))
             fail("applying changed a setting the plan did not name");
-    if (form.configDocument.lineCount() != static_cast<int>(config.size()))
+    if (form.configDocument().lineCount() != static_cast<int>(config.size()))
         fail("applying added or removed a line");
     std::set<int> ownLines;
     for (const SettingRow &row : settingTable())
         if (changed.count(QString::fromLatin1(row.key)))
             ownLines.insert(form.lineOf(row.setting));
-    for (int i = 0; i < form.configDocument.lineCount(); ++i)
-        if (form.configDocument.line(i) != config[static_cast<size_t>(i)] && !ownLines.count(i))
+    for (int i = 0; i < form.configDocument().lineCount(); ++i)
+        if (form.configDocument().line(i) != config[static_cast<size_t>(i)] && !ownLines.count(i))
             fail("applying changed a line of no changed setting", i);
-    if (form.skinLoaderDocument.lines() != skins && !changed.count(profile::kSkinName))
+    if (form.skinLoaderDocument().lines() != skins && !changed.count(profile::kSkinName))
         fail("applying changed the skin loader without a new skin");
 
     // What the lines now hold is what was reported; a setting named but not reported is held

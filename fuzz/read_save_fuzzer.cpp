@@ -103,7 +103,7 @@ bool isSettingsControl(const Control &c)
 
 bool loaded(SettingsForm &form)
 {
-    return form.control(QStringLiteral("saveButton")).isEnabled();
+    return form.hasReadDocument();
 }
 
 void checkSkinLoader(
@@ -119,13 +119,13 @@ void checkSkinLoader(
 // Read, then save with no edit: no setting's value and no other line may change.
 bool readAndSaveUnchanged(SettingsForm &form, const Game &game, const QByteArray &config, const QByteArray &skins)
 {
-    form.userPress(form.control(QStringLiteral("readButton")));
+    form.userPress(form.control(ControlId::readButton));
     if (readFile(game.configPath) != config || readFile(game.skinLoaderPath) != skins)
         fail("a read wrote a file");
     if (!loaded(form))
         return false;
     const auto located = test::locatedSettingLines(form);
-    form.userPress(form.control(QStringLiteral("saveButton")));
+    form.userPress(form.control(ControlId::saveButton));
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -159,7 +159,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
 {
     const QByteArray config = readFile(game.configPath);
     const QByteArray skins = readFile(game.skinLoaderPath);
-    form.userPress(form.control(QStringLiteral("readButton")));
+    form.userPress(form.control(ControlId::readButton));
     if (!loaded(form))
         return;
     std::set<int> settingLines;
@@ -167,7 +167,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
         settingLines.insert(entry.first);
 
     for (const Control &listed : form.controls()) {
-        Control &c = form.control(listed.name());
+        Control &c = form.control(listed.id());
         if (!isSettingsControl(c) || !c.isEnabled())
             continue;
         switch (c.kind()) {
@@ -189,7 +189,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
     }
     if (!loaded(form))
         return;
-    form.userPress(form.control(QStringLiteral("saveButton")));
+    form.userPress(form.control(ControlId::saveButton));
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -208,13 +208,13 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
 {
     writeFile(game.configPath, config);
     writeFile(game.skinLoaderPath, skins);
-    form.userPress(form.control(QStringLiteral("readButton")));
+    form.userPress(form.control(ControlId::readButton));
     if (!loaded(form))
         return;
-    std::vector<QString> candidates;
+    std::vector<ControlId> candidates;
     for (const Control &c : form.controls())
         if (isSettingsControl(c) && c.isEnabled() && form.settingOf(c) && (test::pairHalfOf(c.name()) >= 0) == pairHalf)
-            candidates.push_back(c.name());
+            candidates.push_back(c.id());
     if (candidates.empty())
         return;
     const auto located = test::locatedSettingLines(form);
@@ -222,7 +222,7 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
     const std::optional<test::OneEdit> edit = test::editOnce(form, target, (choice / 16) % 2 ? 12 : -7);
     if (!edit || !loaded(form))
         return;
-    form.userPress(form.control(QStringLiteral("saveButton")));
+    form.userPress(form.control(ControlId::saveButton));
     const QString change = test::valueChanges(linesOf(config), linesOf(readFile(game.configPath)), located, *edit);
     if (!change.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(target.name()), change.toUtf8().constData());
@@ -251,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::QuietServices services;
     ZarnForm zarnForm(services);
     SettingsForm &form = zarnForm.form();
-    form.control(QStringLiteral("gameFolderEdit")).setText(game.fieldText);
+    form.setGameFolder(game.fieldText);
     if (readAndSaveUnchanged(form, game, config, skins)) {
         editEverythingAndSave(form, game);
         const size_t choice = qHash(input);

@@ -140,11 +140,11 @@ struct Setup {
         , zarnForm(services)
         , form(zarnForm.form())
     {
-        form.control(QStringLiteral("gameFolderEdit")).setText(game.fieldText());
+        form.setGameFolder(game.fieldText());
     }
-    void read() { form.userPress(form.control(QStringLiteral("readButton"))); }
-    void reset() { form.userPress(form.control(QStringLiteral("resetButton"))); }
-    void save() { form.userPress(form.control(QStringLiteral("saveButton"))); }
+    void read() { form.userPress(form.control(ControlId::readButton)); }
+    void reset() { form.userPress(form.control(ControlId::resetButton)); }
+    void save() { form.userPress(form.control(ControlId::saveButton)); }
 
     Game game;
     SilentServices services;
@@ -162,10 +162,10 @@ void BM_Read(benchmark::State &state)
         state.ResumeTiming();
         setup.read();
     }
-    if (!setup.form.control(QStringLiteral("saveButton")).isEnabled() && setup.services.errors.isEmpty())
+    if (!setup.form.hasReadDocument() && setup.services.errors.isEmpty())
         state.SkipWithError("the read did not load");
     state.SetLabel(kindName(kind));
-    state.counters["lines"] = static_cast<double>(setup.form.configDocument.lineCount());
+    state.counters["lines"] = static_cast<double>(setup.form.configDocument().lineCount());
 }
 
 void BM_Save(benchmark::State &state)
@@ -177,7 +177,7 @@ void BM_Save(benchmark::State &state)
         setup.game.restore();
         setup.reset();
         setup.read();
-        if (!setup.form.control(QStringLiteral("saveButton")).isEnabled()) {
+        if (!setup.form.hasReadDocument()) {
             state.SkipWithError("the read did not load");
             break;
         }

@@ -115,7 +115,7 @@ void printControls(SettingsForm &form, QTextStream &out)
         if (!isSettingsControl(c))
             continue;
         out << c.name() << '\t' << (c.isEnabled() ? "enabled" : "disabled") << '\t' << valueOf(c);
-        if (c.name() == QLatin1String("skinLoader"))
+        if (c.id() == ControlId::skinLoader)
             out << '\t' << c.items().join(QLatin1Char('|'));
         out << '\n';
     }
@@ -250,7 +250,7 @@ int runSet(SettingsForm &form, ConsoleServices &services, const Invocation &call
             return finish(out, err, 1);
         }
     }
-    form.userPress(form.control(QStringLiteral("saveButton")));
+    form.userPress(form.control(ControlId::saveButton));
     return finish(out, err, readFailed || services.failed() ? 1 : 0);
 }
 
@@ -286,7 +286,7 @@ int runImport(SettingsForm &form, ConsoleServices &services, const Invocation &c
         return finish(out, err, 1);
     }
     if (!call.dryRun && !outcome.changes.empty())
-        form.userPress(form.control(QStringLiteral("saveButton")));
+        form.userPress(form.control(ControlId::saveButton));
     return finish(out, err, readFailed || services.failed() ? 1 : 0);
 }
 
@@ -337,16 +337,16 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
     if (haveGameDir)
-        form.control(QStringLiteral("gameFolderEdit")).setText(gameDir);
+        form.setGameFolder(gameDir);
     if (haveVersion)
-        form.control(QStringLiteral("clientVersionLabel")).setText(clientVersion);
+        form.setClientVersion(clientVersion);
 
     if (call.command == QLatin1String("install")) {
-        form.userPress(form.control(QStringLiteral("installButton")));
+        form.userPress(form.control(ControlId::installButton));
         return finish(out, err, services.failed() ? 1 : 0);
     }
 
-    form.userPress(form.control(QStringLiteral("readButton")));
+    form.userPress(form.control(ControlId::readButton));
     if (call.command == QLatin1String("show")) {
         printControls(form, out);
         return finish(out, err, services.failed() ? 1 : 0);
@@ -354,7 +354,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
 
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
-    if (!form.control(QStringLiteral("saveButton")).isEnabled()) {
+    if (!form.hasReadDocument()) {
         err << "zarn-config: the settings could not be read; nothing was written\n";
         return finish(out, err, 1);
     }

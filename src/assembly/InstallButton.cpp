@@ -26,8 +26,8 @@ void InstallButton::installClicked()
         return;
 
     // Read on this thread: the work below runs on another one and touches no control.
-    const QString gameFolder = form_.control(QStringLiteral("gameFolderEdit")).text();
-    const QString label = form_.control(QStringLiteral("installButton")).entry().caption;
+    const QString gameFolder = form_.gameFolder();
+    const QString label = form_.control(ControlId::installButton).entry().caption;
     const QByteArray archive = this->archive();
     if (archive.isEmpty())
         throw ProgramError(QStringLiteral("The mod pack is missing from the program"));

@@ -53,8 +53,8 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     HiddenFormServices hidden;
     ZarnForm assembled(hidden);
     SettingsForm &target = assembled.form();
-    for (const char *name : {"gameFolderEdit", "clientVersionLabel"})
-        target.control(QString::fromLatin1(name)).setText(window.control(QString::fromLatin1(name)).text());
+    target.setGameFolder(window.gameFolder());
+    target.setClientVersion(window.clientVersion());
     const bool read = target.dispatch([&] { target.readClicked(); });
     if (!read || !target.hasReadDocument())
         return;
@@ -62,15 +62,15 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
         return;
     if (!window.services().askYesNo(texts::carryOverQuestion))
         return;
-    const LineDocument configBefore = target.configDocument;
-    const LineDocument skinLoaderBefore = target.skinLoaderDocument;
+    const LineDocument configBefore = target.configDocument();
+    const LineDocument skinLoaderBefore = target.skinLoaderDocument();
     const profile::Outcome outcome = profile::applyProfile(target, settings);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
-        if (target.configDocument.lines() != configBefore.lines())
-            saveLineDocument(target.configDocument, previous.paths.config);
-        if (target.skinLoaderDocumentLoaded && target.skinLoaderDocument.lines() != skinLoaderBefore.lines())
-            saveLineDocument(target.skinLoaderDocument, previous.paths.skinLoader);
+        if (target.configDocument().lines() != configBefore.lines())
+            saveLineDocument(target.configDocument(), previous.paths.config);
+        if (target.hasSkinLoaderDocument() && target.skinLoaderDocument().lines() != skinLoaderBefore.lines())
+            saveLineDocument(target.skinLoaderDocument(), previous.paths.skinLoader);
     });
     if (saved)
         window.services().showMessage(profile::resultMessage(outcome));

@@ -42,15 +42,15 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
 {
     if (!form.hasReadDocument())
         return {};
-    profile::Profile inWindow = valuesOf(form.configDocument);
+    profile::Profile inWindow = valuesOf(form.configDocument());
     profile::Profile onDisk;
     if (const std::optional<LineDocument> disk = documentOnDisk(form.modFile(modfiles::kConfigTail)))
         onDisk = valuesOf(*disk);
-    if (form.skinLoaderDocumentLoaded) {
+    if (form.hasSkinLoaderDocument()) {
         // The skin is what the include lines name, whether or not the list holds such a folder.
         const QString skinPath = form.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
         const std::optional<LineDocument> disk = documentOnDisk(skinPath);
-        const QString windowSkin = skinNamedBy(form.skinLoaderDocument);
+        const QString windowSkin = skinNamedBy(form.skinLoaderDocument());
         const QString diskSkin = disk ? skinNamedBy(*disk) : QString();
         if (!windowSkin.isEmpty())
             inWindow.values.emplace_back(profile::kSkinName, windowSkin);
@@ -123,7 +123,7 @@ bool settleUnsavedEdits(SettingsForm &form)
         return true;
     switch (form.services().ask(saveChangesQuestion(changes), Choices::yesNoCancel)) {
     case Answer::yes:
-        form.userPress(form.control(QStringLiteral("saveButton")));
+        form.userPress(form.control(ControlId::saveButton));
         return !form.hasReadDocument(); // a save that went through ends with the form reset
     case Answer::no:
         return true;

@@ -17,6 +17,7 @@ public:
     explicit Control(const ControlEntry &entry);
 
     const ControlEntry &entry() const { return *entry_; }
+    ControlId id() const { return entry_->id; }
     const QString &name() const { return entry_->name; }
     ControlKind kind() const { return entry_->kind; }
     const QString &hint() const { return entry_->hint; }

@@ -1,5 +1,6 @@
 #include "settings/ControlTable.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace zarn {
@@ -62,11 +63,13 @@ QStringList numberItems(int first, int last)
 // Compact row builders; geometry always comes as left, top, width, height.
 struct Row {
     ControlEntry entry;
-    Row(const char *name, ControlKind kind, const char *parent, int x, int y, int w, int h, int tabOrder)
+    Row(ControlId id, ControlKind kind, std::optional<ControlId> parent, int x, int y, int w, int h, int tabOrder)
     {
-        entry.name = QString::fromLatin1(name);
+        entry.id = id;
+        entry.name = controlName(id);
         entry.kind = kind;
-        entry.parent = QString::fromLatin1(parent);
+        entry.parentId = parent;
+        entry.parent = parent ? controlName(*parent) : QString();
         entry.x = x;
         entry.y = y;
         entry.width = w;
@@ -132,6 +135,7 @@ struct Row {
     }
 };
 
+using C = ControlId;
 constexpr auto CB = ControlKind::CheckBox;
 constexpr auto DD = ControlKind::ComboBox;
 constexpr auto ED = ControlKind::Edit;
@@ -154,230 +158,234 @@ std::vector<ControlEntry> buildTable()
     };
 
     // Left column and bottom strip.
-    add({"gameFolderLabel", LB, "", 8, 0, 126, 13, -1}).caption("Выберите папку с игрой:");
-    add({"gameFolderEdit", ED, "", 8, 16, 273, 21, 4}).text("C:\\Games\\World_of_Tanks\\");
-    add({"browseFolderButton", ControlKind::PictureButton, "", 288, 16, 25, 25, 5});
-    add({"clientVersionCaption", LB, "", 8, 40, 100, 13, -1}).caption("Версия клиента:").bold();
-    add({"clientVersionLabel", LB, "", 112, 40, 59, 13, -1}).caption("0.9.15.0.1").bold();
-    add({"installButton", ControlKind::Button, "", 176, 40, 137, 25, 8}).caption("Установить Zarn");
-    add({"readButton", ControlKind::Button, "", 8, 72, 305, 25, 0}).caption("Считать данные");
-    add({"helpBox", ControlKind::Memo, "", 8, 104, 305, 97, 6}).text(texts::initialHelp);
-    add({"resetButton", ControlKind::Button, "", 8, 208, 305, 25, 7}).caption("Сброс всего без сохранения");
-    add({"saveButton", ControlKind::Button, "", 8, 232, 305, 25, 2}).caption("Сохранить изменения").enabled(false);
-    add({"focusSink", ControlKind::Memo, "", 0, 256, 854, 34, 1}).readOnly();
-    add({"profilePanel", ControlKind::Panel, "", 0, 256, 857, 33, -1})
+    add({C::gameFolderLabel, LB, {}, 8, 0, 126, 13, -1}).caption("Выберите папку с игрой:");
+    add({C::gameFolderEdit, ED, {}, 8, 16, 273, 21, 4}).text("C:\\Games\\World_of_Tanks\\");
+    add({C::browseFolderButton, ControlKind::PictureButton, {}, 288, 16, 25, 25, 5});
+    add({C::clientVersionCaption, LB, {}, 8, 40, 100, 13, -1}).caption("Версия клиента:").bold();
+    add({C::clientVersionLabel, LB, {}, 112, 40, 59, 13, -1}).caption("0.9.15.0.1").bold();
+    add({C::installButton, ControlKind::Button, {}, 176, 40, 137, 25, 8}).caption("Установить Zarn");
+    add({C::readButton, ControlKind::Button, {}, 8, 72, 305, 25, 0}).caption("Считать данные");
+    add({C::helpBox, ControlKind::Memo, {}, 8, 104, 305, 97, 6}).text(texts::initialHelp);
+    add({C::resetButton, ControlKind::Button, {}, 8, 208, 305, 25, 7}).caption("Сброс всего без сохранения");
+    add({C::saveButton, ControlKind::Button, {}, 8, 232, 305, 25, 2}).caption("Сохранить изменения").enabled(false);
+    add({C::focusSink, ControlKind::Memo, {}, 0, 256, 854, 34, 1}).readOnly();
+    add({C::profilePanel, ControlKind::Panel, {}, 0, 256, 857, 33, -1})
         .bold()
         .hint("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
               "значения модификации по умолчанию или перенести настройки из резервной копии.");
-    add({"offWindowMemo", ControlKind::Memo, "", 0, 344, 857, 137, -1});
-    add({"settingsPages", ControlKind::PageControl, "", 320, 0, 534, 256, 3});
+    add({C::offWindowMemo, ControlKind::Memo, {}, 0, 344, 857, 137, -1});
+    add({C::settingsPages, ControlKind::PageControl, {}, 320, 0, 534, 256, 3});
 
-    const char *const pages[][2] = {
-        {"zoomPage", "Зум и прицел"},
-        {"battleChatPage", "Чат в бою"},
-        {"playersPanelPage", "Панель игрока"},
-        {"cameraPage", "Камера в бою"},
-        {"hangarPage", "Ангар"},
-        {"battleLoadingPage", "Экран загрузки"},
-        {"armorPage", "Броня"},
-        {"statisticsPage", "Статистика"},
+    const std::pair<ControlId, const char *> pages[] = {
+        {C::zoomPage, "Зум и прицел"},
+        {C::battleChatPage, "Чат в бою"},
+        {C::playersPanelPage, "Панель игрока"},
+        {C::cameraPage, "Камера в бою"},
+        {C::hangarPage, "Ангар"},
+        {C::battleLoadingPage, "Экран загрузки"},
+        {C::armorPage, "Броня"},
+        {C::statisticsPage, "Статистика"},
     };
     for (int i = 0; i < 8; ++i)
-        add({pages[i][0], ControlKind::TabSheet, "settingsPages", 0, 0, 0, 0, i}).caption(pages[i][1]).enabled(true);
+        add({pages[i].first, ControlKind::TabSheet, C::settingsPages, 0, 0, 0, 0, i})
+            .caption(pages[i].second)
+            .enabled(true);
 
     // "Зум и прицел"
-    add({"scrollSensitivity", CB, "zoomPage", 8, 8, 185, 17, 0})
+    add({C::scrollSensitivity, CB, C::zoomPage, 8, 8, 185, 17, 0})
         .caption("Прокрутка колесиком мыши")
         .hint("Включение перехода в снайперский режим колесиком мыши.");
-    add({"arcadeScroll", DD, "zoomPage", 184, 8, 41, 21, 22})
+    add({C::arcadeScroll, DD, C::zoomPage, 184, 8, 41, 21, 22})
         .items(numberItems(1, 9))
         .hint("Чувствительность прокрутки мыши");
-    add({"zoomDistance", CB, "zoomPage", 240, 8, 289, 17, 24})
+    add({C::zoomDistance, CB, C::zoomPage, 240, 8, 289, 17, 24})
         .caption("Отдаление камеры в бою (\"Командирская камера\")")
         .hint(kDistanceHint);
-    add({"arcadeDistanceLabel", LB, "zoomPage", 288, 24, 88, 13, -1}).caption("Аркадный режим");
-    add({"zoomX", CB, "zoomPage", 8, 28, 129, 17, 21})
+    add({C::arcadeDistanceLabel, LB, C::zoomPage, 288, 24, 88, 13, -1}).caption("Аркадный режим");
+    add({C::zoomX, CB, C::zoomPage, 8, 28, 129, 17, 21})
         .caption("Зум и его кратность")
         .hint(
             "Включает или отключает использование более сильного зума, чем в игре.Минимальное количество шагов 4, максимальное количество ступеней 20. Максимальная кратность зума 60. Задавать значения надо в окошках слева на право и с верху вниз. Значения задаются только цифровые и положительные.");
-    add({"arcadeDistanceMin", ED, "zoomPage", 264, 40, 49, 21, 25}).hint(kDistanceHint);
-    add({"arcadeDistanceMax", ED, "zoomPage", 352, 40, 41, 21, 26}).hint(kDistanceHint);
-    add({"distanceMinLabel", LB, "zoomPage", 240, 56, 17, 13, -1}).caption("Min");
-    add({"distanceMaxLabel", LB, "zoomPage", 400, 56, 20, 13, -1}).caption("Max");
-    add({"artilleryDistanceMin", ED, "zoomPage", 264, 64, 49, 21, 27}).hint(kDistanceHint);
-    add({"artilleryDistanceMax", ED, "zoomPage", 352, 64, 41, 21, 28}).hint(kDistanceHint);
-    add({"artilleryDistanceLabel", LB, "zoomPage", 272, 88, 121, 13, -1}).caption("Артиллерийский режим");
-    add({"noBinoculars", CB, "zoomPage", 8, 152, 289, 17, 29})
+    add({C::arcadeDistanceMin, ED, C::zoomPage, 264, 40, 49, 21, 25}).hint(kDistanceHint);
+    add({C::arcadeDistanceMax, ED, C::zoomPage, 352, 40, 41, 21, 26}).hint(kDistanceHint);
+    add({C::distanceMinLabel, LB, C::zoomPage, 240, 56, 17, 13, -1}).caption("Min");
+    add({C::distanceMaxLabel, LB, C::zoomPage, 400, 56, 20, 13, -1}).caption("Max");
+    add({C::artilleryDistanceMin, ED, C::zoomPage, 264, 64, 49, 21, 27}).hint(kDistanceHint);
+    add({C::artilleryDistanceMax, ED, C::zoomPage, 352, 64, 41, 21, 28}).hint(kDistanceHint);
+    add({C::artilleryDistanceLabel, LB, C::zoomPage, 272, 88, 121, 13, -1}).caption("Артиллерийский режим");
+    add({C::noBinoculars, CB, C::zoomPage, 8, 152, 289, 17, 29})
         .caption("Отключение затемнения  в снайперском прицеле.")
         .hint("Включить для отключения затемнения и \"зелени\" прицела в снайперском режиме.")
         .noTooltip();
-    add({"zoomIndicator", CB, "zoomPage", 8, 176, 185, 17, 23})
+    add({C::zoomIndicator, CB, C::zoomPage, 8, 176, 185, 17, 23})
         .caption("Отображение индикатора зума")
         .hint("Если Ваш прицел не отображает кратность зума в снайперском прицеле, то включите данную функцию.");
-    add({"defaultZoom", CB, "zoomPage", 8, 200, 153, 17, 31})
+    add({C::defaultZoom, CB, C::zoomPage, 8, 200, 153, 17, 31})
         .caption("Стартовое значение зума")
         .hint("Постоянное значение зума при входе в снайперский режим.");
-    add({"defaultZoomValue", ED, "zoomPage", 168, 200, 41, 21, 30})
+    add({C::defaultZoomValue, ED, C::zoomPage, 168, 200, 41, 21, 30})
         .hint("Стартовое значение зума. Задается любое значение из выбранных параметров зума ");
     for (int n = 1; n <= 20; ++n) {
         const int row = (n - 1) / 5, column = (n - 1) % 5;
-        const QByteArray name = "zoomXSteps" + QByteArray::number(n);
-        add({name.constData(), ED, "zoomPage", 8 + 32 * column, 48 + 24 * row, 25, 21, n}).hint(kZoomStepHint).tag(n);
+        add({zoomStepControl(n), ED, C::zoomPage, 8 + 32 * column, 48 + 24 * row, 25, 21, n})
+            .hint(kZoomStepHint)
+            .tag(n);
     }
 
     // "Чат в бою"
-    add({"battleChat", CB, "battleChatPage", 8, 8, 249, 17, 0})
+    add({C::battleChat, CB, C::battleChatPage, 8, 8, 249, 17, 0})
         .caption("Игровой чат в бою (основной выключатель)")
         .hint(
             "Основной выключатель  фильтров чата в бою. Обязательно надо включить, если Вы хотите использовать или не отображать фильтры или информер  о прошлом бое.");
-    add({"cleaner", CB, "battleChatPage", 104, 32, 145, 17, 1})
+    add({C::cleaner, CB, C::battleChatPage, 104, 32, 145, 17, 1})
         .caption("Фильтр игрового чата")
         .hint("Включение фильтра сообщений \"Я в свете!\", \"Не мешай стрелять\" ");
-    add({"resultInformer", CB, "battleChatPage", 8, 56, 281, 17, 2})
+    add({C::resultInformer, CB, C::battleChatPage, 8, 56, 281, 17, 2})
         .caption("Информер результатов о завершенном бое в чат")
         .hint("Включение/Отключение вывода сообщения о результате прошлого боя в боевой чат.");
-    add({"squadFunctional", CB, "battleChatPage", 104, 80, 97, 17, 3}).caption("Для взвода");
+    add({C::squadFunctional, CB, C::battleChatPage, 104, 80, 97, 17, 3}).caption("Для взвода");
 
     // "Панель игрока"
-    add({"battleGui", CB, "playersPanelPage", 8, 8, 145, 17, 0})
+    add({C::battleGui, CB, C::playersPanelPage, 8, 8, 145, 17, 0})
         .caption(kMainSwitch)
         .hint("Основной выключатель  модификаций интерфейса игрока");
-    add({"playersPanelState", DD, "playersPanelPage", 32, 32, 70, 21, 1})
+    add({C::playersPanelState, DD, C::playersPanelPage, 32, 32, 70, 21, 1})
         .items({QStringLiteral("none"), QStringLiteral("short"), QStringLiteral("medium"), QStringLiteral("medium2"),
             QStringLiteral("large")})
         .hint(
             "Установка размера  \"ушей\". none - не отображаются; short - саме маленькие; medium - средние; medium2 - вторые средние; large - большие.");
-    add({"playersPanelStateLabel", LB, "playersPanelPage", 112, 36, 77, 13, -1}).caption("Размер \"ушей\"");
-    add({"sixthSenseDurationSeconds", DD, "playersPanelPage", 32, 56, 41, 21, 2})
+    add({C::playersPanelStateLabel, LB, C::playersPanelPage, 112, 36, 77, 13, -1}).caption("Размер \"ушей\"");
+    add({C::sixthSenseDurationSeconds, DD, C::playersPanelPage, 32, 56, 41, 21, 2})
         .items(numberItems(0, 9))
         .selected(2)
         .hint("Время отображения лампы засвета. Задается в сек. Десятки можно не задавать.");
-    add({"sixthSenseSecondsLabel", LB, "playersPanelPage", 80, 60, 177, 13, -1})
+    add({C::sixthSenseSecondsLabel, LB, C::playersPanelPage, 80, 60, 177, 13, -1})
         .caption("Время отображения  засвета, сек.");
-    add({"sixthSenseDurationTenths", DD, "playersPanelPage", 32, 80, 41, 21, 3})
+    add({C::sixthSenseDurationTenths, DD, C::playersPanelPage, 32, 80, 41, 21, 3})
         .items(numberItems(0, 9))
         .selected(0)
         .hint("Время отображения лампы засвета. Задается в миллисек. Можно не изменять.");
-    add({"sixthSenseTenthsLabel", LB, "playersPanelPage", 80, 84, 223, 13, -1})
+    add({C::sixthSenseTenthsLabel, LB, C::playersPanelPage, 80, 84, 223, 13, -1})
         .caption("Время отображения  засвета, десятые сек.")
         .hint("Время отображения лампы засвета. Задается в сек.");
-    add({"minimapAnglesFix", CB, "playersPanelPage", 32, 104, 241, 17, 4})
+    add({C::minimapAnglesFix, CB, C::playersPanelPage, 32, 104, 241, 17, 4})
         .caption("Отображать УГН для всех видов техники")
         .hint("Отображать/не отображать на миникарте УГН для всех видов техники.");
-    add({"hideDynSquadMessages", CB, "playersPanelPage", 32, 128, 321, 17, 5})
+    add({C::hideDynSquadMessages, CB, C::playersPanelPage, 32, 128, 321, 17, 5})
         .caption("Скрывать сообщения о создании динамических взводов")
         .hint("Скрывать/показывать сообщения о создании взводов во время боя.");
-    add({"showBattleRibbons", CB, "playersPanelPage", 32, 152, 193, 17, 6}).caption("Отображать риббоны в реплеях");
+    add({C::showBattleRibbons, CB, C::playersPanelPage, 32, 152, 193, 17, 6}).caption("Отображать риббоны в реплеях");
 
     // "Камера в бою"
-    add({"cameraOptions", CB, "cameraPage", 8, 8, 153, 17, 0})
+    add({C::cameraOptions, CB, C::cameraPage, 8, 8, 153, 17, 0})
         .caption(kMainSwitch)
         .hint("Основной выключатель настройки поведения динамической камеры.");
-    add({"noGlideCamera", CB, "cameraPage", 24, 32, 113, 17, 1})
+    add({C::noGlideCamera, CB, C::cameraPage, 24, 32, 113, 17, 1})
         .caption("Инерция камеры")
         .hint("Отключение/включение инерции камеры в бою.");
-    add({"noFlashBang", CB, "cameraPage", 24, 56, 241, 17, 2})
+    add({C::noFlashBang, CB, C::cameraPage, 24, 56, 241, 17, 2})
         .caption("Красная вспышка при попадении по Вам")
         .hint("Включение/отключение красной вспышки на экране при попадание по Вам ");
-    add({"noShockWave", CB, "cameraPage", 24, 80, 225, 17, 3})
+    add({C::noShockWave, CB, C::cameraPage, 24, 80, 225, 17, 3})
         .caption("Тряска камеры при попадании по Вам")
         .hint("Включение/отключение тряски камеры при попадании по Вам ");
-    add({"heightOffset", ED, "cameraPage", 24, 104, 33, 21, 4})
+    add({C::heightOffset, ED, C::cameraPage, 24, 104, 33, 21, 4})
         .hint("Смещение камеры по вертикали относительно центра танка  при старте боя.");
-    add({"heightOffsetLabel", LB, "cameraPage", 64, 108, 146, 13, -1}).caption("Стартовое значение камеры");
+    add({C::heightOffsetLabel, LB, C::cameraPage, 64, 108, 146, 13, -1}).caption("Стартовое значение камеры");
 
     // "Ангар"
-    add({"hangar", CB, "hangarPage", 8, 8, 145, 17, 0})
+    add({C::hangar, CB, C::hangarPage, 8, 8, 145, 17, 0})
         .caption(kMainSwitch)
         .hint("Основной выключатель ангарных модификаций.");
-    add({"loginWindow", CB, "hangarPage", 280, 8, 241, 17, 6})
+    add({C::loginWindow, CB, C::hangarPage, 280, 8, 241, 17, 6})
         .caption("Окно входа в игру (основной выключатель)")
         .hint("Включение/отключение  модификации окна входа в игру.");
-    add({"autoEquip", CB, "hangarPage", 16, 24, 257, 17, 1})
+    add({C::autoEquip, CB, C::hangarPage, 16, 24, 257, 17, 1})
         .caption("Автосъем/одевание сменного оборудования")
         .hint("Включает/отключает функцию автоматического одевания /снятия всего сменного оборудования в один клик.");
-    add({"autoLogin", CB, "hangarPage", 296, 32, 169, 17, 7})
+    add({C::autoLogin, CB, C::hangarPage, 296, 32, 169, 17, 7})
         .caption("Автоматический вход в игру")
         .hint("Включение/отключение автоматического входа в игру (запоминание логина и пароля).");
-    add({"equipKey", DD, "hangarPage", 16, 48, 65, 21, 2})
+    add({C::equipKey, DD, C::hangarPage, 16, 48, 65, 21, 2})
         .items({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
             QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8")})
         .hint("Назначение \"горячей\" кнопки для функции автосъема/автоодевания оборудования.");
-    add({"equipKeyLabel", LB, "hangarPage", 88, 52, 90, 13, -1}).caption("\"Горячая\" кнопка");
-    add({"saveServer", CB, "hangarPage", 296, 56, 193, 17, 8})
+    add({C::equipKeyLabel, LB, C::hangarPage, 88, 52, 90, 13, -1}).caption("\"Горячая\" кнопка");
+    add({C::saveServer, CB, C::hangarPage, 296, 56, 193, 17, 8})
         .caption("Отключение автовыбора сервера")
         .hint("Отключение/включение автоматического выбора  сервера.");
-    add({"messagesCleaner", CB, "hangarPage", 16, 72, 177, 17, 3})
+    add({C::messagesCleaner, CB, C::hangarPage, 16, 72, 177, 17, 3})
         .caption("Фильтр сообщений в ангаре")
         .hint("Включает/отключает модуль фильтра сообщений в ангаре.");
-    add({"popUpMessages", CB, "hangarPage", 48, 96, 209, 17, 4})
+    add({C::popUpMessages, CB, C::hangarPage, 48, 96, 209, 17, 4})
         .caption("Всплывающие сообщения в ангаре")
         .hint("Отключение всплывающих окон  в ангаре.");
-    add({"systemLog", CB, "hangarPage", 48, 120, 201, 17, 5})
+    add({C::systemLog, CB, C::hangarPage, 48, 120, 201, 17, 5})
         .caption("Сообщения в системный канал")
         .hint("Отключение системных сообщений  в ангаре.");
 
     // "Экран загрузки"
-    add({"battleLoading", CB, "battleLoadingPage", 8, 16, 345, 17, 0})
+    add({C::battleLoading, CB, C::battleLoadingPage, 8, 16, 345, 17, 0})
         .caption("Отображать информацию о респауне (основной выключатель)")
         .hint("Основной выключатель отображения места респауна  на экране загрузки боя.");
-    add({"changeTitle", CB, "battleLoadingPage", 64, 32, 385, 17, 1})
+    add({C::changeTitle, CB, C::battleLoadingPage, 64, 32, 385, 17, 1})
         .caption("Изменять информаiтивное сообщение неинформативным заголовком")
         .hint("Изменять вместо информативного сообщения  неинформативный заголовок. ");
-    add({"usePlayerPosition", CB, "battleLoadingPage", 64, 56, 241, 17, 2})
+    add({C::usePlayerPosition, CB, C::battleLoadingPage, 64, 56, 241, 17, 2})
         .caption("Использовать позицию игрока, а не базы")
         .hint("Отображать позицию игрока, а не базы на экране загрузки.");
 
     // "Броня"
-    add({"reducedArmor", CB, "armorPage", 8, 16, 289, 17, 0})
+    add({C::reducedArmor, CB, C::armorPage, 8, 16, 289, 17, 0})
         .caption("Приведенная броня танка (основной выключатель)")
         .hint("Основной выключатель модуля отображения брони танка в прицеле.");
-    add({"enemysOnly", CB, "armorPage", 24, 40, 209, 17, 5})
+    add({C::enemysOnly, CB, C::armorPage, 24, 40, 209, 17, 5})
         .caption("Отображать только для противника")
         .hint("Отображать броню только для противника в прицеле.");
-    add({"enable_flash", CB, "armorPage", 24, 64, 305, 17, 1})
+    add({C::enable_flash, CB, C::armorPage, 24, 64, 305, 17, 1})
         .caption("Использовать собственный  flash для вывода данных")
         .hint("использовать  собственные данные  (если установлены).");
-    add({"trackUI", CB, "armorPage", 24, 88, 345, 17, 2})
+    add({C::trackUI, CB, C::armorPage, 24, 88, 345, 17, 2})
         .caption("Двигаться за интерфейсом (если вкл. динамическая камера)")
         .hint("Данные о броне танка перемещаются за интерфейсом.");
-    add({"armorPositionLabel", LB, "armorPage", 24, 112, 170, 13, -1}).caption("Положение на экране (от центра)");
-    add({"armorArcadeLabel", LB, "armorPage", 72, 128, 37, 13, -1}).caption("Аркада");
-    add({"arcadeX", ED, "armorPage", 24, 144, 41, 21, 3}).hint(kArmorPositionHint);
-    add({"arcadeY", ED, "armorPage", 104, 144, 41, 21, 4}).hint(kArmorPositionHint);
-    add({"armorXLabel", LB, "armorPage", 72, 162, 24, 13, -1}).caption("По Х");
-    add({"armorYLabel", LB, "armorPage", 152, 162, 24, 13, -1}).caption("По Y");
-    add({"sniperX", ED, "armorPage", 24, 176, 41, 21, 6}).hint(kArmorPositionHint);
-    add({"sniperY", ED, "armorPage", 104, 176, 41, 21, 7}).hint(kArmorPositionHint);
-    add({"armorSniperLabel", LB, "armorPage", 72, 200, 43, 13, -1}).caption("Снайпер");
+    add({C::armorPositionLabel, LB, C::armorPage, 24, 112, 170, 13, -1}).caption("Положение на экране (от центра)");
+    add({C::armorArcadeLabel, LB, C::armorPage, 72, 128, 37, 13, -1}).caption("Аркада");
+    add({C::arcadeX, ED, C::armorPage, 24, 144, 41, 21, 3}).hint(kArmorPositionHint);
+    add({C::arcadeY, ED, C::armorPage, 104, 144, 41, 21, 4}).hint(kArmorPositionHint);
+    add({C::armorXLabel, LB, C::armorPage, 72, 162, 24, 13, -1}).caption("По Х");
+    add({C::armorYLabel, LB, C::armorPage, 152, 162, 24, 13, -1}).caption("По Y");
+    add({C::sniperX, ED, C::armorPage, 24, 176, 41, 21, 6}).hint(kArmorPositionHint);
+    add({C::sniperY, ED, C::armorPage, 104, 176, 41, 21, 7}).hint(kArmorPositionHint);
+    add({C::armorSniperLabel, LB, C::armorPage, 72, 200, 43, 13, -1}).caption("Снайпер");
 
     // "Статистика"
-    add({"sessionStatistic", CB, "statisticsPage", 8, 8, 273, 17, 0})
+    add({C::sessionStatistic, CB, C::statisticsPage, 8, 8, 273, 17, 0})
         .caption("Сессионная статистика (основной выключатель)")
         .hint("Основной выключатель мода сессионной статистики.");
-    add({"skinPreview", ControlKind::Image, "statisticsPage", 296, 8, 225, 217, -1}).enabled(true);
-    add({"processOnlyStatBattles", CB, "statisticsPage", 32, 32, 185, 17, 4})
+    add({C::skinPreview, ControlKind::Image, C::statisticsPage, 296, 8, 225, 217, -1}).enabled(true);
+    add({C::processOnlyStatBattles, CB, C::statisticsPage, 32, 32, 185, 17, 4})
         .caption("Считать только основные бои")
         .hint("В расчет статистики идут только основные бои. Эвентовые и прочие в статистику не входят.");
-    add({"statBySession", CB, "statisticsPage", 32, 56, 225, 17, 5})
+    add({C::statBySession, CB, C::statisticsPage, 32, 56, 225, 17, 5})
         .caption("Хранить бои только за текущую сессию")
         .hint("Вести статистику только за текущую сессию игры.");
-    add({"autoReset", CB, "statisticsPage", 32, 80, 161, 17, 1})
+    add({C::autoReset, CB, C::statisticsPage, 32, 80, 161, 17, 1})
         .caption("Автообнуление статистики")
         .hint("Автоматическое обнуление статистики . Статистика будет обнуляться  с определенным интервалом.");
-    add({"daysToBeSaved", ED, "statisticsPage", 32, 104, 33, 21, 2})
+    add({C::daysToBeSaved, ED, C::statisticsPage, 32, 104, 33, 21, 2})
         .hint("Количество дней, в течении которых будет рассчитываться и храниться статистика игрока в клиенте.");
-    add({"daysToBeSavedLabel", LB, "statisticsPage", 72, 112, 172, 13, -1}).caption("Сколько дней хранить статистику");
-    add({"hourOffset", DD, "statisticsPage", 32, 136, 41, 21, 3})
+    add({C::daysToBeSavedLabel, LB, C::statisticsPage, 72, 112, 172, 13, -1})
+        .caption("Сколько дней хранить статистику");
+    add({C::hourOffset, DD, C::statisticsPage, 32, 136, 41, 21, 3})
         .items(numberItems(0, 23))
         .selected(0)
         .hint("В каком часы будет происходить обнуление статистики.");
-    add({"hourOffsetLabel", LB, "statisticsPage", 80, 144, 170, 13, -1}).caption("Время обновления статистики, ч.");
-    add({"debugButton", CB, "statisticsPage", 32, 168, 265, 17, 6})
+    add({C::hourOffsetLabel, LB, C::statisticsPage, 80, 144, 170, 13, -1}).caption("Время обновления статистики, ч.");
+    add({C::debugButton, CB, C::statisticsPage, 32, 168, 265, 17, 6})
         .caption("Отображать кнопку перезагрузки статистики ")
         .hint("Отображать или не отображать кнопку перезагрузки всего мода в ангаре.");
-    add({"skinLoader", DD, "statisticsPage", 32, 192, 97, 21, 7});
-    add({"skinLabel", LB, "statisticsPage", 136, 196, 85, 13, -1}).caption("Скин статистики");
+    add({C::skinLoader, DD, C::statisticsPage, 32, 192, 97, 21, 7});
+    add({C::skinLabel, LB, C::statisticsPage, 136, 196, 85, 13, -1}).caption("Скин статистики");
 
     std::vector<ControlEntry> table;
     table.reserve(rows.size());
@@ -388,10 +396,31 @@ std::vector<ControlEntry> buildTable()
 
 } // namespace
 
+QString controlName(ControlId id)
+{
+    static const char *const names[] = {
+#define ZARN_CONTROL_NAME(name) #name,
+        ZARN_CONTROL_IDS(ZARN_CONTROL_NAME)
+#undef ZARN_CONTROL_NAME
+    };
+    return QString::fromLatin1(names[static_cast<size_t>(id)]);
+}
+
 const std::vector<ControlEntry> &controlTable()
 {
     static const std::vector<ControlEntry> table = buildTable();
     return table;
+}
+
+const ControlEntry &controlEntry(ControlId id)
+{
+    static const std::array<const ControlEntry *, kControlCount> index = [] {
+        std::array<const ControlEntry *, kControlCount> byId {};
+        for (const ControlEntry &entry : controlTable())
+            byId[static_cast<size_t>(entry.id)] = &entry;
+        return byId;
+    }();
+    return *index[static_cast<size_t>(id)];
 }
 
 const ControlEntry *findControlEntry(const QString &name)

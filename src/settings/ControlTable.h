@@ -1,7 +1,10 @@
 #pragma once
 
+#include "settings/ControlIds.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace zarn {
@@ -23,9 +26,11 @@ enum class ControlKind {
 // One control of the window as it is laid out at start: the single source from which the Qt window
 // is built and the headless model takes names, hints, items and starting states.
 struct ControlEntry {
-    QString name;
+    ControlId id;
+    QString name; // the identifier's spelling
     ControlKind kind;
-    QString parent; // "" for the window itself, else a tab page or the page control
+    std::optional<ControlId> parentId; // none for the window itself, else a tab page or the page control
+    QString parent; // the parent's name, "" for the window
     int x = 0, y = 0, width = 0, height = 0;
     int tabOrder = -1; // -1: takes no focus / not in the tab order
     QString caption; // caption of buttons, check boxes, labels, panel, tab pages
@@ -40,10 +45,11 @@ struct ControlEntry {
     int tag = 0; // the zoom-step edits carry 1 to 20
 
     // A settings control or label on one of the eight tab pages.
-    bool onTabPage() const { return !parent.isEmpty() && parent != QLatin1String("settingsPages"); }
+    bool onTabPage() const { return parentId && *parentId != ControlId::settingsPages; }
 };
 
 const std::vector<ControlEntry> &controlTable();
+const ControlEntry &controlEntry(ControlId id);
 const ControlEntry *findControlEntry(const QString &name);
 
 // Fixed texts of the window that are not a control's caption or hint.

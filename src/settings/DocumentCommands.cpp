@@ -18,7 +18,7 @@ bool fileExists(const QString &path)
 
 void SettingsForm::readClicked()
 {
-    configDocument.clear();
+    configDocument_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused);
         return;
@@ -34,18 +34,18 @@ void SettingsForm::loadConfigDocument(const QString &path)
         services_.showMessage(texts::modNotFound);
         return;
     }
-    control(QStringLiteral("readButton")).setEnabled(false);
+    control(ControlId::readButton).setEnabled(false);
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     configOnDisk_ = fingerprint;
     // The read button has emptied the document: taking the lines over spares touching each of them.
-    if (configDocument.isEmpty())
-        configDocument = std::move(read);
+    if (configDocument_.isEmpty())
+        configDocument_ = std::move(read);
     else
         for (const QByteArray &line : read.lines())
-            configDocument.appendLine(line);
+            configDocument_.appendLine(line);
     if (focusObserver)
-        focusObserver(control(QStringLiteral("focusSink")));
+        focusObserver(control(ControlId::focusSink));
     locateSettingLines();
     loadControlValues();
     enableSettingsControls();
@@ -56,22 +56,22 @@ void SettingsForm::loadConfigDocument(const QString &path)
 
 void SettingsForm::loadSkinLoaderDocument(const QString &path)
 {
-    skinLoaderDocument.clear();
-    skinLoaderDocumentLoaded = false;
+    skinLoaderDocument_.clear();
+    skinLoaderDocumentLoaded_ = false;
     skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
         services_.showMessage(texts::modNotFound);
         return;
     }
     FileFingerprint fingerprint;
-    skinLoaderDocument = readLineDocument(path, &fingerprint);
+    skinLoaderDocument_ = readLineDocument(path, &fingerprint);
     skinLoaderOnDisk_ = fingerprint;
-    skinLoaderDocumentLoaded = true;
+    skinLoaderDocumentLoaded_ = true;
 }
 
 void SettingsForm::locateSettingLines()
 {
-    occurrences_ = std::make_unique<KeyOccurrences>(configDocument);
+    occurrences_ = std::make_unique<KeyOccurrences>(configDocument_);
     locations_ = locateSettings(*occurrences_, locations_);
 }
 
@@ -86,11 +86,11 @@ void SettingsForm::saveClicked()
     const QString skinLoaderPath = modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
     if (!mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
         return;
-    if (skinLoaderDocumentLoaded && fileExists(skinLoaderPath)
+    if (skinLoaderDocumentLoaded_ && fileExists(skinLoaderPath)
         && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
         return;
     FileFingerprint written;
-    saveLineDocument(configDocument, configPath, &written);
+    saveLineDocument(configDocument_, configPath, &written);
     configOnDisk_ = written;
 
     if (!fileExists(skinLoaderPath)) {
@@ -98,16 +98,16 @@ void SettingsForm::saveClicked()
         return;
     }
     // A skin loader file that was missing at the read is never overwritten by the empty document.
-    if (skinLoaderDocumentLoaded) {
-        saveLineDocument(skinLoaderDocument, skinLoaderPath, &written);
+    if (skinLoaderDocumentLoaded_) {
+        saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written);
         skinLoaderOnDisk_ = written;
     }
 
     if (skinFeature_)
         skinFeature_->stepSkinFont();
     services_.showMessage(texts::dataSaved);
-    control(QStringLiteral("readButton")).setEnabled(true);
-    control(QStringLiteral("saveButton")).setEnabled(false);
+    control(ControlId::readButton).setEnabled(true);
+    control(ControlId::saveButton).setEnabled(false);
     resetForm();
 }
 
@@ -121,13 +121,13 @@ bool SettingsForm::mayWriteOver(
 
 bool SettingsForm::hasReadDocument() const
 {
-    return byName_.value(QStringLiteral("saveButton"))->isEnabled();
+    return control(ControlId::saveButton).isEnabled();
 }
 
 void SettingsForm::resetClicked()
 {
-    control(QStringLiteral("readButton")).setEnabled(true);
-    control(QStringLiteral("saveButton")).setEnabled(false);
+    control(ControlId::readButton).setEnabled(true);
+    control(ControlId::saveButton).setEnabled(false);
     resetForm();
 }
 

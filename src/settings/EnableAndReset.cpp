@@ -8,11 +8,11 @@ namespace zarn {
 void SettingsForm::enableSettingsControls()
 {
     QSet<const Control *> dependants;
-    for (const auto &[master, names] : masterSwitches())
-        for (const QString &name : names)
-            dependants.insert(&control(name));
+    for (const auto &[master, ids] : masterSwitches())
+        for (const ControlId id : ids)
+            dependants.insert(&control(id));
 
-    control(QStringLiteral("saveButton")).setEnabled(true);
+    control(ControlId::saveButton).setEnabled(true);
     for (Control &c : controls_) {
         if (!c.entry().onTabPage() || c.kind() == ControlKind::Image)
             continue;
@@ -26,61 +26,62 @@ void SettingsForm::enableSettingsControls()
 
 void SettingsForm::resetForm()
 {
-    configDocument.clear();
-    auto untickAndDisable = [this](std::initializer_list<const char *> names) {
-        for (const char *name : names) {
-            Control &box = control(QString::fromLatin1(name));
+    configDocument_.clear();
+    using C = ControlId;
+    auto untickAndDisable = [this](std::initializer_list<ControlId> ids) {
+        for (const ControlId id : ids) {
+            Control &box = control(id);
             box.setChecked(false);
             box.setEnabled(false);
         }
     };
-    auto emptyAndDisable = [this](std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            control(QString::fromLatin1(name)).setText(QString());
-        for (const char *name : names)
-            control(QString::fromLatin1(name)).setEnabled(false);
+    auto emptyAndDisable = [this](std::initializer_list<ControlId> ids) {
+        for (const ControlId id : ids)
+            control(id).setText(QString());
+        for (const ControlId id : ids)
+            control(id).setEnabled(false);
     };
-    auto disable = [this](std::initializer_list<const char *> names) {
-        for (const char *name : names)
-            control(QString::fromLatin1(name)).setEnabled(false);
+    auto disable = [this](std::initializer_list<ControlId> ids) {
+        for (const ControlId id : ids)
+            control(id).setEnabled(false);
     };
 
-    disable({"arcadeDistanceLabel", "artilleryDistanceLabel", "distanceMinLabel", "distanceMaxLabel"});
-    control(QStringLiteral("scrollSensitivity")).setChecked(false);
-    control(QStringLiteral("zoomX")).setChecked(false);
-    disable({"zoomX", "scrollSensitivity", "arcadeScroll"});
-    untickAndDisable({"zoomDistance"});
-    emptyAndDisable({"arcadeDistanceMin", "arcadeDistanceMax", "artilleryDistanceMin", "artilleryDistanceMax"});
+    disable({C::arcadeDistanceLabel, C::artilleryDistanceLabel, C::distanceMinLabel, C::distanceMaxLabel});
+    control(C::scrollSensitivity).setChecked(false);
+    control(C::zoomX).setChecked(false);
+    disable({C::zoomX, C::scrollSensitivity, C::arcadeScroll});
+    untickAndDisable({C::zoomDistance});
+    emptyAndDisable({C::arcadeDistanceMin, C::arcadeDistanceMax, C::artilleryDistanceMin, C::artilleryDistanceMax});
     for (Control *step : zoomStepEdits_) {
         step->setText(QString());
         step->setEnabled(false);
     }
-    untickAndDisable({"noBinoculars", "zoomIndicator", "defaultZoom"});
-    emptyAndDisable({"defaultZoomValue"});
-    untickAndDisable({"battleChat", "cleaner", "resultInformer", "squadFunctional"});
-    disable({"sixthSenseSecondsLabel", "sixthSenseTenthsLabel", "playersPanelStateLabel", "heightOffsetLabel",
-        "equipKeyLabel", "armorPositionLabel", "armorXLabel", "armorYLabel", "armorArcadeLabel", "armorSniperLabel",
-        "daysToBeSavedLabel", "hourOffsetLabel", "skinLabel"});
-    untickAndDisable({"minimapAnglesFix", "hideDynSquadMessages", "showBattleRibbons"});
-    disable({"sixthSenseDurationSeconds", "sixthSenseDurationTenths"});
-    untickAndDisable({"battleGui"});
-    untickAndDisable({"cameraOptions", "noGlideCamera", "noFlashBang", "noShockWave"});
-    emptyAndDisable({"heightOffset"});
-    untickAndDisable({"hangar", "autoEquip"});
-    disable({"equipKey"});
-    untickAndDisable({"messagesCleaner", "popUpMessages", "systemLog"});
-    untickAndDisable({"battleLoading", "changeTitle", "usePlayerPosition"});
-    untickAndDisable({"loginWindow", "autoLogin", "saveServer"});
-    untickAndDisable({"reducedArmor", "enable_flash", "trackUI"});
-    emptyAndDisable({"arcadeX", "arcadeY"});
-    emptyAndDisable({"sniperX", "sniperY"});
-    untickAndDisable({"enemysOnly"});
-    untickAndDisable({"sessionStatistic", "autoReset"});
-    emptyAndDisable({"daysToBeSaved"});
-    control(QStringLiteral("hourOffset")).setItemIndex(0);
-    disable({"hourOffset"});
-    untickAndDisable({"processOnlyStatBattles", "statBySession", "debugButton"});
-    Control &skins = control(QStringLiteral("skinLoader"));
+    untickAndDisable({C::noBinoculars, C::zoomIndicator, C::defaultZoom});
+    emptyAndDisable({C::defaultZoomValue});
+    untickAndDisable({C::battleChat, C::cleaner, C::resultInformer, C::squadFunctional});
+    disable({C::sixthSenseSecondsLabel, C::sixthSenseTenthsLabel, C::playersPanelStateLabel, C::heightOffsetLabel,
+        C::equipKeyLabel, C::armorPositionLabel, C::armorXLabel, C::armorYLabel, C::armorArcadeLabel,
+        C::armorSniperLabel, C::daysToBeSavedLabel, C::hourOffsetLabel, C::skinLabel});
+    untickAndDisable({C::minimapAnglesFix, C::hideDynSquadMessages, C::showBattleRibbons});
+    disable({C::sixthSenseDurationSeconds, C::sixthSenseDurationTenths});
+    untickAndDisable({C::battleGui});
+    untickAndDisable({C::cameraOptions, C::noGlideCamera, C::noFlashBang, C::noShockWave});
+    emptyAndDisable({C::heightOffset});
+    untickAndDisable({C::hangar, C::autoEquip});
+    disable({C::equipKey});
+    untickAndDisable({C::messagesCleaner, C::popUpMessages, C::systemLog});
+    untickAndDisable({C::battleLoading, C::changeTitle, C::usePlayerPosition});
+    untickAndDisable({C::loginWindow, C::autoLogin, C::saveServer});
+    untickAndDisable({C::reducedArmor, C::enable_flash, C::trackUI});
+    emptyAndDisable({C::arcadeX, C::arcadeY});
+    emptyAndDisable({C::sniperX, C::sniperY});
+    untickAndDisable({C::enemysOnly});
+    untickAndDisable({C::sessionStatistic, C::autoReset});
+    emptyAndDisable({C::daysToBeSaved});
+    control(C::hourOffset).setItemIndex(0);
+    disable({C::hourOffset});
+    untickAndDisable({C::processOnlyStatBattles, C::statBySession, C::debugButton});
+    Control &skins = control(ControlId::skinLoader);
     skins.clearItems();
     skins.setEnabled(false);
     showHelp(texts::resetHelp);

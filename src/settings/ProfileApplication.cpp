@@ -17,40 +17,11 @@ namespace zarn::profile {
 
 namespace {
 
-// The shape of a setting's value, which also says how its controls take it.
-enum class Kind {
-    Switch, // true or false: a check box
-    Word, // a word that is an item of a list
-    Item, // a whole number that is an item of a list
-    Tenths, // seconds with one decimal: two lists
-    Whole, // a whole number: an edit
-    Pair, // two whole numbers: two edits
-    Steps, // up to twenty whole numbers: the twenty step edits
-};
+using Kind = ValueKind;
 
 Kind kindOf(Setting s)
 {
-    if (settingRow(s).isSwitch)
-        return Kind::Switch;
-    switch (s) {
-    case Setting::playersPanelState:
-    case Setting::equipKey:
-        return Kind::Word;
-    case Setting::arcadeScroll:
-    case Setting::hourOffset:
-        return Kind::Item;
-    case Setting::sixthSenseDuration:
-        return Kind::Tenths;
-    case Setting::arcadeDistance:
-    case Setting::artilleryDistance:
-    case Setting::arcade:
-    case Setting::sniper:
-        return Kind::Pair;
-    case Setting::zoomXSteps:
-        return Kind::Steps;
-    default: // heightOffset, daysToBeSaved, defaultZoomValue
-        return Kind::Whole;
-    }
+    return valueKindOf(s);
 }
 
 std::optional<Setting> settingNamed(const QString &name)
@@ -136,9 +107,8 @@ void type(Control &edit, const QString &text)
 std::vector<Control *> controlsOf(SettingsForm &form, Setting s)
 {
     std::vector<Control *> found;
-    for (const Control &c : form.controls())
-        if (const Setting *own = form.settingOf(c); own && *own == s)
-            found.push_back(form.find(c.name()));
+    for (const ControlId id : controlsOfSetting(s))
+        found.push_back(&form.control(id));
     return found;
 }
 
@@ -245,7 +215,7 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)
 {
-    Control &list = form.control(QStringLiteral("skinLoader"));
+    Control &list = form.control(ControlId::skinLoader);
     const QString refusal = QStringLiteral("names no skin folder of this installation");
     if (!value.isString())
         return refuse(QStringLiteral("takes the name of a skin folder"));
@@ -260,7 +230,7 @@ Input skinInput(SettingsForm &form, const QJsonValue &value)
 
 QJsonValue selectedSkin(SettingsForm &form)
 {
-    const QString skin = form.control(QStringLiteral("skinLoader")).selectedText();
+    const QString skin = form.control(ControlId::skinLoader).selectedText();
     return skin.isEmpty() ? QJsonValue() : QJsonValue(skin);
 }
 
@@ -273,7 +243,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
     for (const auto &[name, value] : profile.values) {
         const std::optional<Setting> setting = settingNamed(name);
         if (!setting) { // the skin
-            if (!form.skinLoaderDocumentLoaded) {
+            if (!form.hasSkinLoaderDocument()) {
                 skip(name, QStringLiteral("this installation has no skin loader file"));
                 continue;
             }
@@ -286,7 +256,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 continue;
             }
             if (apply) {
-                const LineDocument saved = form.skinLoaderDocument;
+                const LineDocument saved = form.skinLoaderDocument();
                 QString failure;
                 try {
                     input.act();
@@ -294,10 +264,10 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                     failure = error.message();
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
-                if (failure.isEmpty() && form.skinLoaderDocument.lines() == saved.lines())
+                if (failure.isEmpty() && form.skinLoaderDocument().lines() == saved.lines())
                     failure = QStringLiteral("the skin loader file names no skin to replace");
                 if (!failure.isEmpty()) {
-                    form.skinLoaderDocument = saved;
+                    form.restoreSkinLoaderDocument(saved);
                     skip(name, failure);
                     continue;
                 }
@@ -311,7 +281,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
             continue;
         }
         const int index = form.lineOf(*setting);
-        const QJsonValue before = valueOfLine(form.configDocument.line(index), *setting);
+        const QJsonValue before = valueOfLine(form.configDocument().line(index), *setting);
         if (before == value)
             continue; // the file holds it already, whether or not its controls could show it
         const Input input = inputFor(form, *setting, value);
@@ -321,17 +291,17 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         }
         if (apply) {
             // The handlers write no line but the setting's own, so that line is all there is to undo.
-            const QByteArray saved = form.configDocument.line(index);
+            const QByteArray saved = form.configDocument().line(index);
             QString failure;
             try {
                 input.act();
             } catch (const ProgramError &error) {
                 failure = error.message();
             }
-            if (failure.isEmpty() && valueOfLine(form.configDocument.line(index), *setting) != value)
+            if (failure.isEmpty() && valueOfLine(form.configDocument().line(index), *setting) != value)
                 failure = QStringLiteral("its line did not take the value");
             if (!failure.isEmpty()) {
-                form.configDocument.replaceLine(index, saved);
+                form.replaceConfigLine(index, saved);
                 skip(name, failure);
                 continue;
             }
@@ -365,9 +335,9 @@ Profile profileOfDocument(const LineDocument &document, const SettingLocations &
 
 Profile profileOfForm(SettingsForm &form, QStringList *leftOut)
 {
-    if (form.configDocument.isEmpty())
+    if (form.configDocument().isEmpty())
         return {};
-    Profile profile = profileOfDocument(form.configDocument, form.locations(), leftOut);
+    Profile profile = profileOfDocument(form.configDocument(), form.locations(), leftOut);
     if (const QJsonValue skin = selectedSkin(form); !skin.isUndefined())
         profile.values.emplace_back(kSkinName, skin);
     return profile;
@@ -407,29 +377,31 @@ QString captionOf(const QString &name)
 {
     // Settings edited by more than a check box go by the captions of the controls and labels that
     // stand for them in the window; a control without a caption lends its hint.
-    static const QHash<QString, QStringList> sources {
-        {QStringLiteral("playersPanelState"), {QStringLiteral("playersPanelStateLabel")}},
-        {QStringLiteral("zoomXSteps"), {QStringLiteral("zoomX")}},
-        {QStringLiteral("arcadeScroll"), {QStringLiteral("arcadeScroll")}},
-        {QStringLiteral("arcadeDistance"), {QStringLiteral("zoomDistance"), QStringLiteral("arcadeDistanceLabel")}},
-        {QStringLiteral("artilleryDistance"),
-            {QStringLiteral("zoomDistance"), QStringLiteral("artilleryDistanceLabel")}},
-        {QStringLiteral("sixthSenseDuration"), {QStringLiteral("sixthSenseSecondsLabel")}},
-        {QStringLiteral("heightOffset"), {QStringLiteral("heightOffsetLabel")}},
-        {QStringLiteral("defaultZoomValue"), {QStringLiteral("defaultZoom")}},
-        {QStringLiteral("equipKey"), {QStringLiteral("equipKeyLabel")}},
-        {QStringLiteral("arcade"), {QStringLiteral("armorPositionLabel"), QStringLiteral("armorArcadeLabel")}},
-        {QStringLiteral("sniper"), {QStringLiteral("armorPositionLabel"), QStringLiteral("armorSniperLabel")}},
-        {QStringLiteral("daysToBeSaved"), {QStringLiteral("daysToBeSavedLabel")}},
-        {QStringLiteral("hourOffset"), {QStringLiteral("hourOffsetLabel")}},
-        {kSkinName, {QStringLiteral("skinLabel")}},
+    using C = ControlId;
+    static const QHash<QString, std::vector<ControlId>> sources {
+        {QStringLiteral("playersPanelState"), {C::playersPanelStateLabel}},
+        {QStringLiteral("zoomXSteps"), {C::zoomX}},
+        {QStringLiteral("arcadeScroll"), {C::arcadeScroll}},
+        {QStringLiteral("arcadeDistance"), {C::zoomDistance, C::arcadeDistanceLabel}},
+        {QStringLiteral("artilleryDistance"), {C::zoomDistance, C::artilleryDistanceLabel}},
+        {QStringLiteral("sixthSenseDuration"), {C::sixthSenseSecondsLabel}},
+        {QStringLiteral("heightOffset"), {C::heightOffsetLabel}},
+        {QStringLiteral("defaultZoomValue"), {C::defaultZoom}},
+        {QStringLiteral("equipKey"), {C::equipKeyLabel}},
+        {QStringLiteral("arcade"), {C::armorPositionLabel, C::armorArcadeLabel}},
+        {QStringLiteral("sniper"), {C::armorPositionLabel, C::armorSniperLabel}},
+        {QStringLiteral("daysToBeSaved"), {C::daysToBeSavedLabel}},
+        {QStringLiteral("hourOffset"), {C::hourOffsetLabel}},
+        {kSkinName, {C::skinLabel}},
     };
     QStringList parts;
     const std::optional<Setting> setting = settingNamed(name);
-    const QStringList controls = setting && settingRow(*setting).isSwitch ? QStringList {name} : sources.value(name);
-    for (const QString &control : controls)
-        if (const ControlEntry *entry = findControlEntry(control))
-            parts << (entry->caption.isEmpty() ? entry->hint : entry->caption);
+    const std::vector<ControlId> controls
+        = setting && kindOf(*setting) == Kind::Switch ? controlsOfSetting(*setting) : sources.value(name);
+    for (const ControlId id : controls) {
+        const ControlEntry &entry = controlEntry(id);
+        parts << (entry.caption.isEmpty() ? entry.hint : entry.caption);
+    }
     return parts.isEmpty() ? printableName(name) : parts.join(QStringLiteral(": "));
 }
 

@@ -6,58 +6,14 @@
 
 namespace zarn {
 
-namespace {
-
-// zoomXSteps1 to zoomXSteps20, in the order of their tags.
-QStringList zoomStepNames()
-{
-    QStringList names;
-    for (int n = 1; n <= 20; ++n)
-        names << QStringLiteral("zoomXSteps%1").arg(n);
-    return names;
-}
-
-// Controls that edit a value setting other than a switch; a switch's check box bears its key.
-const std::vector<std::pair<Setting, QStringList>> &valueSettingControls()
-{
-    static const std::vector<std::pair<Setting, QStringList>> table = [] {
-        const QStringList steps = zoomStepNames();
-        return std::vector<std::pair<Setting, QStringList>> {
-            {Setting::playersPanelState, {QStringLiteral("playersPanelState")}},
-            {Setting::zoomXSteps, steps},
-            {Setting::arcadeScroll, {QStringLiteral("arcadeScroll")}},
-            {Setting::arcadeDistance, {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax")}},
-            {Setting::artilleryDistance,
-                {QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
-            {Setting::daysToBeSaved, {QStringLiteral("daysToBeSaved")}},
-            {Setting::hourOffset, {QStringLiteral("hourOffset")}},
-            {Setting::arcade, {QStringLiteral("arcadeX"), QStringLiteral("arcadeY")}},
-            {Setting::sniper, {QStringLiteral("sniperX"), QStringLiteral("sniperY")}},
-            {Setting::sixthSenseDuration,
-                {QStringLiteral("sixthSenseDurationSeconds"), QStringLiteral("sixthSenseDurationTenths")}},
-            {Setting::heightOffset, {QStringLiteral("heightOffset")}},
-            {Setting::defaultZoomValue, {QStringLiteral("defaultZoomValue")}},
-            {Setting::equipKey, {QStringLiteral("equipKey")}},
-        };
-    }();
-    return table;
-}
-
-} // namespace
-
 SettingsForm::SettingsForm(PlatformServices &services)
     : services_(services)
 {
     for (const ControlEntry &entry : controlTable()) {
         controls_.emplace_back(entry);
+        byId_[static_cast<size_t>(entry.id)] = &controls_.back();
         byName_.insert(entry.name, &controls_.back());
     }
-    for (const SettingRow &row : settingTable())
-        if (row.isSwitch)
-            settingOfControl_.insert(&control(QString::fromLatin1(row.key)), row.setting);
-    for (const auto &[setting, names] : valueSettingControls())
-        for (const QString &name : names)
-            settingOfControl_.insert(&control(name), setting);
     bindHandlers();
     prepareControls();
 }
@@ -67,115 +23,124 @@ Control *SettingsForm::find(const QString &name)
     return byName_.value(name, nullptr);
 }
 
-Control &SettingsForm::control(const QString &name)
-{
-    Control *found = find(name);
-    Q_ASSERT_X(found, "SettingsForm::control", "unknown control name");
-    return *found;
-}
-
 const Setting *SettingsForm::settingOf(const Control &c) const
 {
-    const auto it = settingOfControl_.constFind(&c);
-    return it == settingOfControl_.constEnd() ? nullptr : &it.value();
+    const SettingControl *row = settingControlOf(c.id());
+    return row ? &row->setting : nullptr;
 }
 
-const std::vector<std::pair<QString, QStringList>> &SettingsForm::masterSwitches()
+QString SettingsForm::gameFolder() const
 {
-    static const std::vector<std::pair<QString, QStringList>> masters = [] {
-        const QStringList steps = zoomStepNames();
-        return std::vector<std::pair<QString, QStringList>> {
-            {QStringLiteral("battleGui"), {QStringLiteral("playersPanelState")}},
-            {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
-            {QStringLiteral("zoomX"), steps},
-            {QStringLiteral("zoomDistance"),
-                {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax"),
-                    QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
-        };
-    }();
-    return masters;
+    return control(ControlId::gameFolderEdit).text();
+}
+
+void SettingsForm::setGameFolder(const QString &folder)
+{
+    control(ControlId::gameFolderEdit).setText(folder);
+}
+
+QString SettingsForm::clientVersion() const
+{
+    return control(ControlId::clientVersionLabel).text();
+}
+
+void SettingsForm::setClientVersion(const QString &version)
+{
+    control(ControlId::clientVersionLabel).setText(version);
 }
 
 QString SettingsForm::modFile(const QString &tail) const
 {
-    const Control &folder = *byName_.value(QStringLiteral("gameFolderEdit"));
-    const Control &version = *byName_.value(QStringLiteral("clientVersionLabel"));
-    return localPath(modPath(folder.text(), version.text(), tail));
+    return localPath(modPath(gameFolder(), clientVersion(), tail));
 }
+
+namespace {
+
+// The handlers of a value setting's controls, by the event that runs them.
+struct ValueHandlers {
+    void (SettingsForm::*changed)() = nullptr;
+    void (SettingsForm::*left)() = nullptr;
+    void (SettingsForm::*entered)() = nullptr;
+    void (SettingsForm::*clicked)() = nullptr;
+};
+
+ValueHandlers valueHandlersOf(Setting setting)
+{
+    using F = SettingsForm;
+    switch (setting) {
+    case Setting::playersPanelState:
+        return {&F::playersPanelStateChanged, nullptr, nullptr, &F::playersPanelStateClicked};
+    case Setting::zoomXSteps:
+        return {nullptr, &F::zoomStepLeft, nullptr, &F::zoomStepClicked};
+    case Setting::arcadeScroll:
+        return {&F::arcadeScrollChanged, nullptr, &F::arcadeScrollEntered, nullptr};
+    case Setting::arcadeDistance:
+        return {&F::arcadeDistanceEdited, &F::arcadeDistanceEdited, nullptr, nullptr};
+    case Setting::artilleryDistance:
+        return {&F::artilleryDistanceEdited, &F::artilleryDistanceEdited, nullptr, nullptr};
+    case Setting::sixthSenseDuration:
+        return {&F::sixthSenseDurationChanged, nullptr, nullptr, nullptr};
+    case Setting::heightOffset:
+        return {&F::heightOffsetChanged, &F::heightOffsetChanged, &F::heightOffsetEntered, nullptr};
+    case Setting::defaultZoomValue:
+        return {&F::defaultZoomValueChanged, &F::defaultZoomValueChanged, nullptr, &F::defaultZoomValueClicked};
+    case Setting::equipKey:
+        return {&F::equipKeyChanged, nullptr, &F::equipKeyEntered, nullptr};
+    case Setting::arcade:
+        return {&F::arcadeEdited, &F::arcadeEdited, nullptr, nullptr};
+    case Setting::sniper:
+        return {&F::sniperEdited, &F::sniperEdited, nullptr, nullptr};
+    case Setting::daysToBeSaved:
+        return {&F::daysToBeSavedChanged, &F::daysToBeSavedChanged, nullptr, nullptr};
+    case Setting::hourOffset:
+        return {&F::hourOffsetChanged, nullptr, nullptr, nullptr};
+    default:
+        return {};
+    }
+}
+
+} // namespace
 
 void SettingsForm::bindHandlers()
 {
-    auto on = [this](const char *name) -> Control & { return control(QString::fromLatin1(name)); };
     using Self = SettingsForm;
-    auto call = [this](void (Self::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-    const auto keyFilter = [this](QChar key) { return numericKeyFilter(key); };
+    auto call = [this](void (Self::*handler)()) -> std::function<void()> {
+        if (!handler)
+            return {};
+        return [this, handler] { (this->*handler)(); };
+    };
 
-    on("settingsPages").changed = call(&Self::pageChanged);
-    on("readButton").clicked = call(&Self::readClicked);
-    on("saveButton").clicked = call(&Self::saveClicked);
-    on("resetButton").clicked = call(&Self::resetClicked);
-    on("browseFolderButton").clicked = call(&Self::browseFolderClicked);
-    on("installButton").clicked = [this] {
+    control(ControlId::settingsPages).changed = call(&Self::pageChanged);
+    control(ControlId::readButton).clicked = call(&Self::readClicked);
+    control(ControlId::saveButton).clicked = call(&Self::saveClicked);
+    control(ControlId::resetButton).clicked = call(&Self::resetClicked);
+    control(ControlId::browseFolderButton).clicked = call(&Self::browseFolderClicked);
+    control(ControlId::installButton).clicked = [this] {
         if (installFeature_)
             installFeature_->installClicked();
     };
-    on("skinLoader").changed = [this] {
+    control(ControlId::skinLoader).changed = [this] {
         if (skinFeature_)
             skinFeature_->skinPicked();
     };
 
-    for (const SettingRow &row : settingTable()) {
-        if (!row.isSwitch)
+    // Every control that edits a setting: a switch toggles its line, a value control runs the
+    // handlers of its setting, and every numeric edit filters the keys typed into it.
+    for (const SettingControl &row : settingControls()) {
+        Control &c = control(row.control);
+        if (row.kind == ValueKind::Switch) {
+            const Setting setting = row.setting;
+            c.clicked = [this, setting] { switchToggled(setting); };
             continue;
-        const Setting setting = row.setting;
-        on(row.key).clicked = [this, setting] { switchToggled(setting); };
+        }
+        const ValueHandlers handlers = valueHandlersOf(row.setting);
+        c.changed = call(handlers.changed);
+        c.focusLeft = call(handlers.left);
+        c.focusEntered = call(handlers.entered);
+        c.clicked = call(handlers.clicked);
+        if (c.kind() == ControlKind::Edit)
+            c.keyTyped = [this](QChar key) { return numericKeyFilter(key); };
     }
-
-    Control &arcadeScroll = on("arcadeScroll");
-    arcadeScroll.changed = call(&Self::arcadeScrollChanged);
-    arcadeScroll.focusEntered = call(&Self::arcadeScrollEntered);
-    for (const char *name : {"arcadeDistanceMin", "arcadeDistanceMax"}) {
-        on(name).changed = on(name).focusLeft = call(&Self::arcadeDistanceEdited);
-        on(name).keyTyped = keyFilter;
-    }
-    for (const char *name : {"artilleryDistanceMin", "artilleryDistanceMax"}) {
-        on(name).changed = on(name).focusLeft = call(&Self::artilleryDistanceEdited);
-        on(name).keyTyped = keyFilter;
-    }
-    Control &defaultZoomValue = on("defaultZoomValue");
-    defaultZoomValue.changed = defaultZoomValue.focusLeft = call(&Self::defaultZoomValueChanged);
-    defaultZoomValue.clicked = call(&Self::defaultZoomValueClicked);
-    defaultZoomValue.keyTyped = keyFilter;
-    for (const QString &name : zoomStepNames()) {
-        Control &step = control(name);
-        step.clicked = call(&Self::zoomStepClicked);
-        step.focusLeft = call(&Self::zoomStepLeft);
-        step.keyTyped = keyFilter;
-    }
-    Control &playersPanelState = on("playersPanelState");
-    playersPanelState.changed = call(&Self::playersPanelStateChanged);
-    playersPanelState.clicked = call(&Self::playersPanelStateClicked);
-    on("sixthSenseDurationSeconds").changed = call(&Self::sixthSenseDurationChanged);
-    on("sixthSenseDurationTenths").changed = call(&Self::sixthSenseDurationChanged);
-    Control &heightOffset = on("heightOffset");
-    heightOffset.changed = heightOffset.focusLeft = call(&Self::heightOffsetChanged);
-    heightOffset.focusEntered = call(&Self::heightOffsetEntered);
-    heightOffset.keyTyped = keyFilter;
-    Control &equipKey = on("equipKey");
-    equipKey.changed = call(&Self::equipKeyChanged);
-    equipKey.focusEntered = call(&Self::equipKeyEntered);
-    for (const char *name : {"arcadeX", "arcadeY"}) {
-        on(name).changed = on(name).focusLeft = call(&Self::arcadeEdited);
-        on(name).keyTyped = keyFilter;
-    }
-    for (const char *name : {"sniperX", "sniperY"}) {
-        on(name).changed = on(name).focusLeft = call(&Self::sniperEdited);
-        on(name).keyTyped = keyFilter;
-    }
-    Control &daysToBeSaved = on("daysToBeSaved");
-    daysToBeSaved.changed = daysToBeSaved.focusLeft = call(&Self::daysToBeSavedChanged);
-    daysToBeSaved.keyTyped = keyFilter;
-    on("hourOffset").changed = call(&Self::hourOffsetChanged);
 }
 
 // --- user actions ---------------------------------------------------------------------------------
@@ -249,7 +214,7 @@ void SettingsForm::userLeave(Control &c)
 
 void SettingsForm::userSelectTab(int index)
 {
-    Control &pages = control(QStringLiteral("settingsPages"));
+    Control &pages = control(ControlId::settingsPages);
     if (index < 0 || index >= 8 || index == pages.itemIndex())
         return;
     dispatch([&pages, index] {
@@ -267,7 +232,7 @@ void SettingsForm::prepareControls()
         if (c.entry().tag > 0)
             zoomStepEdits_[static_cast<size_t>(c.entry().tag - 1)] = &c;
     // The page control's items are its pages, so that the active page is its selection.
-    Control &pages = control(QStringLiteral("settingsPages"));
+    Control &pages = control(ControlId::settingsPages);
     QStringList captions;
     for (const Control &c : controls_)
         if (c.kind() == ControlKind::TabSheet)
@@ -283,13 +248,13 @@ void SettingsForm::pageChanged()
 
 void SettingsForm::showHelp(const QString &text)
 {
-    control(QStringLiteral("helpBox")).setText(text);
+    control(ControlId::helpBox).setText(text);
 }
 
 void SettingsForm::browseFolderClicked()
 {
     const QString folder = services_.browseForFolder(texts::folderDialogTitle);
-    Control &edit = control(QStringLiteral("gameFolderEdit"));
+    Control &edit = control(ControlId::gameFolderEdit);
     edit.setText(folder.isEmpty() ? texts::folderNotFound : folder + QLatin1Char('\\'));
 }
 

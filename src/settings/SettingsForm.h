@@ -6,6 +6,7 @@
 #include "settings/Control.h"
 #include "settings/Features.h"
 #include "settings/PlatformServices.h"
+#include "settings/SettingControls.h"
 
 #include <QHash>
 #include <array>
@@ -28,8 +29,10 @@ public:
     SettingsForm &operator=(const SettingsForm &) = delete;
 
     // --- controls -------------------------------------------------------------------------------
+    Control &control(ControlId id) { return *byId_[static_cast<size_t>(id)]; }
+    const Control &control(ControlId id) const { return *byId_[static_cast<size_t>(id)]; }
+    // The control of that name, or null: for names that come from outside (a command line, a test).
     Control *find(const QString &name);
-    Control &control(const QString &name); // the name must be one of the control table
     const std::deque<Control> &controls() const { return controls_; }
     Control &zoomStepEdit(int slot) { return *zoomStepEdits_[static_cast<size_t>(slot)]; }
     // Told when the logic gives a control the keyboard focus.
@@ -37,13 +40,26 @@ public:
     // Told when a read has filled the form with a document (the game folder field named it).
     std::function<void()> documentReadObserver;
 
-    // --- documents and line indexes ---------------------------------------------------------------
-    LineDocument configDocument;
-    LineDocument skinLoaderDocument;
-    // True while skinLoaderDocument holds a file that existed at the last read.
-    bool skinLoaderDocumentLoaded = false;
+    // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
     bool hasReadDocument() const;
+    // What the game folder field holds, and the client version the mod's paths are built with.
+    QString gameFolder() const;
+    void setGameFolder(const QString &folder);
+    QString clientVersion() const;
+    void setClientVersion(const QString &version);
+
+    // --- documents and line indexes ---------------------------------------------------------------
+    // The lines of mod_zarn.json and of skinLoader.json as the form holds them.
+    const LineDocument &configDocument() const { return configDocument_; }
+    const LineDocument &skinLoaderDocument() const { return skinLoaderDocument_; }
+    // Whether the skin loader document holds a file that existed at the last read.
+    bool hasSkinLoaderDocument() const { return skinLoaderDocumentLoaded_; }
+    // The few changes from outside the form's handlers: the skin part rewrites its include lines,
+    // a profile that could not be applied puts back what it found.
+    void replaceConfigLine(int index, const QByteArray &line) { configDocument_.replaceLine(index, line); }
+    void replaceSkinLoaderLine(int index, const QByteArray &line) { skinLoaderDocument_.replaceLine(index, line); }
+    void restoreSkinLoaderDocument(const LineDocument &document) { skinLoaderDocument_ = document; }
     const SettingLocations &locations() const { return locations_; }
     int lineOf(Setting s) const { return locations_.line(s); }
     bool isLocated(Setting s) const { return locations_.isLocated(s); }
@@ -107,13 +123,11 @@ public:
 
     // The setting a settings control edits, if any.
     const Setting *settingOf(const Control &control) const;
-    // The four master switches and their dependants.
-    static const std::vector<std::pair<QString, QStringList>> &masterSwitches();
 
 private:
     void bindHandlers();
     void switchToggled(Setting setting);
-    void applyMasterRule(const QString &master);
+    void applyMasterRule(ControlId master);
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);
@@ -124,9 +138,12 @@ private:
 
     PlatformServices &services_;
     std::deque<Control> controls_;
+    std::array<Control *, kControlCount> byId_ {};
     QHash<QString, Control *> byName_;
     std::array<Control *, 20> zoomStepEdits_ {};
-    QHash<const Control *, Setting> settingOfControl_;
+    LineDocument configDocument_;
+    LineDocument skinLoaderDocument_;
+    bool skinLoaderDocumentLoaded_ = false;
     SettingLocations locations_;
     // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;

@@ -11,28 +11,28 @@ void SettingsForm::toggleLine(bool ticked, const QString &helpText, Setting sett
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
-    const QByteArray line = configDocument.line(index);
+    const QByteArray line = configDocument_.line(index);
     // Words before the key belong to something else and keep their value.
     const qsizetype start = text::rewritableStart(line, lineKeyText(setting));
-    configDocument.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
+    configDocument_.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
 }
 
 void SettingsForm::switchToggled(Setting setting)
 {
-    const QString name = QString::fromLatin1(settingRow(setting).key);
-    Control &box = control(name);
+    const ControlId id = controlsOfSetting(setting).front();
+    Control &box = control(id);
     toggleLine(box.isChecked(), box.hint(), setting);
-    applyMasterRule(name);
+    applyMasterRule(id);
 }
 
-void SettingsForm::applyMasterRule(const QString &master)
+void SettingsForm::applyMasterRule(ControlId master)
 {
-    for (const auto &[name, dependants] : masterSwitches()) {
-        if (name != master)
+    for (const auto &[id, dependants] : masterSwitches()) {
+        if (id != master)
             continue;
-        const bool ticked = control(name).isChecked();
-        for (const QString &dependantName : dependants) {
-            Control &dependant = control(dependantName);
+        const bool ticked = control(id).isChecked();
+        for (const ControlId dependantId : dependants) {
+            Control &dependant = control(dependantId);
             const Setting *setting = settingOf(dependant);
             dependant.setEnabled(ticked && setting && isLocated(*setting));
         }

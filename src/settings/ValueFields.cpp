@@ -29,11 +29,11 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
     if (!isLocated(setting))
         return;
     const int index = lineOf(setting);
-    const QByteArray oldLine = configDocument.line(index);
+    const QByteArray oldLine = configDocument_.line(index);
     // The read itself may put a line into template form but never change the value it holds.
     if (valuePassRunning_ && !text::sameSettingValue(oldLine, newLine, keyText(setting)))
         return;
-    configDocument.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
+    configDocument_.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
 }
 
 void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)
@@ -60,14 +60,14 @@ void SettingsForm::writePair(Setting setting, const QString &first, const QStrin
 
 void SettingsForm::playersPanelStateChanged()
 {
-    const int item = control(QStringLiteral("playersPanelState")).itemIndex();
+    const int item = control(ControlId::playersPanelState).itemIndex();
     if (item >= 0 && item < 5)
         writeValueLine(Setting::playersPanelState, templates::playersPanelState(item));
 }
 
 void SettingsForm::playersPanelStateClicked()
 {
-    showHelp(control(QStringLiteral("playersPanelState")).hint());
+    showHelp(control(ControlId::playersPanelState).hint());
 }
 
 void SettingsForm::zoomStepLeft()
@@ -81,7 +81,7 @@ void SettingsForm::zoomStepLeft()
 
 void SettingsForm::zoomStepClicked()
 {
-    showHelp(control(QStringLiteral("zoomX")).hint());
+    showHelp(control(ControlId::zoomX).hint());
 }
 
 QChar SettingsForm::numericKeyFilter(QChar key)
@@ -94,7 +94,7 @@ QChar SettingsForm::numericKeyFilter(QChar key)
 
 void SettingsForm::arcadeScrollChanged()
 {
-    Control &list = control(QStringLiteral("arcadeScroll"));
+    Control &list = control(ControlId::arcadeScroll);
     showHelp(list.hint());
     if (list.itemIndex() >= 0)
         writeValueLine(Setting::arcadeScroll, templates::arcadeScroll(list.selectedText()));
@@ -102,27 +102,27 @@ void SettingsForm::arcadeScrollChanged()
 
 void SettingsForm::arcadeScrollEntered()
 {
-    showHelp(control(QStringLiteral("arcadeScroll")).hint());
+    showHelp(control(ControlId::arcadeScroll).hint());
 }
 
 void SettingsForm::arcadeDistanceEdited()
 {
-    showHelp(control(QStringLiteral("arcadeDistanceMin")).hint());
-    writePair(Setting::arcadeDistance, control(QStringLiteral("arcadeDistanceMin")).text(),
-        control(QStringLiteral("arcadeDistanceMax")).text());
+    showHelp(control(ControlId::arcadeDistanceMin).hint());
+    writePair(Setting::arcadeDistance, control(ControlId::arcadeDistanceMin).text(),
+        control(ControlId::arcadeDistanceMax).text());
 }
 
 void SettingsForm::artilleryDistanceEdited()
 {
-    showHelp(control(QStringLiteral("artilleryDistanceMin")).hint());
-    writePair(Setting::artilleryDistance, control(QStringLiteral("artilleryDistanceMin")).text(),
-        control(QStringLiteral("artilleryDistanceMax")).text());
+    showHelp(control(ControlId::artilleryDistanceMin).hint());
+    writePair(Setting::artilleryDistance, control(ControlId::artilleryDistanceMin).text(),
+        control(ControlId::artilleryDistanceMax).text());
 }
 
 void SettingsForm::sixthSenseDurationChanged()
 {
-    const Control &seconds = control(QStringLiteral("sixthSenseDurationSeconds"));
-    const Control &tenths = control(QStringLiteral("sixthSenseDurationTenths"));
+    const Control &seconds = control(ControlId::sixthSenseDurationSeconds);
+    const Control &tenths = control(ControlId::sixthSenseDurationTenths);
     showHelp(seconds.hint());
     if (seconds.itemIndex() >= 0 && tenths.itemIndex() >= 0)
         writeValueLine(
@@ -131,60 +131,60 @@ void SettingsForm::sixthSenseDurationChanged()
 
 void SettingsForm::heightOffsetChanged()
 {
-    const QString &value = control(QStringLiteral("heightOffset")).text();
+    const QString &value = control(ControlId::heightOffset).text();
     if (isWholeNumber(value))
         writeValueLine(Setting::heightOffset, templates::heightOffset(value));
 }
 
 void SettingsForm::heightOffsetEntered()
 {
-    showHelp(control(QStringLiteral("heightOffset")).hint());
+    showHelp(control(ControlId::heightOffset).hint());
 }
 
 void SettingsForm::defaultZoomValueChanged()
 {
-    const QString &value = control(QStringLiteral("defaultZoomValue")).text();
+    const QString &value = control(ControlId::defaultZoomValue).text();
     if (isNumber(value))
         writeValueLine(Setting::defaultZoomValue, templates::defaultZoomValue(value));
 }
 
 void SettingsForm::defaultZoomValueClicked()
 {
-    showHelp(control(QStringLiteral("defaultZoomValue")).hint());
+    showHelp(control(ControlId::defaultZoomValue).hint());
 }
 
 void SettingsForm::equipKeyChanged()
 {
-    const Control &list = control(QStringLiteral("equipKey"));
+    const Control &list = control(ControlId::equipKey);
     if (list.itemIndex() >= 0)
         writeValueLine(Setting::equipKey, templates::equipKey(list.selectedText()));
 }
 
 void SettingsForm::equipKeyEntered()
 {
-    showHelp(control(QStringLiteral("equipKey")).hint());
+    showHelp(control(ControlId::equipKey).hint());
 }
 
 void SettingsForm::arcadeEdited()
 {
-    writePair(Setting::arcade, control(QStringLiteral("arcadeX")).text(), control(QStringLiteral("arcadeY")).text());
+    writePair(Setting::arcade, control(ControlId::arcadeX).text(), control(ControlId::arcadeY).text());
 }
 
 void SettingsForm::sniperEdited()
 {
-    writePair(Setting::sniper, control(QStringLiteral("sniperX")).text(), control(QStringLiteral("sniperY")).text());
+    writePair(Setting::sniper, control(ControlId::sniperX).text(), control(ControlId::sniperY).text());
 }
 
 void SettingsForm::daysToBeSavedChanged()
 {
-    const QString &value = control(QStringLiteral("daysToBeSaved")).text();
+    const QString &value = control(ControlId::daysToBeSaved).text();
     if (isNumber(value))
         writeValueLine(Setting::daysToBeSaved, templates::daysToBeSaved(value));
 }
 
 void SettingsForm::hourOffsetChanged()
 {
-    const int hour = control(QStringLiteral("hourOffset")).itemIndex();
+    const int hour = control(ControlId::hourOffset).itemIndex();
     if (hour >= 0)
         writeValueLine(Setting::hourOffset, templates::hourOffset(hour));
 }

@@ -114,10 +114,10 @@ void SettingsForm::loadControlValues()
     // The handlers set off below rewrite lines in place but never add, remove or move a key, so
     // the key index of the locate pass still holds; it is dropped when the pass ends.
     if (!occurrences_)
-        occurrences_ = std::make_unique<KeyOccurrences>(configDocument);
+        occurrences_ = std::make_unique<KeyOccurrences>(configDocument_);
     const std::unique_ptr<KeyOccurrences> keyIndex = std::move(occurrences_);
     const KeyOccurrences &occurrences = *keyIndex;
-    const auto line = [this](int index) { return configDocument.line(index); };
+    const auto line = [this](int index) { return configDocument_.line(index); };
     // The lines each value is read from; none for a setting that has no line of its own.
     const auto sourceLines = [&](Setting s) -> std::vector<int> {
         if (!isLocated(s))
@@ -133,14 +133,15 @@ void SettingsForm::loadControlValues()
         }
     };
     // The first value shows before the second is found missing.
-    const auto readPair = [&](Setting s, const char *first, const char *second, bool dropNextToLast) {
+    const auto readPair = [&](Setting s, bool dropNextToLast) {
+        const std::vector<ControlId> edits = controlsOfSetting(s); // the first and the second number
         for (const int index : sourceLines(s)) {
             const QStringList values = pairValues(line(index), keyText(s), dropNextToLast);
             if (!values.isEmpty())
-                control(QString::fromLatin1(first)).setText(values.at(0));
+                control(edits.at(0)).setText(values.at(0));
             if (values.size() < 2)
                 throw ConversionError(text::listIndexMessage(static_cast<int>(values.size())));
-            control(QString::fromLatin1(second)).setText(values.at(1));
+            control(edits.at(1)).setText(values.at(1));
         }
     };
 
@@ -159,24 +160,24 @@ void SettingsForm::loadControlValues()
     }
     // 2. The scroll speed is the line's last character.
     for (const int index : sourceLines(Setting::arcadeScroll))
-        control(QStringLiteral("arcadeScroll")).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
+        control(ControlId::arcadeScroll).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
     // 3, 4. Distance pairs.
-    readPair(Setting::arcadeDistance, "arcadeDistanceMin", "arcadeDistanceMax", true);
-    readPair(Setting::artilleryDistance, "artilleryDistanceMin", "artilleryDistanceMax", false);
+    readPair(Setting::arcadeDistance, true);
+    readPair(Setting::artilleryDistance, false);
     // 5, 6. Statistics period and hour.
     for (const int index : sourceLines(Setting::daysToBeSaved))
-        control(QStringLiteral("daysToBeSaved")).setText(QString::fromLatin1(text::numberFilter(line(index))));
+        control(ControlId::daysToBeSaved).setText(QString::fromLatin1(text::numberFilter(line(index))));
     for (const int index : sourceLines(Setting::hourOffset))
-        control(QStringLiteral("hourOffset")).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
+        control(ControlId::hourOffset).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
     // 7, 8. Armour positions.
-    readPair(Setting::arcade, "arcadeX", "arcadeY", true);
-    readPair(Setting::sniper, "sniperX", "sniperY", false);
+    readPair(Setting::arcade, true);
+    readPair(Setting::sniper, false);
     // 9. Seconds and tenths: the first and third character of the number, one after the other, so
     // that the seconds show even when the tenths cannot be read.
     for (const int index : sourceLines(Setting::sixthSenseDuration)) {
         const QByteArray number = text::numberFilter(line(index));
-        control(QStringLiteral("sixthSenseDurationSeconds")).setItemIndex(text::toWholeNumber(number.left(1)));
-        control(QStringLiteral("sixthSenseDurationTenths")).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
+        control(ControlId::sixthSenseDurationSeconds).setItemIndex(text::toWholeNumber(number.left(1)));
+        control(ControlId::sixthSenseDurationTenths).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
     }
     // 10. Camera height: the whole part of the number.
     for (const int index : sourceLines(Setting::heightOffset)) {
@@ -184,17 +185,17 @@ void SettingsForm::loadControlValues()
         const qsizetype dot = number.indexOf('.');
         if (dot >= 0)
             number.truncate(dot);
-        control(QStringLiteral("heightOffset")).setText(QString::fromLatin1(number));
+        control(ControlId::heightOffset).setText(QString::fromLatin1(number));
     }
     // 11. Default zoom keeps its dot.
     for (const int index : sourceLines(Setting::defaultZoomValue))
-        control(QStringLiteral("defaultZoomValue")).setText(QString::fromLatin1(text::numberFilter(line(index))));
+        control(ControlId::defaultZoomValue).setText(QString::fromLatin1(text::numberFilter(line(index))));
     // 12. The hot key: two characters from the first capital F.
     for (const int index : sourceLines(Setting::equipKey)) {
         const QByteArray text = line(index);
         const qsizetype f = text.indexOf('F');
         const QString name = QString::fromUtf8(text::firstChars(f < 0 ? text : text.mid(f), 2));
-        Control &list = control(QStringLiteral("equipKey"));
+        Control &list = control(ControlId::equipKey);
         const qsizetype item = list.items().indexOf(name);
         if (item >= 0)
             list.setItemIndex(static_cast<int>(item));
@@ -203,17 +204,16 @@ void SettingsForm::loadControlValues()
     // Switches, with the player-panel size after battleGui.
     const auto setSwitch = [this](Setting s) {
         if (isLocated(s))
-            control(QString::fromLatin1(settingRow(s).key))
-                .setChecked(!text::falseTest(configDocument.line(lineOf(s))));
+            control(controlsOfSetting(s).front()).setChecked(!text::falseTest(configDocument_.line(lineOf(s))));
     };
-    const auto applyBattleGuiRule = [this] { applyMasterRule(QStringLiteral("battleGui")); };
+    const auto applyBattleGuiRule = [this] { applyMasterRule(ControlId::battleGui); };
     using S = Setting;
     for (const Setting s : {S::battleChat, S::cleaner, S::resultInformer, S::battleGui})
         setSwitch(s);
     applyBattleGuiRule();
     if (isLocated(S::playersPanelState)) {
         const QByteArray text = line(lineOf(S::playersPanelState));
-        Control &list = control(QStringLiteral("playersPanelState"));
+        Control &list = control(ControlId::playersPanelState);
         for (int item = 0; item < list.items().size(); ++item)
             if (text.contains(list.items().at(item).toLatin1()))
                 list.setItemIndex(item);

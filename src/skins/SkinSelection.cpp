@@ -22,7 +22,7 @@ void SkinSelection::loadSkins()
 {
     form_.loadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
 
-    const LineDocument &document = form_.skinLoaderDocument;
+    const LineDocument &document = form_.skinLoaderDocument();
     const int battleChatLine = battleChatIncludeLine(document);
     includeLinesFound = battleChatLine >= 0;
     if (includeLinesFound) {
@@ -32,7 +32,7 @@ void SkinSelection::loadSkins()
     }
     const QString skinName = skinNamedBy(document);
 
-    Control &list = form_.control(QStringLiteral("skinLoader"));
+    Control &list = form_.control(ControlId::skinLoader);
     list.clearItems();
     list.setItems(skinFolders(form_.modFile(modfiles::kSkinsFolderTail)));
     int selected = -1;
@@ -41,7 +41,7 @@ void SkinSelection::loadSkins()
             selected = i; // letter case counts; the last equal item wins
     }
     list.setItemIndex(selected); // a selection by the program runs no handler
-    ShowSkinPreview();
+    showSkinPreview();
 }
 
 int battleChatIncludeLine(const LineDocument &skinLoader)
@@ -59,33 +59,33 @@ QString skinNamedBy(const LineDocument &skinLoader)
     return line < 0 ? QString() : QString::fromUtf8(includes::skinNameOf(skinLoader.line(line)));
 }
 
-void SkinSelection::ShowSkinPreview()
+void SkinSelection::showSkinPreview()
 {
-    const QString skinName = form_.control(QStringLiteral("skinLoader")).selectedText();
-    form_.control(QStringLiteral("skinPreview")).setPicture(form_.services().findPreview(skinName));
+    const QString skinName = form_.control(ControlId::skinLoader).selectedText();
+    form_.control(ControlId::skinPreview).setPicture(form_.services().findPreview(skinName));
 }
 
 void SkinSelection::skinPicked()
 {
     if (includeLinesFound) {
-        const QByteArray skinName = form_.control(QStringLiteral("skinLoader")).selectedText().toUtf8();
-        LineDocument &document = form_.skinLoaderDocument;
-        document.replaceLine(lnSkinBattleChat, includes::includeLine(skinName, includes::SkinFile::BattleChat));
+        const QByteArray skinName = form_.control(ControlId::skinLoader).selectedText().toUtf8();
+        const LineDocument &document = form_.skinLoaderDocument();
+        form_.replaceSkinLoaderLine(lnSkinBattleChat, includes::includeLine(skinName, includes::SkinFile::BattleChat));
         // The two lines after it are rewritten only while they are include lines: a file whose
         // battle-chat line is not followed by the other two keeps whatever stands there.
         if (includes::isIncludeLine(document.line(lnSkinSessionStatistic)))
-            document.replaceLine(
+            form_.replaceSkinLoaderLine(
                 lnSkinSessionStatistic, includes::includeLine(skinName, includes::SkinFile::SessionStatistic));
         if (includes::isIncludeLine(document.line(lnSkinSystemMessages)))
-            document.replaceLine(
+            form_.replaceSkinLoaderLine(
                 lnSkinSystemMessages, includes::includeLine(skinName, includes::SkinFile::SystemMessages));
     }
-    ShowSkinPreview();
+    showSkinPreview();
 }
 
 void SkinSelection::stepSkinFont()
 {
-    if (form_.control(QStringLiteral("skinLoader")).selectedText() != kFontSkin)
+    if (form_.control(ControlId::skinLoader).selectedText() != kFontSkin)
         return;
     form_.services().registerFont(form_.modFile(modfiles::kSkinsFolderTail + kFontFileTail));
 }

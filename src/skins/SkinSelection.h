@@ -16,7 +16,7 @@ public:
     void loadSkins() override;
     void skinPicked() override;
     void stepSkinFont() override;
-    void ShowSkinPreview();
+    void showSkinPreview();
 
     // The line indexes of the three include lines, set by loadSkins.
     int lnSkinBattleChat = 0;

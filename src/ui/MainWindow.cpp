@@ -73,9 +73,8 @@ void MainWindow::rememberIn(QSettings *store)
     if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
         qtServices->setRememberedPlaces(&places_);
     if (const QString folder = places_.gameFolder(); !folder.isEmpty())
-        form().control(QStringLiteral("gameFolderEdit")).setText(folder);
-    form().documentReadObserver
-        = [this] { places_.keepGameFolder(form().control(QStringLiteral("gameFolderEdit")).text()); };
+        form().setGameFolder(folder);
+    form().documentReadObserver = [this] { places_.keepGameFolder(form().gameFolder()); };
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -106,8 +105,8 @@ void MainWindow::buildControls()
     }
     // Bound only when all exist, so that the page control has its pages when it is drawn.
     for (const ControlEntry *entry : built)
-        binder_->bind(form().control(entry->name), widgets_.value(entry->name));
-    attachProfileMenu(widgets_.value(QStringLiteral("profilePanel")), *logic_);
+        binder_->bind(form().control(entry->id), widgets_.value(entry->name));
+    attachProfileMenu(widgets_.value(controlName(ControlId::profilePanel)), *logic_);
     // The page that the window opens on is filled at once.
     for (const ControlEntry &entry : controlTable())
         if (entry.kind == ControlKind::PageControl)
@@ -130,7 +129,7 @@ void MainWindow::buildPage(const QString &page)
     }
     for (const ControlEntry *entry : built) {
         QWidget *widget = widgets_.value(entry->name);
-        binder_->bind(form().control(entry->name), widget);
+        binder_->bind(form().control(entry->id), widget);
         // Children made on a page that is already on screen do not show by themselves.
         if (pageWidget->isVisible())
             widget->show();

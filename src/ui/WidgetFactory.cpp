@@ -64,7 +64,7 @@ QWidget *makeMemo(const ControlEntry &entry, QWidget *parent)
     auto *memo = new QPlainTextEdit(parent);
     memo->setTabChangesFocus(true);
     memo->setReadOnly(entry.readOnly);
-    if (entry.name == QLatin1String("helpBox")) {
+    if (entry.id == ControlId::helpBox) {
         // The help box wraps its lines and has no scroll bars.
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,14 +21,14 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     services.setCarryOverAnswer(true); // says nothing about other questions
     ZarnForm assembled(services);
     SettingsForm &form = assembled.form();
-    form.control(QStringLiteral("gameFolderEdit")).setText(folder.fieldText());
-    form.userPress(form.control(QStringLiteral("readButton")));
+    form.setGameFolder(folder.fieldText());
+    form.userPress(form.control(ControlId::readButton));
     ASSERT_TRUE(form.hasReadDocument());
 
     const QByteArray theirs = shippedConfig() + "// theirs\r\n";
     folder.writeConfig(theirs); // between the read and the save
-    form.userPress(form.control(QStringLiteral("battleChat")));
-    form.userPress(form.control(QStringLiteral("saveButton")));
+    form.userPress(form.control(ControlId::battleChat));
+    form.userPress(form.control(ControlId::saveButton));
 
     EXPECT_TRUE(services.failed());
     EXPECT_EQ(err, texts::configChangedOnDisk + QLatin1Char('\n'));

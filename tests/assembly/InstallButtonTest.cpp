@@ -36,8 +36,8 @@ protected:
 
     void install(const QString &gameFolderText)
     {
-        form.control(QStringLiteral("gameFolderEdit")).setText(gameFolderText);
-        form.userPress(form.control(QStringLiteral("installButton")));
+        form.setGameFolder(gameFolderText);
+        form.userPress(form.control(ControlId::installButton));
     }
     void installIntoGame() { install(game.fieldText()); }
 

@@ -24,17 +24,17 @@ protected:
         , installer(form)
     {
         installer.options().temporaryBase = temporaryBase.path();
-        form.control(QStringLiteral("gameFolderEdit")).setText(game.fieldText());
+        form.setGameFolder(game.fieldText());
     }
 
     void install()
     {
         services.messages.clear();
         services.questions.clear();
-        form.userPress(form.control(QStringLiteral("installButton")));
+        form.userPress(form.control(ControlId::installButton));
     }
     QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
-    Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
+    Control &c(const char *name) { return *form.find(QString::fromLatin1(name)); }
     void type(const char *edit, const QString &text)
     {
         form.userEnter(c(edit));

@@ -75,11 +75,11 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
     install();
     readInstalled();
     editSeveral();
-    const LineDocument before = form.configDocument;
+    const LineDocument before = form.configDocument();
     services.answers = {Answer::no};
     assembled.restorePackDefaults();
     EXPECT_EQ(services.questions.size(), 1);
-    EXPECT_EQ(form.configDocument.lines(), before.lines());
+    EXPECT_EQ(form.configDocument().lines(), before.lines());
     EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Juniper"));
 }
 
@@ -92,16 +92,16 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
         ZarnForm otherForm(otherServices);
         otherForm.installer().options().temporaryBase = temporaryBase.path();
         SettingsForm &f = otherForm.form();
-        f.control(QStringLiteral("gameFolderEdit")).setText(other.fieldText());
-        f.userPress(f.control(QStringLiteral("installButton")));
-        f.userPress(f.control(QStringLiteral("readButton")));
-        f.userPress(f.control(QStringLiteral("battleChat")));
-        f.userPick(f.control(QStringLiteral("equipKey")), 6);
-        f.userPick(f.control(QStringLiteral("skinLoader")),
-            static_cast<int>(f.control(QStringLiteral("skinLoader")).items().indexOf(QStringLiteral("Juniper"))));
-        f.userPress(f.control(QStringLiteral("saveButton")));
+        f.setGameFolder(other.fieldText());
+        f.userPress(f.control(ControlId::installButton));
+        f.userPress(f.control(ControlId::readButton));
+        f.userPress(f.control(ControlId::battleChat));
+        f.userPick(f.control(ControlId::equipKey), 6);
+        f.userPick(f.control(ControlId::skinLoader),
+            static_cast<int>(f.control(ControlId::skinLoader).items().indexOf(QStringLiteral("Juniper"))));
+        f.userPress(f.control(ControlId::saveButton));
         otherServices.yesAnswer = true;
-        f.userPress(f.control(QStringLiteral("installButton")));
+        f.userPress(f.control(ControlId::installButton));
         ASSERT_EQ(otherServices.messages.last(), QString::fromUtf8("Перенесено настроек: 3."));
     }
 

@@ -15,18 +15,18 @@ protected:
 
 TEST_F(Editing, SwitchSwapsTheWordsOfItsOwnLineAndShowsItsHint)
 {
-    const int before = form.configDocument.lineCount();
+    const int before = form.configDocument().lineCount();
     form.userPress(c("cleaner"));
     EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": false"));
     EXPECT_EQ(help(), c("cleaner").hint());
     form.userPress(c("cleaner"));
     EXPECT_EQ(line(Setting::cleaner), QByteArray("\t\t\t\"enable\": true"));
-    EXPECT_EQ(form.configDocument.lineCount(), before);
+    EXPECT_EQ(form.configDocument().lineCount(), before);
 }
 
 TEST_F(Editing, UntickingSwapsEveryTrueOfTheLineAndTickingWritesLowerCase)
 {
-    form.configDocument.replaceLine(form.lineOf(Setting::systemLog), "\t\t\t\"systemLog\": FaLsE // true or false");
+    form.replaceConfigLine(form.lineOf(Setting::systemLog), "\t\t\t\"systemLog\": FaLsE // true or false");
     form.userPress(c("systemLog"));
     EXPECT_EQ(line(Setting::systemLog), QByteArray("\t\t\t\"systemLog\": true // true or true"));
     form.userPress(c("systemLog"));
@@ -177,7 +177,7 @@ TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
     form.userPress(c("resetButton"));
 
     EXPECT_EQ(folder.config(), before);
-    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(form.configDocument().isEmpty());
     EXPECT_TRUE(c("readButton").isEnabled());
     EXPECT_FALSE(c("saveButton").isEnabled());
     for (const Control &control : form.controls()) {

@@ -22,7 +22,7 @@ QByteArrayList editEverything(SettingsForm &form)
         } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
             form.userPick(control, 1);
     }
-    const std::vector<QByteArray> lines = form.configDocument.lines();
+    const std::vector<QByteArray> lines = form.configDocument().lines();
     return QByteArrayList(lines.begin(), lines.end());
 }
 
@@ -47,7 +47,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
         EXPECT_TRUE(control.text().isEmpty()) << name;
         EXPECT_EQ(control.itemIndex(), -1) << name;
     }
-    const std::vector<QByteArray> lines = form.configDocument.lines();
+    const std::vector<QByteArray> lines = form.configDocument().lines();
     const QByteArrayList before(lines.begin(), lines.end());
     const QByteArrayList after = editEverything(form);
     // Every changed line belongs to a located setting.

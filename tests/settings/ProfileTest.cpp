@@ -145,12 +145,12 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     GameFolder other;
     other.installShippedFiles();
     ZarnForm fresh(otherServices);
-    fresh.form().control(QStringLiteral("gameFolderEdit")).setText(other.fieldText());
-    fresh.form().userPress(fresh.form().control(QStringLiteral("readButton")));
+    fresh.form().setGameFolder(other.fieldText());
+    fresh.form().userPress(fresh.form().control(ControlId::readButton));
     const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));
     EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(outcome.changes.size(), size_t(expected.size()));
-    fresh.form().userPress(fresh.form().control(QStringLiteral("saveButton")));
+    fresh.form().userPress(fresh.form().control(ControlId::saveButton));
     EXPECT_TRUE(otherServices.errors.isEmpty());
     EXPECT_EQ(other.config(), folder.config());
     EXPECT_EQ(other.skinLoader(), folder.skinLoader());
@@ -208,15 +208,15 @@ class RefusedValue : public Profiles, public ::testing::WithParamInterface<Refus
 TEST_P(RefusedValue, IsSkippedByNameAndChangesNothing)
 {
     readInstalled();
-    const std::vector<QByteArray> config = form.configDocument.lines();
-    const std::vector<QByteArray> skinLoader = form.skinLoaderDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument().lines();
+    const std::vector<QByteArray> skinLoader = form.skinLoaderDocument().lines();
     const Outcome outcome = applyProfile(form, parseProfile(profileJson(GetParam().settings)));
     EXPECT_TRUE(outcome.changes.empty()) << namesOf(outcome.changes).join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(outcome.skipped.size(), size_t(1));
     EXPECT_EQ(outcome.skipped.front().name, QString::fromUtf8(GetParam().name));
     EXPECT_FALSE(outcome.skipped.front().reason.isEmpty());
-    EXPECT_EQ(form.configDocument.lines(), config);
-    EXPECT_EQ(form.skinLoaderDocument.lines(), skinLoader);
+    EXPECT_EQ(form.configDocument().lines(), config);
+    EXPECT_EQ(form.skinLoaderDocument().lines(), skinLoader);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedValue,
@@ -279,7 +279,7 @@ TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
     EXPECT_FALSE(c("zoomDistance").isChecked());
     EXPECT_FALSE(c("arcadeDistanceMin").isEnabled());
     EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Halcyon"));
-    EXPECT_EQ(form.skinLoaderDocument.line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
+    EXPECT_EQ(form.skinLoaderDocument().line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
     // Nothing is written until the player saves.
     EXPECT_EQ(folder.config(), shippedConfig());
     const Change &first = outcome.changes.front();
@@ -292,9 +292,9 @@ TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
 {
     readInstalled();
     const Profile profile = parseProfile(profileJson(kEverythingChanged));
-    const std::vector<QByteArray> config = form.configDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument().lines();
     const Outcome plan = planProfile(form, profile);
-    EXPECT_EQ(form.configDocument.lines(), config);
+    EXPECT_EQ(form.configDocument().lines(), config);
     EXPECT_TRUE(c("battleChat").isChecked());
     const Outcome applied = applyProfile(form, profile);
     EXPECT_EQ(namesOf(plan.changes), namesOf(applied.changes));
@@ -455,7 +455,7 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
 TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
 {
     readInstalled();
-    const std::vector<QByteArray> config = form.configDocument.lines();
+    const std::vector<QByteArray> config = form.configDocument().lines();
     loadProfileChosen(form);
     saveProfileChosen(form);
     EXPECT_TRUE(services.messages.isEmpty());
@@ -465,7 +465,7 @@ TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
     EXPECT_FALSE(form.dispatch([this] { loadProfileChosen(form); }));
     ASSERT_EQ(services.errors.size(), 1);
     EXPECT_TRUE(services.errors.front().contains(QLatin1String("not a settings profile")));
-    EXPECT_EQ(form.configDocument.lines(), config);
+    EXPECT_EQ(form.configDocument().lines(), config);
     EXPECT_TRUE(loaded());
 }
 

@@ -99,7 +99,7 @@ TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
 {
     readShipped();
     save();
-    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(form.configDocument().isEmpty());
     EXPECT_TRUE(c("readButton").isEnabled());
     EXPECT_FALSE(c("saveButton").isEnabled());
     EXPECT_FALSE(c("battleChat").isEnabled());
@@ -114,7 +114,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
     writeFile(folder.modsDir() + QStringLiteral("/mod_zarn/zoomX.json"), "{}");
     readShipped();
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
-    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(form.configDocument().isEmpty());
     EXPECT_TRUE(c("readButton").isEnabled());
     EXPECT_FALSE(loaded());
 }
@@ -122,7 +122,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
 TEST_F(ReadAndSave, MissingFileOrFolderTextWithoutBackslashReportsTheModMissing)
 {
     for (const QString &folderText : {folder.root() + QStringLiteral("\\elsewhere\\"), folder.root()}) {
-        form.control(QStringLiteral("gameFolderEdit")).setText(folderText);
+        form.setGameFolder(folderText);
         services.messages.clear();
         readShipped();
         ASSERT_FALSE(services.messages.isEmpty()) << folderText.toStdString();
@@ -144,10 +144,10 @@ TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
 TEST_F(ReadAndSave, ReadingTwiceWithAResetBetweenDoesNotAccumulateLines)
 {
     readShipped();
-    const int count = form.configDocument.lineCount();
+    const int count = form.configDocument().lineCount();
     form.userPress(c("resetButton"));
     form.userPress(c("readButton"));
-    EXPECT_EQ(form.configDocument.lineCount(), count);
+    EXPECT_EQ(form.configDocument().lineCount(), count);
 }
 
 TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
@@ -188,7 +188,7 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     EXPECT_TRUE(services.errors.first().contains(folder.configPath())) << services.errors.first().toStdString();
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(form.configDocument.isEmpty());
+    EXPECT_FALSE(form.configDocument().isEmpty());
     EXPECT_TRUE(services.messages.isEmpty());
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(folder.modsDir()).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});

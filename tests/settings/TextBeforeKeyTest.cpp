@@ -19,14 +19,14 @@ class TextBeforeKey : public FormFixture, public ::testing::WithParamInterface<T
 
 void typeInto(SettingsForm &form, const char *edit, const char *text)
 {
-    Control &e = form.control(QString::fromLatin1(edit));
+    Control &e = *form.find(QString::fromLatin1(edit));
     form.userEnter(e);
     form.userEditText(e, QString::fromLatin1(text));
     form.userLeave(e);
 }
 void click(SettingsForm &form, const char *name)
 {
-    form.userPress(form.control(QString::fromLatin1(name)));
+    form.userPress(*form.find(QString::fromLatin1(name)));
 }
 
 const TextBeforeKeyCase kCases[] = {
@@ -40,8 +40,7 @@ const TextBeforeKeyCase kCases[] = {
         [](SettingsForm &f) { typeInto(f, "arcadeDistanceMax", "350"); },
         "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,350],"},
     {"PickKeepsTextBeforeAList", "\"equipKey\"", "/* keys */ \"equipKey\": \"F3\"",
-        [](SettingsForm &f) { f.userPick(f.control(QStringLiteral("equipKey")), 6); },
-        "/* keys */ \"equipKey\": \"F7\""},
+        [](SettingsForm &f) { f.userPick(f.control(ControlId::equipKey), 6); }, "/* keys */ \"equipKey\": \"F7\""},
     {"UntickKeepsTheWordsBeforeASwitchKey", "\"trackUI\"", "\t\t\"x\": true, \"trackUI\": true,",
         [](SettingsForm &f) { click(f, "trackUI"); }, "\t\t\"x\": true, \"trackUI\": false,"},
     {"UntickKeepsTheWordsBeforeASectionsEnableLine", "\"enable\": true,\r\n\t\t\"cleaner\"",

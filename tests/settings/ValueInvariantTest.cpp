@@ -109,7 +109,7 @@ TEST_P(ValueInvariant, OneEditChangesNoOtherValue)
             QStringLiteral("zoomXSteps12")};
         const std::optional<OneEdit> edit = editOnce(form, *form.find(name), negative.contains(name) ? -7 : 12);
         ASSERT_TRUE(edit.has_value()) << name.toStdString();
-        const QString inDocument = valueChanges(before, form.configDocument.lines(), located, *edit);
+        const QString inDocument = valueChanges(before, form.configDocument().lines(), located, *edit);
         EXPECT_TRUE(inDocument.isEmpty()) << name.toStdString() << ": " << inDocument.toStdString();
         if (!withSave)
             continue;

@@ -85,7 +85,7 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
     // Only the reset leads on.
     form.userPress(c("resetButton"));
     EXPECT_TRUE(c("readButton").isEnabled());
-    EXPECT_TRUE(form.configDocument.isEmpty());
+    EXPECT_TRUE(form.configDocument().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValuePassFailure,

@@ -17,10 +17,10 @@ protected:
         services.previews = QStringList {QStringLiteral("7HAZE"), QStringLiteral("DEFAULT"), QStringLiteral("SAFFRON")};
     }
 
-    Control &skinList() { return form.control(QStringLiteral("skinLoader")); }
-    QString preview() { return form.control(QStringLiteral("skinPreview")).picture(); }
+    Control &skinList() { return form.control(ControlId::skinLoader); }
+    QString preview() { return form.control(ControlId::skinPreview).picture(); }
     // Presses the read button over whatever the folder holds.
-    void read() { form.userPress(form.control(QStringLiteral("readButton"))); }
+    void read() { form.userPress(form.control(ControlId::readButton)); }
     // Reads the shipped configuration with the given skin loader file and skin folders.
     void readWith(const QByteArray &skinLoader, const QStringList &skins)
     {

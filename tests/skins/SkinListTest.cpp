@@ -74,7 +74,7 @@ TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
     EXPECT_TRUE(skinList().isEnabled());
     EXPECT_EQ(preview(), QStringLiteral(":/previews/DEFAULT"));
-    EXPECT_EQ(form.skinLoaderDocument.line(2), kDefaultSessionStatistic) << "the read changes no line";
+    EXPECT_EQ(form.skinLoaderDocument().line(2), kDefaultSessionStatistic) << "the read changes no line";
 }
 
 TEST_F(SkinList, NameDifferingOnlyInLetterCaseSelectsNothingButItsPickShowsThePreview)
@@ -87,7 +87,7 @@ TEST_F(SkinList, NameDifferingOnlyInLetterCaseSelectsNothingButItsPickShowsThePr
 
     pick(QStringLiteral("Default"));
     EXPECT_EQ(preview(), QStringLiteral(":/previews/DEFAULT"));
-    EXPECT_EQ(form.skinLoaderDocument.line(0), includes::includeLine("Default", includes::SkinFile::BattleChat));
+    EXPECT_EQ(form.skinLoaderDocument().line(0), includes::includeLine("Default", includes::SkinFile::BattleChat));
 }
 
 TEST_F(SkinList, LastBattleChatLineWins)
@@ -98,8 +98,8 @@ TEST_F(SkinList, LastBattleChatLineWins)
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
 
     pick(QStringLiteral("Saffron"));
-    EXPECT_EQ(form.skinLoaderDocument.line(0), " ${\"mod_zarn/skins/Saffron/battleChat.json\"},");
-    EXPECT_EQ(form.skinLoaderDocument.line(3), includes::includeLine("Saffron", includes::SkinFile::BattleChat));
+    EXPECT_EQ(form.skinLoaderDocument().line(0), " ${\"mod_zarn/skins/Saffron/battleChat.json\"},");
+    EXPECT_EQ(form.skinLoaderDocument().line(3), includes::includeLine("Saffron", includes::SkinFile::BattleChat));
 }
 
 TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
@@ -124,7 +124,7 @@ TEST_F(SkinList, MissingSkinLoaderFileShowsTheMessageOnceMore)
     EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
     EXPECT_TRUE(skinList().items().isEmpty());
     EXPECT_EQ(preview(), QString());
-    EXPECT_FALSE(form.skinLoaderDocumentLoaded);
+    EXPECT_FALSE(form.hasSkinLoaderDocument());
 }
 
 TEST_F(SkinList, MissingSkinLoaderFileWithAConfigurationListsTheFoldersAndSelectsNothing)
@@ -142,10 +142,10 @@ TEST_F(SkinList, ResetEmptiesTheListAndLeavesTheDocument)
 {
     readWith(
         crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages}), {QStringLiteral("default")});
-    form.userPress(form.control(QStringLiteral("resetButton")));
+    form.userPress(form.control(ControlId::resetButton));
     EXPECT_TRUE(skinList().items().isEmpty());
     EXPECT_FALSE(skinList().isEnabled());
-    EXPECT_EQ(form.skinLoaderDocument.lineCount(), 3);
+    EXPECT_EQ(form.skinLoaderDocument().lineCount(), 3);
 }
 
 } // namespace

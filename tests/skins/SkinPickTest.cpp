@@ -48,8 +48,8 @@ TEST_F(SkinPick, LinesAfterTheBattleChatLineThatIncludeNothingAreKept)
         SCOPED_TRACE(c.name);
         readWith(c.before, {QStringLiteral("Saffron"), QStringLiteral("default")});
         pick(QStringLiteral("Saffron"));
-        EXPECT_EQ(form.skinLoaderDocument.toBytes(), c.after);
-        form.userPress(form.control(QStringLiteral("resetButton")));
+        EXPECT_EQ(form.skinLoaderDocument().toBytes(), c.after);
+        form.userPress(form.control(ControlId::resetButton));
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(SkinPick, WithoutAnIncludeLineAPickRewritesNothing)
         readWith(content, {QStringLiteral("default"), QStringLiteral("7haze")});
         EXPECT_EQ(skinList().itemIndex(), -1);
         pick(QStringLiteral("7haze"));
-        EXPECT_EQ(form.skinLoaderDocument.toBytes(), content);
+        EXPECT_EQ(form.skinLoaderDocument().toBytes(), content);
         EXPECT_EQ(preview(), QStringLiteral(":/previews/7HAZE"));
         save();
         EXPECT_EQ(folder.skinLoader(), content);
@@ -75,7 +75,7 @@ TEST_F(SkinPick, IncludeLinesFoundEarlierDoNotLeadAPickAfterAReadWithoutThem)
     const QByteArray foreign = crlfLines({"// a", "// b", "// c", "// d", "// e"});
     readWith(foreign, {});
     pick(QStringLiteral("Saffron"));
-    EXPECT_EQ(form.skinLoaderDocument.toBytes(), foreign);
+    EXPECT_EQ(form.skinLoaderDocument().toBytes(), foreign);
 }
 
 TEST_F(SkinPick, UnloadedSkinLoaderDocumentIsNotWrittenOverAFileThatAppearedSince)

@@ -16,10 +16,10 @@ protected:
         : assembled(services)
         , form(assembled.form())
     {
-        form.control(QStringLiteral("gameFolderEdit")).setText(folder.fieldText());
+        form.setGameFolder(folder.fieldText());
     }
 
-    Control &c(const char *name) { return form.control(QString::fromLatin1(name)); }
+    Control &c(const char *name) { return *form.find(QString::fromLatin1(name)); }
     // Writes the configuration (and an empty skin loader file) and presses the read button.
     void read(const QByteArray &config)
     {
@@ -31,7 +31,7 @@ protected:
     void readShipped() { read(shippedConfig()); }
     void save() { form.userPress(c("saveButton")); }
     bool loaded() { return c("saveButton").isEnabled(); }
-    QByteArray line(Setting s) { return form.configDocument.line(form.lineOf(s)); }
+    QByteArray line(Setting s) { return form.configDocument().line(form.lineOf(s)); }
     QString help() { return c("helpBox").text(); }
     void type(const char *edit, const QString &text)
     {

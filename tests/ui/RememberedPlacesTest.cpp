@@ -28,7 +28,7 @@ protected:
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        return window.form().control(QStringLiteral("gameFolderEdit")).text();
+        return window.form().gameFolder();
     }
     QTemporaryDir dir;
 };
@@ -43,13 +43,13 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        Control &folder = window.form().control(QStringLiteral("gameFolderEdit"));
+        Control &folder = window.form().control(ControlId::gameFolderEdit);
         // A read that finds no file is not kept.
         folder.setText(game.fieldText());
-        window.form().userPress(window.form().control(QStringLiteral("readButton")));
+        window.form().userPress(window.form().control(ControlId::readButton));
         EXPECT_FALSE(window.form().hasReadDocument());
         game.installShippedFiles();
-        window.form().userPress(window.form().control(QStringLiteral("readButton")));
+        window.form().userPress(window.form().control(ControlId::readButton));
         ASSERT_TRUE(window.form().hasReadDocument());
         folder.setText(QStringLiteral("typed after the read"));
     }

@@ -32,7 +32,7 @@ TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             EXPECT_EQ(edit->text(), entry.text);
         }
-        EXPECT_TRUE(widgetShowsModel(w, form().control(entry.name)));
+        EXPECT_TRUE(widgetShowsModel(w, form().control(entry.id)));
     }
     EXPECT_EQ(widget<QLineEdit>("gameFolderEdit")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
     EXPECT_EQ(widget<QComboBox>("sixthSenseDurationSeconds")->currentText(), QStringLiteral("2"));

@@ -218,7 +218,7 @@ TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
     keyTap(widget("zoomXSteps3"), Qt::Key_Tab);
     EXPECT_TRUE(widget("zoomXSteps4")->hasFocus());
     EXPECT_EQ(*exits, 1);
-    const QByteArray line = form().configDocument.line(form().lineOf(Setting::zoomXSteps));
+    const QByteArray line = form().configDocument().line(form().lineOf(Setting::zoomXSteps));
     EXPECT_TRUE(line.contains("4,9,")) << line.toStdString();
 }
 

@@ -17,7 +17,7 @@ protected:
     MainWindow window {&services};
 
     SettingsForm &form() { return window.form(); }
-    Control &model(const char *name) { return form().control(QString::fromLatin1(name)); }
+    Control &model(const char *name) { return *form().find(QString::fromLatin1(name)); }
     template <typename W = QWidget> W *widget(const char *name) const
     {
         return qobject_cast<W *>(window.controlWidget(QString::fromLatin1(name)));

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "document/SettingTable.h"
+#include "settings/ControlIds.h"
+
+#include <optional>
+#include <vector>
+
+namespace zarn {
+
+// The shape of a setting's value, which also says how its controls take it.
+enum class ValueKind {
+    Switch, // true or false: a check box
+    Word, // a word that is an item of a list
+    Item, // a whole number that is an item of a list
+    Tenths, // seconds with one decimal: two lists
+    Whole, // a whole number: an edit
+    Pair, // two whole numbers: two edits
+    Steps, // up to twenty whole numbers: the twenty step edits
+};
+
+// Which part of its setting's value a control edits.
+enum class ValuePart {
+    Whole, // the whole value: a switch, a list, a single edit
+    First, // a pair's first number
+    Second, // a pair's second number
+    Step, // zoom step n
+    Seconds, // the seconds of a duration
+    Tenths, // the tenths of a duration
+};
+
+// One control that edits a setting.
+struct SettingControl {
+    ControlId control;
+    Setting setting;
+    ValueKind kind;
+    ValuePart part = ValuePart::Whole;
+    int step = 0; // for ValuePart::Step: 1 to 20
+    // The master switch that enables the control; none when only its own line decides.
+    std::optional<ControlId> master;
+};
+
+// Every control that edits a setting, with the setting, the part and the master switch; a setting's
+// controls stand in the order of their parts (first before second, step 1 to 20, seconds before
+// tenths). Which handlers a control runs, which controls a master enables, how the read fills them
+// and how a profile's value reaches them all follow from this table.
+const std::vector<SettingControl> &settingControls();
+
+// The row of a control, or nothing for a control that edits no setting.
+const SettingControl *settingControlOf(ControlId control);
+// The controls of a setting, in the order of their parts.
+std::vector<ControlId> controlsOfSetting(Setting setting);
+ValueKind valueKindOf(Setting setting);
+// The four master switches, each with the controls it enables, in the order of the table.
+const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches();
+
+} // namespace zarn

@@ -1,0 +1,100 @@
+// The one table that ties the controls to the settings they edit.
+#include "settings/SettingControls.h"
+#include "settings/ControlTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zarn::test {
+namespace {
+
+TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
+{
+    for (const SettingRow &row : settingTable()) {
+        const std::vector<ControlId> controls = controlsOfSetting(row.setting);
+        ASSERT_FALSE(controls.empty()) << row.key;
+        const ValueKind kind = valueKindOf(row.setting);
+        EXPECT_EQ(kind == ValueKind::Switch, row.isSwitch) << row.key;
+        std::vector<ValuePart> parts;
+        for (const ControlId id : controls)
+            parts.push_back(settingControlOf(id)->part);
+        switch (kind) {
+        case ValueKind::Switch:
+        case ValueKind::Word:
+        case ValueKind::Item:
+        case ValueKind::Whole:
+            // One control for the whole value, which bears the setting's key.
+            EXPECT_EQ(parts, std::vector<ValuePart> {ValuePart::Whole}) << row.key;
+            EXPECT_EQ(controlName(controls.front()), QLatin1String(row.key));
+            break;
+        case ValueKind::Pair:
+            EXPECT_EQ(parts, (std::vector<ValuePart> {ValuePart::First, ValuePart::Second})) << row.key;
+            break;
+        case ValueKind::Tenths:
+            EXPECT_EQ(parts, (std::vector<ValuePart> {ValuePart::Seconds, ValuePart::Tenths})) << row.key;
+            break;
+        case ValueKind::Steps:
+            ASSERT_EQ(controls.size(), 20u);
+            for (int n = 1; n <= 20; ++n) {
+                EXPECT_EQ(controls[static_cast<size_t>(n - 1)], zoomStepControl(n));
+                EXPECT_EQ(settingControlOf(zoomStepControl(n))->step, n);
+                EXPECT_EQ(controlName(zoomStepControl(n)), QStringLiteral("zoomXSteps%1").arg(n));
+            }
+            break;
+        }
+    }
+}
+
+TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
+{
+    std::set<ControlId> seen;
+    for (const SettingControl &row : settingControls()) {
+        EXPECT_TRUE(seen.insert(row.control).second) << controlName(row.control).toStdString();
+        const ControlEntry &entry = controlEntry(row.control);
+        EXPECT_EQ(entry.id, row.control);
+        EXPECT_TRUE(entry.onTabPage()) << entry.name.toStdString();
+        const ControlKind expected = row.kind == ValueKind::Switch ? ControlKind::CheckBox
+            : row.kind == ValueKind::Word || row.kind == ValueKind::Item || row.kind == ValueKind::Tenths
+            ? ControlKind::ComboBox
+            : ControlKind::Edit;
+        EXPECT_EQ(entry.kind, expected) << entry.name.toStdString();
+    }
+}
+
+// The four master switches and what each of them enables.
+TEST(SettingControls, MasterSwitches)
+{
+    std::vector<std::pair<QString, QStringList>> masters;
+    for (const auto &[master, dependants] : masterSwitches()) {
+        QStringList names;
+        for (const ControlId id : dependants)
+            names << controlName(id);
+        masters.emplace_back(controlName(master), names);
+    }
+    QStringList steps;
+    for (int n = 1; n <= 20; ++n)
+        steps << QStringLiteral("zoomXSteps%1").arg(n);
+    const std::vector<std::pair<QString, QStringList>> expected {
+        {QStringLiteral("battleGui"), {QStringLiteral("playersPanelState")}},
+        {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
+        {QStringLiteral("zoomX"), steps},
+        {QStringLiteral("zoomDistance"),
+            {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax"),
+                QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
+    };
+    EXPECT_EQ(masters, expected);
+}
+
+TEST(SettingControls, EveryControlIdentifierNamesOneRowOfTheControlTable)
+{
+    ASSERT_EQ(controlTable().size(), static_cast<size_t>(kControlCount));
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto id = static_cast<ControlId>(i);
+        EXPECT_EQ(controlEntry(id).id, id);
+        EXPECT_EQ(findControlEntry(controlName(id)), &controlEntry(id));
+    }
+}
+
+} // namespace
+} // namespace zarn::test
