@@ -94,18 +94,25 @@ compare_trees() {
 }
 
 compare show                      # no mod yet: the message and status 1
+compare controls show
 compare install
 compare show
-compare set battleChat=false arcadeDistanceMin=3 arcadeDistanceMax=120 hourOffset=5 zoomXSteps1=7 \
+compare controls show
+compare controls set battleChat=false arcadeDistanceMin=3 arcadeDistanceMax=120 hourOffset=5 zoomXSteps1=7 \
   playersPanelState=medium2 skinLoader=Halcyon
-compare set hourOffset=99         # refused: no such list item
+compare controls set hourOffset=99   # refused: no such list item
+compare set cleaner=false artilleryDistance=[20,390] sixthSenseDuration=3.5 skin=Juniper
+compare set hourOffset=99         # refused: the list has no such hour
+compare show arcadeDistance skin
 compare export                    # the settings profile on standard output
 compare show
+compare controls show
 # A file of the player's own and a changed setting, then the pack again over them.
 printf 'player notes\r\n' >"$work/linux/Мир танков/мои заметки.txt"
 printf 'player notes\r\n' >"$work/windows/Мир танков/мои заметки.txt"
 compare install
 compare show
+compare controls show
 compare --help
 
 # On a console (a terminal here, cmd.exe or PowerShell on Windows) the program writes through the

@@ -4,6 +4,11 @@
 #include "assembly/SettingsSources.h"
 #include "assembly/ZarnForm.h"
 #include "settings/ProfileApplication.h"
+#include "settings/SettingControls.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 namespace zarn {
 
@@ -21,13 +26,29 @@ Options:
   --help                 show this text
 
 Commands:
-  show                   press "Read data" as the window does, then print every settings control of
-                         the tab pages, one line each, fields separated by one TAB:
+  show [NAME...]         press "Read data" as the window does, then print one line per setting and one
+                         for the skin (all of them, or those named), in the order of the setting
+                         table with "skin" last, fields separated by one TAB:
+                           NAME  STATE  VALUE
+                         STATE: "editable"; "off" when the setting's master switch is off, so that
+                         the window shows its controls disabled; "missing" when the file does not
+                         hold the setting or it cannot be edited. VALUE: the value the file holds as
+                         compact JSON (true, [2,350], "large"), empty when the line holds none.
+  set NAME=VALUE...      press "Read data", apply each value in order as import applies a profile
+                         (through the setting's controls and their handlers), then press "Save
+                         changes". NAME is a setting's name or "skin"; VALUE is written as in a
+                         profile: battleChat=false, arcadeDistance=[2,350], zoomXSteps=[2,4,6],
+                         sixthSenseDuration=2.5; a bare word is a text: playersPanelState=large,
+                         skin=Halcyon. A name that is no setting's, or a value its controls cannot
+                         take, stops with exit status 2 and names the setting; nothing is written.
+  controls show          press "Read data", then print every settings control of the tab pages, one
+                         line each, fields separated by one TAB:
                            NAME  enabled|disabled  VALUE
                          VALUE: a check box "checked" or "unchecked"; an edit its text; a list the
                          selected item's text (empty when none); a label nothing. For skinLoader a
                          fourth field lists its items joined by "|".
-  set NAME=VALUE...      press "Read data", act on each named control in order as a player would,
+  controls set NAME=VALUE...
+                         press "Read data", act on each named control in order as a player would,
                          then press "Save changes":
                            check box: true or false ticks or unticks it;
                            edit: the text is typed (every character must pass the numeric key
@@ -35,9 +56,10 @@ Commands:
                            list: VALUE is an item's text, picked as a player picks it.
                          An unknown name, a control that is disabled at that moment, or a value the
                          control cannot take stops with exit status 2 and names the control;
-                         nothing is written then. A read that fails writes nothing either; a
-                         read that shows a message yet leaves the settings editable (no
-                         skinLoader.json) goes on as in the window, and the exit status is 1.
+                         nothing is written then.
+                         For set and controls set, a read that fails writes nothing; a read that
+                         shows a message yet leaves the settings editable (no skinLoader.json) goes
+                         on as in the window, and the exit status is 1.
   install [--keep-settings]
                          press "Install Zarn": unpack the mod pack this program carries into the
                          game folder. When the install replaces a mod_zarn.json or skinLoader.json
@@ -76,7 +98,7 @@ the read and the save: the window's question is printed on standard error, nothi
 the exit status is 1.
 
 Exit status: 0 success; 1 a read, save or install showed a failure message or an error; 2 a usage
-error, a refused assignment or a FILE that is no settings profile. Settings an import skips leave
+error, a refused assignment or value or a FILE that is no settings profile. Settings an import skips leave
 the status 0: the others are applied and saved.
 )";
 
@@ -122,6 +144,50 @@ void printControls(SettingsForm &form, QTextStream &out)
     out.flush();
 }
 
+// Whether a setting can be edited after the read: "missing" when the file does not hold it (or the
+// read failed), "off" when its master switch is off, else "editable".
+QString stateOf(SettingsForm &form, const QString &name)
+{
+    if (!form.hasReadDocument())
+        return QStringLiteral("missing");
+    if (name == profile::kSkinName)
+        return form.hasSkinLoaderDocument() ? QStringLiteral("editable") : QStringLiteral("missing");
+    const Setting *setting = nullptr;
+    for (const SettingRow &row : settingTable())
+        if (name == QLatin1String(row.key))
+            setting = &row.setting;
+    if (!setting || !form.isLocated(*setting))
+        return QStringLiteral("missing");
+    const SettingControl *row = settingControlOf(controlsOfSetting(*setting).front());
+    if (row->master && !form.control(*row->master).isChecked())
+        return QStringLiteral("off");
+    return QStringLiteral("editable");
+}
+
+void printSettings(SettingsForm &form, const QStringList &names, QTextStream &out)
+{
+    const profile::Profile values = profile::profileOfForm(form);
+    for (const QString &name : profile::profileNames()) {
+        if (!names.isEmpty() && !names.contains(name))
+            continue;
+        out << name << '\t' << stateOf(form, name) << '\t';
+        if (const QJsonValue *value = values.find(name))
+            out << profile::compactValue(*value);
+        out << '\n';
+    }
+    out.flush();
+}
+
+// A value as a profile writes it; a text that is no JSON value is a word.
+QJsonValue parseValue(const QString &text)
+{
+    QJsonParseError error {};
+    const QJsonDocument parsed = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    if (error.error == QJsonParseError::NoError && parsed.array().size() == 1)
+        return parsed.array().at(0);
+    return QJsonValue(text);
+}
+
 // Acts on one control as a player would; returns an error text when the assignment is refused.
 QString assign(SettingsForm &form, const QString &name, const QString &value)
 {
@@ -162,7 +228,8 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
 
 // The command line after the options: the command and what follows it.
 struct Invocation {
-    QString command;
+    QString command; // "controls show" and "controls set" are one command each
+    QStringList names; // show
     QStringList operands;
     std::vector<std::pair<QString, QString>> assignments; // set
     QString file; // export, import
@@ -173,9 +240,24 @@ struct Invocation {
 // Checks the operands of the command; returns a usage error, or an empty text.
 QString parseOperands(Invocation &call)
 {
+    if (call.command == QLatin1String("controls")) {
+        const QString level = call.operands.value(0);
+        if (level != QLatin1String("show") && level != QLatin1String("set"))
+            return QStringLiteral("controls takes show or set; see zarn-config --help");
+        call.command = QStringLiteral("controls ") + level;
+        call.operands.removeFirst();
+    }
     const QString &command = call.command;
-    if (command == QLatin1String("show"))
-        return call.operands.isEmpty() ? QString() : QStringLiteral("show takes no arguments");
+    if (command == QLatin1String("controls show"))
+        return call.operands.isEmpty() ? QString() : QStringLiteral("controls show takes no arguments");
+    if (command == QLatin1String("show")) {
+        for (const QString &name : call.operands) {
+            if (!profile::profileNames().contains(name))
+                return QStringLiteral("%1: no setting has this name").arg(profile::printableName(name));
+            call.names << name;
+        }
+        return {};
+    }
     if (command == QLatin1String("install")) {
         for (const QString &a : call.operands) {
             if (a != QLatin1String("--keep-settings"))
@@ -209,14 +291,21 @@ QString parseOperands(Invocation &call)
         }
         return {};
     }
-    if (command == QLatin1String("set")) {
+    if (command == QLatin1String("set") || command == QLatin1String("controls set")) {
         for (const QString &a : call.operands) {
             const qsizetype eq = a.indexOf(QLatin1Char('='));
             if (eq <= 0)
                 return QStringLiteral("\"%1\" is not NAME=VALUE").arg(a);
             call.assignments.emplace_back(a.left(eq), a.mid(eq + 1));
         }
-        return call.assignments.empty() ? QStringLiteral("set needs at least one NAME=VALUE") : QString();
+        if (call.assignments.empty())
+            return command + QStringLiteral(" needs at least one NAME=VALUE");
+        if (command == QLatin1String("set"))
+            for (const auto &[name, value] : call.assignments)
+                if (!profile::profileNames().contains(name))
+                    return QStringLiteral("%1: no setting has this name; nothing was written")
+                        .arg(profile::printableName(name));
+        return {};
     }
     return QStringLiteral("unknown command \"%1\"; see zarn-config --help").arg(command);
 }
@@ -235,7 +324,8 @@ int finish(QTextStream &out, QTextStream &err, int status)
     return status;
 }
 
-int runSet(SettingsForm &form, ConsoleServices &services, const Invocation &call, QTextStream &out, QTextStream &err)
+int runSetControls(
+    SettingsForm &form, ConsoleServices &services, const Invocation &call, QTextStream &out, QTextStream &err)
 {
     const bool readFailed = services.failed();
     services.resetFailure();
@@ -249,6 +339,30 @@ int runSet(SettingsForm &form, ConsoleServices &services, const Invocation &call
             err << "zarn-config: " << name << ": the change raised an error; nothing was written\n";
             return finish(out, err, 1);
         }
+    }
+    form.userPress(form.control(ControlId::saveButton));
+    return finish(out, err, readFailed || services.failed() ? 1 : 0);
+}
+
+int runSetSettings(
+    SettingsForm &form, ConsoleServices &services, const Invocation &call, QTextStream &out, QTextStream &err)
+{
+    const bool readFailed = services.failed();
+    services.resetFailure();
+    profile::Profile values;
+    for (const auto &[name, value] : call.assignments)
+        values.values.emplace_back(name, parseValue(value));
+    profile::Outcome outcome;
+    const bool applied = form.dispatch([&] { outcome = profile::applyProfile(form, values); });
+    if (!applied || services.failed()) {
+        err << "zarn-config: the change raised an error; nothing was written\n";
+        return finish(out, err, 1);
+    }
+    if (!outcome.skipped.empty()) {
+        for (const profile::Skipped &skipped : outcome.skipped)
+            err << "zarn-config: " << profile::printableName(skipped.name) << ": " << skipped.reason << '\n';
+        err << "zarn-config: nothing was written\n";
+        return finish(out, err, 2);
     }
     form.userPress(form.control(ControlId::saveButton));
     return finish(out, err, readFailed || services.failed() ? 1 : 0);
@@ -347,8 +461,12 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     }
 
     form.userPress(form.control(ControlId::readButton));
-    if (call.command == QLatin1String("show")) {
+    if (call.command == QLatin1String("controls show")) {
         printControls(form, out);
+        return finish(out, err, services.failed() ? 1 : 0);
+    }
+    if (call.command == QLatin1String("show")) {
+        printSettings(form, call.names, out);
         return finish(out, err, services.failed() ? 1 : 0);
     }
 
@@ -379,7 +497,9 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         }
         return runImport(form, services, call, *backup, out, err);
     }
-    return runSet(form, services, call, out, err);
+    if (call.command == QLatin1String("set"))
+        return runSetSettings(form, services, call, out, err);
+    return runSetControls(form, services, call, out, err);
 }
 
 } // namespace zarn

@@ -50,12 +50,26 @@ protected:
             QString::fromUtf8(process.readAllStandardError())};
     }
 
+    // Each list of assignments stops with status 2 and a message that names the control or setting
+    // given; nothing is written.
+    void expectRefused(const QStringList &command, const std::vector<std::pair<QStringList, const char *>> &refused)
+    {
+        const QByteArray before = folder.config();
+        for (const auto &[assignments, name] : refused) {
+            const ProgramRun r = run(command + assignments);
+            EXPECT_EQ(r.status, 2) << name;
+            EXPECT_TRUE(r.err.contains(QString::fromLatin1(name) + QLatin1Char(':'))) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << r.err.toStdString();
+            EXPECT_EQ(folder.config(), before) << name;
+        }
+    }
+
     GameFolder folder;
 };
 
 TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
 {
-    const ProgramRun r = run({QStringLiteral("show")});
+    const ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("show")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(QStringLiteral("battleChat\tenabled\tchecked")));
@@ -70,8 +84,9 @@ TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
 
 TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
 {
-    const ProgramRun r = run(
-        {QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"), QStringLiteral("show")}, false);
+    const ProgramRun r = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"),
+                                 QStringLiteral("controls"), QStringLiteral("show")},
+        false);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
@@ -83,7 +98,8 @@ TEST_F(ConfigCommand, ShowOfTheShippedFileListsTheRecordedLines)
 {
     GameFolder shipped;
     shipped.installShippedFiles();
-    const ProgramRun r = run({QStringLiteral("--game-dir"), shipped.fieldText(), QStringLiteral("show")}, false);
+    const ProgramRun r = run(
+        {QStringLiteral("--game-dir"), shipped.fieldText(), QStringLiteral("controls"), QStringLiteral("show")}, false);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     // The skin list holds the folders in the order the file system gives them; the fixture sorts them.
     QStringList lines = r.out.split(QLatin1Char('\n'));
@@ -113,7 +129,7 @@ TEST_P(ConfigSet, ChangesExactlyTheLineOfItsSetting)
 {
     const Assignment &a = GetParam();
     const QByteArray before = folder.config();
-    const ProgramRun r = run({QStringLiteral("set"), QString::fromUtf8(a.assignment)});
+    const ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("set"), QString::fromUtf8(a.assignment)});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("Данные перезаписаны.\n"));
     const QByteArrayList oldLines = before.split('\n');
@@ -181,23 +197,17 @@ INSTANTIATE_TEST_SUITE_P(EverySetting, ConfigSet, ::testing::ValuesIn(everySetti
 
 TEST_F(ConfigCommand, RefusedAssignmentsWriteNothing)
 {
-    const QByteArray before = folder.config();
-    const std::pair<QStringList, const char *> refused[] = {
-        {{QStringLiteral("noSuchControl=1")}, "noSuchControl"},
-        {{QStringLiteral("arcadeDistanceLabel=x")}, "arcadeDistanceLabel"},
-        {{QStringLiteral("battleChat=yes")}, "battleChat"},
-        {{QStringLiteral("equipKey=F9")}, "equipKey"},
-        {{QStringLiteral("daysToBeSaved=7.5")}, "daysToBeSaved"},
-        {{QStringLiteral("battleChat=false"), QStringLiteral("scrollSensitivity=false"),
-             QStringLiteral("arcadeScroll=5")},
-            "arcadeScroll"},
-    };
-    for (const auto &[assignments, name] : refused) {
-        const ProgramRun r = run(QStringList {QStringLiteral("set")} + assignments);
-        EXPECT_EQ(r.status, 2) << name;
-        EXPECT_TRUE(r.err.contains(QString::fromLatin1(name))) << r.err.toStdString();
-        EXPECT_EQ(folder.config(), before) << name;
-    }
+    expectRefused({QStringLiteral("controls"), QStringLiteral("set")},
+        {
+            {{QStringLiteral("noSuchControl=1")}, "noSuchControl"},
+            {{QStringLiteral("arcadeDistanceLabel=x")}, "arcadeDistanceLabel"},
+            {{QStringLiteral("battleChat=yes")}, "battleChat"},
+            {{QStringLiteral("equipKey=F9")}, "equipKey"},
+            {{QStringLiteral("daysToBeSaved=7.5")}, "daysToBeSaved"},
+            {{QStringLiteral("battleChat=false"), QStringLiteral("scrollSensitivity=false"),
+                 QStringLiteral("arcadeScroll=5")},
+                "arcadeScroll"},
+        });
 }
 
 TEST_F(ConfigCommand, UsageErrorsAndHelp)
@@ -206,6 +216,9 @@ TEST_F(ConfigCommand, UsageErrorsAndHelp)
     EXPECT_EQ(run({QStringLiteral("frobnicate")}).status, 2);
     EXPECT_EQ(run({QStringLiteral("set")}).status, 2);
     EXPECT_EQ(run({QStringLiteral("set"), QStringLiteral("novalue")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("controls")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("controls"), QStringLiteral("set")}).status, 2);
+    EXPECT_EQ(run({QStringLiteral("controls"), QStringLiteral("show"), QStringLiteral("battleChat")}).status, 2);
     EXPECT_EQ(run({QStringLiteral("--game-dir")}, false).status, 2);
     const ProgramRun help = run({QStringLiteral("--help")}, false);
     EXPECT_EQ(help.status, 0);
@@ -229,8 +242,8 @@ TEST_F(ConfigCommand, SetWithoutTheSkinLoaderFileSavesTheSettingsAndFails)
 {
     ASSERT_TRUE(QFile::remove(folder.skinLoaderPath()));
     const QByteArray before = folder.config();
-    const ProgramRun r
-        = run({QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150"), QStringLiteral("sniperX=-7")});
+    const ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("set"),
+        QStringLiteral("arcadeDistanceMax=150"), QStringLiteral("sniperX=-7")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
         QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"
@@ -269,7 +282,8 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
         c.prepare();
         const bool hadConfig = QFile::exists(folder.configPath());
         const QByteArray before = hadConfig ? folder.config() : QByteArray();
-        const ProgramRun r = run({QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150")});
+        const ProgramRun r
+            = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150")});
         EXPECT_EQ(r.status, 1) << c.what;
         EXPECT_TRUE(r.err.startsWith(c.message)) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << c.what;
@@ -278,6 +292,112 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
             EXPECT_EQ(folder.config(), before) << c.what;
         }
     }
+}
+
+// --- the setting level ----------------------------------------------------------------------
+
+// The setting-level set writes what the window writes for the same edits made through its controls.
+TEST_F(ConfigCommand, SetBySettingNamesWritesWhatTheControlsWrite)
+{
+    GameFolder bySettings, byControls;
+    bySettings.installShippedFiles();
+    byControls.installShippedFiles();
+    const ProgramRun settings = run({QStringLiteral("--game-dir"), bySettings.fieldText(), QStringLiteral("set"),
+                                        QStringLiteral("battleChat=false"), QStringLiteral("arcadeDistance=[2,350]"),
+                                        QStringLiteral("playersPanelState=large")},
+        false);
+    ASSERT_EQ(settings.status, 0) << settings.err.toStdString();
+    EXPECT_EQ(settings.out, QString::fromUtf8("Данные перезаписаны.\n"));
+    const ProgramRun controls
+        = run({QStringLiteral("--game-dir"), byControls.fieldText(), QStringLiteral("controls"), QStringLiteral("set"),
+                  QStringLiteral("battleChat=false"), QStringLiteral("arcadeDistanceMax=350"),
+                  QStringLiteral("playersPanelState=large")},
+            false);
+    ASSERT_EQ(controls.status, 0) << controls.err.toStdString();
+    EXPECT_NE(bySettings.config(), shippedConfig());
+    EXPECT_EQ(bySettings.config(), byControls.config());
+    EXPECT_EQ(bySettings.skinLoader(), byControls.skinLoader());
+
+    const ProgramRun shown = run({QStringLiteral("--game-dir"), bySettings.fieldText(), QStringLiteral("show"),
+                                     QStringLiteral("arcadeDistance")},
+        false);
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    EXPECT_EQ(shown.out, QStringLiteral("arcadeDistance\teditable\t[2,350]\n"));
+}
+
+// Each value form a profile knows, set and shown again.
+TEST_F(ConfigCommand, SetTakesTheValueFormsOfAProfile)
+{
+    folder.addSkinFolder(QStringLiteral("Halcyon"));
+    const struct {
+        const char *assignment;
+        const char *shown;
+    } cases[] = {
+        {"battleChat=false", "battleChat\teditable\tfalse"},
+        {"arcadeDistance=[5,350]", "arcadeDistance\teditable\t[5,350]"},
+        {"zoomXSteps=[2,4,6]", "zoomXSteps\teditable\t[2,4,6]"},
+        {"sixthSenseDuration=2.5", "sixthSenseDuration\teditable\t2.5"},
+        {"hourOffset=12", "hourOffset\teditable\t12"},
+        {"playersPanelState=large", "playersPanelState\teditable\t\"large\""},
+        {"equipKey=\"F5\"", "equipKey\teditable\t\"F5\""},
+        {"skin=Halcyon", "skin\teditable\t\"Halcyon\""},
+    };
+    for (const auto &c : cases) {
+        const QString assignment = QString::fromUtf8(c.assignment);
+        const ProgramRun set = run({QStringLiteral("set"), assignment});
+        EXPECT_EQ(set.status, 0) << c.assignment << ": " << set.err.toStdString();
+        const ProgramRun shown = run({QStringLiteral("show"), assignment.left(assignment.indexOf(QLatin1Char('=')))});
+        EXPECT_EQ(shown.out, QString::fromUtf8(c.shown) + QLatin1Char('\n')) << c.assignment;
+    }
+}
+
+TEST_F(ConfigCommand, ShowListsEverySettingAndTheSkinWithItsState)
+{
+    QByteArray config = folder.config();
+    const qsizetype hour = config.indexOf("\"hourOffset\"");
+    ASSERT_GE(hour, 0);
+    config.replace(hour, 12, "\"hourOffsez\""); // the file no longer holds the setting
+    folder.writeConfig(config);
+    ASSERT_EQ(run({QStringLiteral("set"), QStringLiteral("zoomDistance=false")}).status, 0);
+
+    const ProgramRun r = run({QStringLiteral("show")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), kSettingCount + 1);
+    for (int i = 0; i < kSettingCount; ++i)
+        EXPECT_TRUE(lines[i].startsWith(QLatin1String(settingTable()[static_cast<size_t>(i)].key) + QLatin1Char('\t')))
+            << lines[i].toStdString();
+    EXPECT_EQ(lines.first(), QStringLiteral("battleChat\teditable\ttrue"));
+    EXPECT_EQ(lines.last(), QStringLiteral("skin\teditable\t\"default\""));
+    EXPECT_TRUE(lines.contains(QStringLiteral("zoomDistance\teditable\tfalse")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("arcadeDistance\toff\t[2,100]")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("hourOffset\tmissing\t")));
+
+    // Named settings come in the table's order, whatever the order of the names.
+    const ProgramRun some = run({QStringLiteral("show"), QStringLiteral("skin"), QStringLiteral("battleChat")});
+    EXPECT_EQ(some.out, QStringLiteral("battleChat\teditable\ttrue\nskin\teditable\t\"default\"\n"));
+
+    // Without the mod nothing can be edited.
+    const ProgramRun none = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"),
+                                    QStringLiteral("show"), QStringLiteral("battleChat")},
+        false);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, QStringLiteral("battleChat\tmissing\t\n"));
+    EXPECT_EQ(run({QStringLiteral("show"), QStringLiteral("arcadeDistanceMax")}).status, 2);
+}
+
+TEST_F(ConfigCommand, SetRefusesWhatNoSettingTakesAndWritesNothing)
+{
+    expectRefused({QStringLiteral("set")},
+        {
+            {{QStringLiteral("noSuchSetting=1")}, "noSuchSetting"},
+            {{QStringLiteral("arcadeDistanceMax=350")}, "arcadeDistanceMax"},
+            {{QStringLiteral("battleChat=yes")}, "battleChat"},
+            {{QStringLiteral("hourOffset=30")}, "hourOffset"},
+            {{QStringLiteral("arcadeDistance=[1]")}, "arcadeDistance"},
+            {{QStringLiteral("skin=../default")}, "skin"},
+            {{QStringLiteral("battleChat=false"), QStringLiteral("equipKey=F9")}, "equipKey"},
+        });
 }
 
 // --- settings profiles -----------------------------------------------------------------------
@@ -313,11 +433,11 @@ TEST_F(ConfigCommand, ExportAndImportCarryTheSettingsToAnotherInstallation)
     auto at = [](const GameFolder &game, const QStringList &arguments) {
         return QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments;
     };
-    ProgramRun r
-        = run(at(source,
-                  {QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("arcadeDistanceMax=250"),
-                      QStringLiteral("equipKey=F7"), QStringLiteral("skinLoader=Halcyon")}),
-            false);
+    ProgramRun r = run(at(source,
+                           {QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("battleChat=false"),
+                               QStringLiteral("arcadeDistanceMax=250"), QStringLiteral("equipKey=F7"),
+                               QStringLiteral("skinLoader=Halcyon")}),
+        false);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromUtf8("мой профиль.json"));

@@ -43,7 +43,7 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     EXPECT_EQ(run.out, done);
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 
-    run = zarnConfig({QStringLiteral("show")});
+    run = zarnConfig({QStringLiteral("controls"), QStringLiteral("show")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nbattleChat\tenabled\tchecked\n"))) << run.out.toStdString();
 
@@ -68,7 +68,8 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
 TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 {
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
-    ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("skinLoader=Juniper")});
+    ProgramRun run
+        = zarnConfig({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("skinLoader=Juniper")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString skinLoaderPath
         = game.root() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn/skins/skinLoader.json");
@@ -81,7 +82,7 @@ TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
     EXPECT_EQ(readFile(skinLoaderPath), players);
     EXPECT_EQ(readFile(skinLoaderPath + QStringLiteral(".bak")), players);
     EXPECT_EQ(game.config(), shippedConfig());
-    run = zarnConfig({QStringLiteral("show")});
+    run = zarnConfig({QStringLiteral("controls"), QStringLiteral("show")});
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nskinLoader\tenabled\tJuniper\t"))) << run.out.toStdString();
 }
 
@@ -89,7 +90,7 @@ TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
 {
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
     ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false"),
-        QStringLiteral("arcadeDistanceMax=350"), QStringLiteral("skinLoader=Juniper")});
+        QStringLiteral("arcadeDistance=[2,350]"), QStringLiteral("skin=Juniper")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray changed = game.config();
 

@@ -93,8 +93,10 @@ protected:
         folder.addSkinFolder(QStringLiteral("default"));
         folder.addSkinFolder(QStringLiteral("Saffron"));
         restore();
-        arguments = QStringList {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("set")} + changes();
-        ASSERT_GT(arguments.size(), 3) << "no enabled control to change";
+        arguments = QStringList {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("controls"),
+                        QStringLiteral("set")}
+            + changes();
+        ASSERT_GT(arguments.size(), 4) << "no enabled control to change";
 
         // Complete runs give the new bytes and the time a run takes (the median of five).
         std::vector<qint64> times;
@@ -122,11 +124,12 @@ protected:
     }
 
     // Flips the first enabled check box and picks a skin other than the selected one, as read by
-    // "show", so that the save changes both files.
+    // "controls show", so that the save changes both files.
     QStringList changes() const
     {
         QProcess show;
-        show.start(program(), {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("show")});
+        show.start(program(),
+            {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("controls"), QStringLiteral("show")});
         show.waitForFinished(60000);
         QStringList result;
         bool switchChosen = false;
@@ -252,7 +255,7 @@ TEST_P(CrashSafeSave, AFullFileSystemKeepsTheOldFilesAndSaysSo)
         "mount -t tmpfs -o size=%1k zarn-full \"$1\" || exit 77\n"
         "cp -a \"$2\"/. \"$1\"/ || exit 78\n"
         "cat /dev/zero > \"$1/filler\" 2> /dev/null\n"
-        "\"$3\" --game-dir \"$1\\\\\" set \"${@:5}\" > \"$4/out\" 2> \"$4/err\"\n"
+        "\"$3\" --game-dir \"$1\\\\\" controls set \"${@:5}\" > \"$4/out\" 2> \"$4/err\"\n"
         "echo $? > \"$4/status\"\n"
         "cp \"$1\"/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json \"$4/config\"\n"
         "cp \"$1\"/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn/skins/skinLoader.json \"$4/skins\"\n"
@@ -262,7 +265,7 @@ TEST_P(CrashSafeSave, AFullFileSystemKeepsTheOldFilesAndSaysSo)
     unshare.start(QStringLiteral("unshare"),
         QStringList {QStringLiteral("-rm"), QStringLiteral("bash"), QStringLiteral("-c"), script,
             QStringLiteral("zarn-full"), mountPoint, folder.root(), program(), results}
-            + arguments.mid(3));
+            + arguments.mid(4));
     ASSERT_TRUE(unshare.waitForFinished(60000));
     if (unshare.exitStatus() != QProcess::NormalExit || unshare.exitCode() == 77 || unshare.exitCode() == 127)
         GTEST_SKIP() << "cannot mount a small file system here: " << unshare.readAllStandardError().toStdString();
