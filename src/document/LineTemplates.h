@@ -6,6 +6,7 @@
 namespace zarn::templates {
 
 // Whole lines written by the value fields: fixed indentation, key, value and trailing characters.
+// Their odd blanks are the shipped file's and are kept on purpose (docs/behaviour.md, Edits).
 QByteArray playersPanelState(int itemIndex); // "" for an index outside 0-4
 QByteArray zoomXSteps(const QString &joinedSteps);
 QByteArray arcadeScroll(const QString &digit);

@@ -35,8 +35,8 @@ private:
     std::vector<int> enableLines_;
 };
 
-// The line-index variables after a read. `lines` keeps the documented values (0, or the previous
-// read's index where a search finds nothing); `located` says whether the setting's own line was
+// The line-index variables after a read. `lines` keeps the values the searches have always given
+// (0, or the previous read's index where a search finds nothing); `located` says whether the setting's own line was
 // found. A setting that is not located, or whose line is also claimed by another setting, counts as
 // missing: nothing reads or writes a line on its behalf.
 struct SettingLocations {

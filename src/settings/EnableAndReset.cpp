@@ -24,6 +24,8 @@ void SettingsForm::enableSettingsControls()
     }
 }
 
+// The lists and their order are kept on purpose: each untick runs its handler and master rule, and
+// some selections stay (docs/behaviour.md, Reset).
 void SettingsForm::resetForm()
 {
     configDocument_.clear();

@@ -83,7 +83,7 @@ public:
     // the error box and the state stays as reached. Returns false when an error was shown.
     bool dispatch(const std::function<void()> &work);
 
-    // --- documented routines and handlers ---------------------------------------------------------
+    // --- routines and handlers (docs/behaviour.md tells what each does) ------------------------------
     void prepareControls();
     void pageChanged();
     void readClicked();

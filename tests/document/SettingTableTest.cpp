@@ -17,7 +17,7 @@ struct ExpectedRow {
     bool isSwitch;
 };
 
-// The documented setting table, in its order.
+// The setting table as the program has always had it, in its order.
 constexpr ExpectedRow kRows[] = {
     {"battleChat", 'S', "", true},
     {"cleaner", 'S', "", true},
@@ -92,7 +92,7 @@ char ruleLetter(SearchRule rule)
     return '?';
 }
 
-TEST(SettingTableTest, RowsFollowTheDocumentedTable)
+TEST(SettingTableTest, RowsFollowTheKnownTable)
 {
     const auto &table = settingTable();
     for (int i = 0; i < kSettingCount; ++i) {
