@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs zarn-config.exe under Wine and the Linux zarn-config side by side on the same game trees,
 # in folders named "Мир танков", and checks that both give the same output, exit status and files:
-# install into an empty folder, show, set (one of each kind of control, and a refused value),
-# install again over the player's changes, and a folder without the mod.
+# install into an empty folder; show and set at both levels, the settings' names (show, set) and the
+# controls' (controls show, controls set: one of each kind of control), each with a refused value;
+# install again over the player's changes; and a folder without the mod.
 #
 #   windows-config-compare.sh --windows-program zarn-config.exe [--linux-program zarn-config]
 #
