@@ -42,8 +42,11 @@ public:
     void setPicture(const QString &picture);
 
     // Event handlers bound by the form; empty ones are not called.
+    // Set off by a changed tick, a pressed button, a click into an edit and a user's pick (first).
     std::function<void()> clicked;
+    // Set off by a changed text, a user's pick (after clicked) and a newly chosen page.
     std::function<void()> changed;
+    // Set off by the focus coming into the control, and by the focus leaving it.
     std::function<void()> focusEntered;
     std::function<void()> focusLeft;
     // Receives the typed character; returns it, or another character that the edit inserts instead.
