@@ -26,9 +26,9 @@ Options:
   --help                 show this text
 
 Commands:
-  show [NAME...]         press "Read data" as the window does, then print one line per setting and one
-                         for the skin (all of them, or those named), in the order of the setting
-                         table with "skin" last, fields separated by one TAB:
+  show [NAME...]         press "Read data" as the window does, then print one line per setting
+                         and one for the skin (all of them, or those named), in the order of the
+                         setting table with "skin" last, fields separated by one TAB:
                            NAME  STATE  VALUE
                          STATE: "editable"; "off" when the setting's master switch is off, so that
                          the window shows its controls disabled; "missing" when the file does not
@@ -98,8 +98,8 @@ the read and the save: the window's question is printed on standard error, nothi
 the exit status is 1.
 
 Exit status: 0 success; 1 a read, save or install showed a failure message or an error; 2 a usage
-error, a refused assignment or value or a FILE that is no settings profile. Settings an import skips leave
-the status 0: the others are applied and saved.
+error, a refused assignment or value, or a FILE that is no settings profile. Settings an import
+skips leave the status 0: the others are applied and saved.
 )";
 
 bool isSettingsControl(const Control &c)
