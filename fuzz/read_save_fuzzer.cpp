@@ -225,7 +225,9 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
     form.userPress(form.control(ControlId::saveButton));
     const QString change = test::valueChanges(linesOf(config), linesOf(readFile(game.configPath)), located, *edit);
     if (!change.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(target.name()), change.toUtf8().constData());
+        // The lines may hold NUL bytes, which would end the message early: they are shown as \0.
+        const QByteArray shown = change.toUtf8().replace('\0', "\\0");
+        std::fprintf(stderr, "%s: %s\n", qPrintable(target.name()), shown.constData());
         fail("one edit changed a value it did not edit");
     }
 }
