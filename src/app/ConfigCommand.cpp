@@ -152,10 +152,7 @@ QString stateOf(SettingsForm &form, const QString &name)
         return QStringLiteral("missing");
     if (name == profile::kSkinName)
         return form.hasSkinLoaderDocument() ? QStringLiteral("editable") : QStringLiteral("missing");
-    const Setting *setting = nullptr;
-    for (const SettingRow &row : settingTable())
-        if (name == QLatin1String(row.key))
-            setting = &row.setting;
+    const std::optional<Setting> setting = settingNamed(name);
     if (!setting || !form.isLocated(*setting))
         return QStringLiteral("missing");
     const SettingControl *row = settingControlOf(controlsOfSetting(*setting).front());

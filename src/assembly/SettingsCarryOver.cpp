@@ -67,9 +67,9 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     const profile::Outcome outcome = profile::applyProfile(target, settings);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
-        if (target.configDocument().lines() != configBefore.lines())
+        if (target.configDocument() != configBefore)
             saveLineDocument(target.configDocument(), previous.paths.config);
-        if (target.hasSkinLoaderDocument() && target.skinLoaderDocument().lines() != skinLoaderBefore.lines())
+        if (target.hasSkinLoaderDocument() && target.skinLoaderDocument() != skinLoaderBefore)
             saveLineDocument(target.skinLoaderDocument(), previous.paths.skinLoader);
     });
     if (saved)

@@ -65,6 +65,14 @@ const std::array<SettingRow, kSettingCount> &settingTable()
     return table;
 }
 
+std::optional<Setting> settingNamed(const QString &name)
+{
+    for (const SettingRow &row : settingTable())
+        if (name == QLatin1String(row.key))
+            return row.setting;
+    return std::nullopt;
+}
+
 QByteArray keyText(Setting s)
 {
     return '"' + QByteArray(settingRow(s).key) + '"';

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace zarn {
 
@@ -90,6 +91,9 @@ inline int settingIndex(Setting s)
 {
     return static_cast<int>(s);
 }
+
+// The setting whose key is name, if any.
+std::optional<Setting> settingNamed(const QString &name);
 
 // The key text of a setting: its key in double quotes.
 QByteArray keyText(Setting s);

@@ -42,8 +42,8 @@ void SettingsForm::loadConfigDocument(const QString &path)
     if (configDocument_.isEmpty())
         configDocument_ = std::move(read);
     else
-        for (const QByteArray &line : read.lines())
-            configDocument_.appendLine(line);
+        for (int index = 0; index < read.lineCount(); ++index)
+            configDocument_.appendLine(read.lineView(index));
     if (focusObserver)
         focusObserver(control(ControlId::focusSink));
     locateSettingLines();

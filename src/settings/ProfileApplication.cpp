@@ -17,34 +17,19 @@ namespace zarn::profile {
 
 namespace {
 
-using Kind = ValueKind;
-
-Kind kindOf(Setting s)
-{
-    return valueKindOf(s);
-}
-
-std::optional<Setting> settingNamed(const QString &name)
-{
-    for (const SettingRow &row : settingTable())
-        if (name == QLatin1String(row.key))
-            return row.setting;
-    return std::nullopt;
-}
-
-bool fitsKind(const QJsonValue &value, Kind kind)
+bool fitsKind(const QJsonValue &value, ValueKind kind)
 {
     switch (kind) {
-    case Kind::Switch:
+    case ValueKind::Switch:
         return value.isBool();
-    case Kind::Word:
+    case ValueKind::Word:
         return value.isString();
-    case Kind::Item:
-    case Kind::Tenths:
-    case Kind::Whole:
+    case ValueKind::Item:
+    case ValueKind::Tenths:
+    case ValueKind::Whole:
         return value.isDouble();
-    case Kind::Pair:
-    case Kind::Steps:
+    case ValueKind::Pair:
+    case ValueKind::Steps:
         if (!value.isArray())
             return false;
         for (const QJsonValue &item : value.toArray())
@@ -59,8 +44,8 @@ bool fitsKind(const QJsonValue &value, Kind kind)
 // after its key's colon. Undefined when that is no JSON of the setting's kind.
 QJsonValue valueOfLine(const QByteArray &line, Setting s)
 {
-    const Kind kind = kindOf(s);
-    if (kind == Kind::Switch)
+    const ValueKind kind = valueKindOf(s);
+    if (kind == ValueKind::Switch)
         return !text::falseTest(line);
     QJsonParseError error {};
     const QJsonDocument parsed = QJsonDocument::fromJson('[' + text::settingValueText(line, keyText(s)) + ']', &error);
@@ -148,27 +133,27 @@ std::optional<QStringList> wholeNumbers(const QJsonValue &value)
 Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
 {
     const std::vector<Control *> controls = controlsOf(form, s);
-    switch (kindOf(s)) {
-    case Kind::Switch: {
+    switch (valueKindOf(s)) {
+    case ValueKind::Switch: {
         if (!value.isBool())
             return refuse(QStringLiteral("takes true or false"));
         Control &box = *controls.front();
         return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
     }
-    case Kind::Word: {
+    case ValueKind::Word: {
         Control &list = *controls.front();
         const QString refusal
             = QStringLiteral("takes one of the words %1").arg(list.items().join(QStringLiteral(", ")));
         return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
     }
-    case Kind::Item: {
+    case ValueKind::Item: {
         Control &list = *controls.front();
         const QString refusal = QStringLiteral("takes a whole number from %1 to %2")
                                     .arg(list.items().constFirst(), list.items().constLast());
         const auto number = wholeNumber(value);
         return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
     }
-    case Kind::Tenths: {
+    case ValueKind::Tenths: {
         const QString refusal = QStringLiteral("takes seconds with at most one decimal, from 0 to 9.9");
         if (!value.isDouble())
             return refuse(refusal);
@@ -183,14 +168,14 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
                     pick(fraction, whole % 10);
                 }};
     }
-    case Kind::Whole: {
+    case ValueKind::Whole: {
         const auto number = wholeNumber(value);
         if (!number)
             return refuse(QStringLiteral("takes ") + kWholeRange);
         Control &edit = *controls.front();
         return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
     }
-    case Kind::Pair: {
+    case ValueKind::Pair: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() != 2)
             return refuse(QStringLiteral("takes two numbers in brackets, each ") + kWholeRange);
@@ -199,7 +184,7 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
                     type(*controls.at(1), texts.at(1));
                 }};
     }
-    case Kind::Steps: {
+    case ValueKind::Steps: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
             return refuse(
@@ -264,7 +249,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                     failure = error.message();
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
-                if (failure.isEmpty() && form.skinLoaderDocument().lines() == saved.lines())
+                if (failure.isEmpty() && form.skinLoaderDocument() == saved)
                     failure = QStringLiteral("the skin loader file names no skin to replace");
                 if (!failure.isEmpty()) {
                     form.restoreSkinLoaderDocument(saved);
@@ -397,7 +382,7 @@ QString captionOf(const QString &name)
     QStringList parts;
     const std::optional<Setting> setting = settingNamed(name);
     const std::vector<ControlId> controls
-        = setting && kindOf(*setting) == Kind::Switch ? controlsOfSetting(*setting) : sources.value(name);
+        = setting && valueKindOf(*setting) == ValueKind::Switch ? controlsOfSetting(*setting) : sources.value(name);
     for (const ControlId id : controls) {
         const ControlEntry &entry = controlEntry(id);
         parts << (entry.caption.isEmpty() ? entry.hint : entry.caption);
