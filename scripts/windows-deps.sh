@@ -143,8 +143,9 @@ qt_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF
   # Fonts and painting the programs never use. (Direct2D stays: Qt 6.4 builds its DirectWrite font
-  # engine, which the windows plugin draws with at high DPI, only together with it.)
-  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
+  # engine, which the windows plugin draws with at high DPI, only together with it. Direct2D 1.1 only
+  # adds the direct2d platform plugin, a second copy of the windows plugin that nothing loads.)
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
   -DFEATURE_systemtrayicon=OFF -DFEATURE_undocommand=OFF -DFEATURE_textodfwriter=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   # Core parts without a user: time zones (only local time is shown), other calendars, the
@@ -183,6 +184,9 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
   cmake --build "$build" --parallel "$jobs"
   cmake --install "$build" >/dev/null
+  # Ninja's log tells where a cold build's time goes (`ninja -t` reads it; its columns are
+  # start and end in milliseconds, then the output).
+  cp "$build/.ninja_log" "$cache/qtbase-ninja.log" 2>/dev/null || true
   rm -rf "$build"
   touch "$qt_prefix/.complete"
   prune_others qtbase "$qt_prefix"
