@@ -168,7 +168,7 @@ qt_options=(
 qt_version=$(source_version qt6-base-dev)
 qt_prefix=$cache/qtbase-$qt_version-$(key "${qt_options[*]}")
 if [ ! -f "$qt_prefix/.complete" ]; then
-  log "building qtbase $qt_version into $qt_prefix (cold: about half an hour on two cores)"
+  log "building qtbase $qt_version into $qt_prefix (cold: about 25 minutes on two idle cores)"
   src=$(fetch_source qt6-base "$qt_version")
   build=$cache/build/qtbase
   # A build of the same options that was cut short (a session or a CI run ended) goes on where it
@@ -184,8 +184,8 @@ if [ ! -f "$qt_prefix/.complete" ]; then
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
   cmake --build "$build" --parallel "$jobs"
   cmake --install "$build" >/dev/null
-  # Ninja's log tells where a cold build's time goes (`ninja -t` reads it; its columns are
-  # start and end in milliseconds, then the output).
+  # Ninja's log shows where a cold build's time went: each step's start and end in milliseconds,
+  # then its output.
   cp "$build/.ninja_log" "$cache/qtbase-ninja.log" 2>/dev/null || true
   rm -rf "$build"
   touch "$qt_prefix/.complete"
