@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const zarn::LineDocument first = zarn::LineDocument::fromBytes(input);
     const QByteArray written = first.toBytes();
     const zarn::LineDocument second = zarn::LineDocument::fromBytes(written);
-    if (second.lines() != first.lines())
+    if (second != first)
         std::abort();
     if (second.toBytes() != written)
         std::abort();

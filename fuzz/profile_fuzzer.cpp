@@ -5,6 +5,7 @@
 // setting the profile names is either changed, already held, or reported as skipped.
 #include "FuzzServices.h"
 #include "assembly/ZarnForm.h"
+#include "document/SettingTable.h"
 #include "settings/ProfileApplication.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace {
@@ -94,11 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     s.read();
     SettingsForm &form = s.form;
-    const std::vector<QByteArray> config = form.configDocument().lines();
-    const std::vector<QByteArray> skins = form.skinLoaderDocument().lines();
+    const LineDocument config = form.configDocument();
+    const LineDocument skins = form.skinLoaderDocument();
 
     const profile::Outcome plan = profile::planProfile(form, read);
-    if (form.configDocument().lines() != config || form.skinLoaderDocument().lines() != skins)
+    if (form.configDocument() != config || form.skinLoaderDocument() != skins)
         fail("a plan changed a document");
 
     const profile::Outcome applied = profile::applyProfile(form, read);
@@ -108,16 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &name : changed)
         if (!namesOf(plan).count(name))
             fail("applying changed a setting the plan did not name");
-    if (form.configDocument().lineCount() != static_cast<int>(config.size()))
+    if (form.configDocument().lineCount() != config.lineCount())
         fail("applying added or removed a line");
     std::set<int> ownLines;
-    for (const SettingRow &row : settingTable())
-        if (changed.count(QString::fromLatin1(row.key)))
-            ownLines.insert(form.lineOf(row.setting));
+    for (const QString &name : changed)
+        if (const std::optional<Setting> setting = settingNamed(name))
+            ownLines.insert(form.lineOf(*setting));
     for (int i = 0; i < form.configDocument().lineCount(); ++i)
-        if (form.configDocument().line(i) != config[static_cast<size_t>(i)] && !ownLines.count(i))
+        if (form.configDocument().lineView(i) != config.lineView(i) && !ownLines.count(i))
             fail("applying changed a line of no changed setting", i);
-    if (form.skinLoaderDocument().lines() != skins && !changed.count(profile::kSkinName))
+    if (form.skinLoaderDocument() != skins && !changed.count(profile::kSkinName))
         fail("applying changed the skin loader without a new skin");
 
     // What the lines now hold is what was reported; a setting named but not reported is held

@@ -26,7 +26,7 @@ TEST(ChunkedRead, PieceBoundariesInsideLinesAndTerminatorsChangeNothing)
         const LineDocument read = readLineDocument(path);
         const LineDocument expected = LineDocument::fromBytes(content);
         ASSERT_EQ(read.lineCount(), expected.lineCount()) << content.size();
-        EXPECT_TRUE(read.lines() == expected.lines()) << content.size();
+        EXPECT_TRUE(read == expected) << content.size();
         QByteArray withoutCr = content;
         withoutCr.removeIf([](char ch) { return ch == '\r'; });
         EXPECT_EQ(read.toBytes(), expected.toBytes());

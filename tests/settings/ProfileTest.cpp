@@ -9,8 +9,6 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include <stdexcept>
-
 namespace zarn::test {
 namespace {
 
@@ -30,14 +28,6 @@ const char *const kEverythingChanged = R"({
     "playersPanelState": "large", "equipKey": "F5", "arcadeScroll": 7, "hourOffset": 12,
     "sixthSenseDuration": 3.5, "heightOffset": -3, "daysToBeSaved": 30, "defaultZoomValue": 8,
     "arcade": [10, -20], "sniper": [5, 5], "zoomXSteps": [2, 3, 6, 8, 12, 16], "skin": "Halcyon"})";
-
-Setting settingNamed(const QString &name)
-{
-    for (const SettingRow &row : settingTable())
-        if (name == QLatin1String(row.key))
-            return row.setting;
-    throw std::invalid_argument("no setting " + name.toStdString());
-}
 
 QJsonObject asObject(const Profile &profile)
 {
@@ -177,7 +167,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
     QSet<int> changedLines;
     for (const Change &change : outcome.changes)
         if (change.name != kSkinName)
-            changedLines.insert(form.lineOf(settingNamed(change.name)));
+            changedLines.insert(form.lineOf(settingNamed(change.name).value()));
     save();
 
     const std::vector<QByteArray> before = LineDocument::fromBytes(plainSave).lines();
