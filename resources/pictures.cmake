@@ -18,9 +18,12 @@ target_link_libraries(zarn_resources PUBLIC Qt6::Core)
 # a Windows player, who has no Qt installed, gets them too (":/translations/qtbase_ru.qm").
 find_file(ZARN_QT_RUSSIAN_TRANSLATION qtbase_ru.qm PATHS /usr/share/qt6/translations
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Stored uncompressed: the translator then reads the texts in place at start-up, where it would
+# otherwise first unpack 200 KB.
 qt_add_resources(zarn_resources zarn_qt_translations
   PREFIX /translations
   BASE /usr/share/qt6/translations
+  OPTIONS --no-compress
   FILES ${ZARN_QT_RUSSIAN_TRANSLATION})
 
 # The program that draws those pictures. The pictures are kept in the repository; after a change

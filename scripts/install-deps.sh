@@ -9,7 +9,7 @@ packages=(
   libarchive-dev libarchive-tools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth xdotool xclip imagemagick x11-utils
+  xvfb xauth xdotool xclip imagemagick x11-utils libxcb1-dev
   fonts-liberation fontconfig fonts-dejavu-core
 )
 

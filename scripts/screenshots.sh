@@ -33,13 +33,13 @@ mkdir -p "$out"
 xvfb_pid=""
 app_pid=""
 settings_home=""
+source "$root/scripts/virtual-display.sh"
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
   [[ -n "$settings_home" ]] && rm -rf "$settings_home" || true
 }
 trap cleanup EXIT
-source "$root/scripts/virtual-display.sh"
 start_virtual_display 99 || exit 1
 
 # The window remembers the game folder of a read; these runs keep theirs apart from the user's.

@@ -30,7 +30,7 @@ require_display_tools() {
 # Ends what the run started and removes its folder; the callers' EXIT trap.
 end_window_run() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
   if [[ -n "${KEEP_WORK:-}" ]]; then
     echo "kept $work" >&2
   else

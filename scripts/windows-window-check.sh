@@ -33,16 +33,16 @@ shots=${shots:-$work/shots}
 mkdir -p "$shots"
 xvfb_pid=""
 app_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 start_virtual_display 140 || fail "no virtual display"
 # A Wine of this prefix still running from programs started without a display (zarn-config) would
 # take the window's start and show it nowhere: end it first.

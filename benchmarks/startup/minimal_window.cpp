@@ -1,10 +1,9 @@
 // The yardstick for the window's start-up: the least a Qt Widgets program does to show one window
-// of the same size. With ZARN_EXIT_AFTER_SHOW=1 it quits as soon as the window has been shown.
+// of the same size.
 // With --caption the window also shows one line of text, so that the font system starts as it must
 // in any window with a caption: that share of the start-up is then measured on both sides.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -18,7 +17,5 @@ int main(int argc, char *argv[])
         caption->move(8, 8);
     }
     window.show();
-    if (qEnvironmentVariableIntValue("ZARN_EXIT_AFTER_SHOW") == 1)
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

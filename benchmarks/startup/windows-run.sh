@@ -8,6 +8,9 @@
 #   BUILD_DIR  the windows build (default: build/windows)
 #   RUNS       start-ups measured per program (default: 15)
 #
+# The stopwatch is run.sh's, time_to_map, from the Linux bench build (ZARN_STOPWATCH names another):
+# it sleeps on the display's events rather than polling, which would slow what it times.
+#
 # One wineserver is kept running for all runs, as it is on a player's machine while Windows runs, so
 # that neither program pays for starting Wine itself; the first starts of each are not counted.
 set -euo pipefail
@@ -16,9 +19,11 @@ build=${1:-build/windows}
 runs=${2:-15}
 settings=$build/src/app/zarn-settings.exe
 minimal=$build/benchmarks/startup/minimal_window.exe
+stopwatch=${ZARN_STOPWATCH:-build/bench/benchmarks/startup/time_to_map}
 for program in "$settings" "$minimal"; do
   [ -f "$program" ] || { echo "missing $program: build the windows preset first" >&2; exit 1; }
 done
+[ -x "$stopwatch" ] || { echo "missing $stopwatch: build the bench preset first" >&2; exit 1; }
 for tool in Xvfb xdotool xdpyinfo wine wineserver; do
   command -v "$tool" > /dev/null || { echo "$tool is missing: run scripts/windows-deps.sh" >&2; exit 1; }
 done
@@ -28,15 +33,15 @@ export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEDEBUG=-all LC_ALL=C.UTF-8
 work=$(mktemp -d)
 xvfb_pid=
 server_pid=
+source scripts/virtual-display.sh
 cleanup() {
   wineserver -k 2> /dev/null || true
   [ -n "$server_pid" ] && wait "$server_pid" 2> /dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+  stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-source scripts/virtual-display.sh
 start_virtual_display 150 1280x1024x24 || exit 1
 # A Wine of this prefix left from runs without a display would show the windows nowhere.
 wineserver -k 2> /dev/null || true
@@ -47,27 +52,16 @@ server_pid=$!
 # program; a program that ends at once brings them up before anything is timed.
 wine cmd /c exit > /dev/null 2>&1 || true
 
-now() { date +%s%N; }
-
 # Microseconds from `wine PROGRAM` to its window mapped; the program is then ended.
 time_to_show() { # program title
-  local program=$1 title=$2 start end pid
-  start=$(now)
-  wine "$program" > "$work/start.log" 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do
-    if ! kill -0 "$pid" 2> /dev/null || [ $(($(now) - start)) -gt 60000000000 ]; then
-      echo "$program did not show its window; its output:" >&2
-      tail -5 "$work/start.log" >&2
-      exit 1
-    fi
-  done
-  end=$(now)
-  kill "$pid" 2> /dev/null || true
-  wait "$pid" 2> /dev/null || true
+  local program=$1 title=$2
+  if ! "$stopwatch" "$title" wine "$program" 2> "$work/start.log"; then
+    echo "$program did not show its window:" >&2
+    tail -5 "$work/start.log" >&2
+    exit 1
+  fi
   # The next start begins with no window of the last one left.
   while xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do sleep 0.05; done
-  echo $(((end - start) / 1000))
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : int((a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
@@ -84,7 +78,7 @@ for _ in $(seq "$runs"); do
 done
 settings_median=$(median < "$work/settings.times")
 minimal_median=$(median < "$work/minimal.times")
-printf 'start-up under Wine to window shown (%s runs each, medians):\n' "$runs"
+printf 'start-up under Wine to window mapped (%s runs each, medians):\n' "$runs"
 printf '  zarn-settings.exe            %s us  (%s bytes)\n' "$settings_median" "$(stat -c %s "$settings")"
 printf '  minimal_window.exe           %s us  (%s bytes)\n' "$minimal_median" "$(stat -c %s "$minimal")"
 awk -v a="$settings_median" -v b="$minimal_median" 'BEGIN { printf "  ratio to the minimal window  %.2f\n", a / b }'

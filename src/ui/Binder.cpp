@@ -2,6 +2,7 @@
 
 #include "settings/SettingsForm.h"
 #include "ui/EditInputFilter.h"
+#include "ui/Pictures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -47,7 +47,7 @@ void drawPicture(QLabel *image, const Control &control)
     if (control.picture().isEmpty())
         image->clear();
     else
-        image->setPixmap(QPixmap(control.picture()));
+        image->setPixmap(loadPicture(control.picture()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/WidgetFactory.h"
 
 #include "ui/ClassicMetricsStyle.h"
+#include "ui/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,8 +82,8 @@ QWidget *makeMemo(const ControlEntry &entry, QWidget *parent)
 QWidget *makePictureButton(QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    button->setIcon(
-        QFile::exists(kFolderIcon) ? QIcon(kFolderIcon) : button->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QPixmap folder = loadPicture(kFolderIcon);
+    button->setIcon(folder.isNull() ? button->style()->standardIcon(QStyle::SP_DirOpenIcon) : QIcon(folder));
     button->setIconSize(QSize(18, 18));
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
