@@ -24,6 +24,7 @@ done
 work=$(mktemp -d)
 xvfb_pid=
 source scripts/virtual-display.sh
+source benchmarks/startup/stopwatch.sh
 cleanup() {
   stop_virtual_display
   rm -rf "$work"
@@ -33,35 +34,17 @@ trap cleanup EXIT
 start_virtual_display 90 1280x1024x24 || exit 1
 unset QT_QPA_PLATFORM
 
-# Microseconds from start to the window mapped. A program that the display turned away (as Xvfb now
-# and then does with a connection) is started again, at most twice; that start is not counted.
-time_to_show() { # title program [argument...]
-  local status attempt
-  for attempt in 1 2 3; do
-    status=0
-    "$stopwatch" "$@" 2> "$work/start.log" || status=$?
-    [ "$status" = 0 ] && return 0
-    [ "$status" = 1 ] && grep -q 'could not connect to display' "$work/start.log" && [ "$attempt" != 3 ] && continue
-    break
-  done
-  echo "$2 did not show its window (stopwatch status $status):" >&2
-  tail -5 "$work/start.log" >&2
-  exit 1
-}
-
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : int((a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
-
 for _ in 1 2; do # warm the caches
-  time_to_show "Настройка ZARN" "$settings" > /dev/null
-  time_to_show "minimal window" "$minimal" > /dev/null
+  stopwatch_time "Настройка ZARN" "$settings" > /dev/null
+  stopwatch_time "minimal window" "$minimal" > /dev/null
 done
 : > "$work/settings.times"
 : > "$work/minimal.times"
 : > "$work/caption.times"
 for _ in $(seq "$runs"); do
-  time_to_show "Настройка ZARN" "$settings" >> "$work/settings.times"
-  time_to_show "minimal window" "$minimal" >> "$work/minimal.times"
-  time_to_show "minimal window" "$minimal" --caption >> "$work/caption.times"
+  stopwatch_time "Настройка ZARN" "$settings" >> "$work/settings.times"
+  stopwatch_time "minimal window" "$minimal" >> "$work/minimal.times"
+  stopwatch_time "minimal window" "$minimal" --caption >> "$work/caption.times"
 done
 settings_median=$(median < "$work/settings.times")
 minimal_median=$(median < "$work/minimal.times")

@@ -34,6 +34,7 @@ work=$(mktemp -d)
 xvfb_pid=
 server_pid=
 source scripts/virtual-display.sh
+source benchmarks/startup/stopwatch.sh
 cleanup() {
   wineserver -k 2> /dev/null || true
   [ -n "$server_pid" ] && wait "$server_pid" 2> /dev/null || true
@@ -54,17 +55,10 @@ wine cmd /c exit > /dev/null 2>&1 || true
 
 # Microseconds from `wine PROGRAM` to its window mapped; the program is then ended.
 time_to_show() { # program title
-  local program=$1 title=$2
-  if ! "$stopwatch" "$title" wine "$program" 2> "$work/start.log"; then
-    echo "$program did not show its window:" >&2
-    tail -5 "$work/start.log" >&2
-    exit 1
-  fi
+  stopwatch_time "$2" wine "$1"
   # The next start begins with no window of the last one left.
-  while xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; do sleep 0.05; done
+  while xdotool search --onlyvisible --name "^$2\$" > /dev/null 2>&1; do sleep 0.05; done
 }
-
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : int((a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
 
 for _ in 1 2; do # the first starts read the programs and fonts from disk
   time_to_show "$settings" "Настройка ZARN" > /dev/null

@@ -1,7 +1,6 @@
 #include "ui/Pictures.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 
 namespace zarn {
@@ -12,8 +11,7 @@ QPixmap loadPicture(const QString &path)
     // whether it reads the file instead: several libraries and milliseconds at start-up.
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace zarn

@@ -2,7 +2,6 @@
 // plugins: that search loads every plugin installed and shows in the window's start-up.
 #include "ui/Pictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
