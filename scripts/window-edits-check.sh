@@ -16,6 +16,8 @@
 #                    closes without writing, Да saves and closes; a read with no edit closes at once
 #   remember         the next start shows the game folder of the last read, and the default folder
 #                    once that folder is gone
+#   browse-cancel    a folder dialog closed with Escape leaves the game folder field as the player
+#                    typed it, and the read goes on from it
 #
 #   scripts/window-edits-check.sh --program PATH --modpack DIR [--case NAME] [--shots DIR]
 #
@@ -28,7 +30,7 @@ set -euo pipefail
 
 program=""
 modpack=""
-cases=(install-refresh before-install changed-on-disk close remember)
+cases=(install-refresh before-install changed-on-disk close remember browse-cancel)
 shots=""
 while (($#)); do
   case "$1" in
@@ -39,8 +41,8 @@ while (($#)); do
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
-[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^(install-refresh|before-install|changed-on-disk|close|remember)$ ]] \
-  || { echo "usage: $0 --program PATH --modpack DIR [--case install-refresh|before-install|changed-on-disk|close] [--shots DIR]" >&2; exit 2; }
+[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^(install-refresh|before-install|changed-on-disk|close|remember|browse-cancel)$ ]] \
+  || { echo "usage: $0 --program PATH --modpack DIR [--case install-refresh|before-install|changed-on-disk|close|remember|browse-cancel] [--shots DIR]" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
 require_display_tools python3 # sends the close message
@@ -67,6 +69,7 @@ yes_of_two="shift+Tab Return"
 read_button() { click 160 84; }     # "Считать данные"
 save_button() { click 160 244; }    # "Сохранить изменения"
 install_button() { click 244 52; }  # "Установить Zarn"
+browse_button() { click 300 28; }   # the folder picture beside the game folder field
 scroll_switch() { click 337 37; }   # the check box "Прокрутка колесиком мыши", first page
 
 # A game folder named in Cyrillic for one case; with "installed" it holds the mod pack as an
@@ -310,11 +313,40 @@ case_remember() {
   close_window
   expect_program_end
   start_window "$program"
-  [[ "$(game_folder_field)" == "$game\\" ]] || fail "the next start does not show the folder read: '$(game_folder_field)'"
+  # Kept in normal form: the folder was typed with a backslash at the end, Linux takes '/'.
+  [[ "$(game_folder_field)" == "$game/" ]] || fail "the next start does not show the folder read: '$(game_folder_field)'"
   end_program
   rm -rf "$work/remember"
   start_window "$program"
   [[ "$(game_folder_field)" == "$default_folder" ]] || fail "a kept folder that is gone did not give the default"
+  end_program
+}
+
+case_browse_cancel() {
+  new_game_folder browse-cancel installed
+  start_window "$program"
+  type_game_folder "$game"
+  browse_button
+  local dialog=""
+  for _ in $(seq 100); do
+    dialog="$(other_windows | head -n 1)"
+    [[ -n "$dialog" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$dialog" ]] || fail "the folder dialog did not open"
+  sleep 1
+  import -window root "$work/browse.png" 2>/dev/null || true
+  [[ -n "$shots" ]] && cp "$work/browse.png" "$shots/browse-dialog.png"
+  xdotool key Escape
+  for _ in $(seq 50); do
+    [[ -z "$(other_windows)" ]] && break
+    sleep 0.1
+  done
+  [[ -z "$(other_windows)" ]] || fail "Escape did not close the folder dialog"
+  [[ "$(game_folder_field)" == "$game\\" ]] || fail "the cancelled dialog changed the field to '$(game_folder_field)'"
+  read_button
+  answer_boxes "$work/browse-read.txt"
+  expect_messages "$work/browse-read.txt"
   end_program
 }
 

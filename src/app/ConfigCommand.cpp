@@ -20,8 +20,10 @@ Runs the settings window's own logic without a display.
 
 Options:
   --game-dir TEXT        what the game folder field holds (default: the field's default text,
-                         C:\Games\World_of_Tanks\). Backslashes are kept; on this system they are
-                         read as '/', and a leading C: names the Wine prefix's drive.
+                         C:\Games\World_of_Tanks\). It names the same folder with or without its
+                         last separator, with '/' or '\', and in the double quotes and blanks that
+                         pasting adds. Backslashes are read as '/' where the system wants it, and a
+                         leading C: names the Wine prefix's drive.
   --client-version TEXT  what the version label holds (default "0.9.15.0.1")
   --help                 show this text
 

@@ -21,7 +21,7 @@ void ConsoleServices::showError(const QString &text)
     failed_ = true;
 }
 
-QString ConsoleServices::browseForFolder(const QString &)
+QString ConsoleServices::browseForFolder(const QString &, const QString &)
 {
     return {}; // there is no dialog without a display; the game folder comes from --game-dir
 }

@@ -18,7 +18,7 @@ public:
 
     void showMessage(const QString &text) override;
     void showError(const QString &text) override;
-    QString browseForFolder(const QString &title) override;
+    QString browseForFolder(const QString &title, const QString &startFolder) override;
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;

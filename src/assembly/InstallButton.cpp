@@ -42,7 +42,15 @@ void InstallButton::installClicked()
         outcome = installModPack(archive, gameFolder, options_);
     });
 
-    form_.services().showMessage(outcome.copied ? texts::installDone : texts::installCopyFailed);
+    if (!outcome.targetFound) {
+        const QString folder = normalGameFolder(gameFolder);
+        form_.services().showMessage(
+            folder.isEmpty() ? texts::installFolderEmpty : texts::installFolderMissing.arg(folder));
+        return;
+    }
+    form_.services().showMessage(outcome.copied
+            ? texts::installDone
+            : texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe());
     if (!outcome.cleanedUp)
         form_.services().showMessage(texts::installCleanupFailed);
     if (outcome.copied)

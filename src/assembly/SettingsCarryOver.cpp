@@ -14,7 +14,7 @@ class HiddenFormServices final : public PlatformServices {
 public:
     void showMessage(const QString &) override { }
     void showError(const QString &) override { }
-    QString browseForFolder(const QString &) override { return {}; }
+    QString browseForFolder(const QString &, const QString &) override { return {}; }
     void registerFont(const QString &) override { }
     QString findPreview(const QString &) override { return {}; }
     void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }

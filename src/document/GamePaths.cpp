@@ -1,13 +1,99 @@
 #include "document/GamePaths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 namespace zarn {
 
+namespace {
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() && path.at(0).unicode() < 128;
+}
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// Drops what surrounds a pasted path: blanks, line breaks and the double quotes that Explorer's
+// "Copy as path" puts around it, in any nesting.
+QString unwrapped(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    auto wrapper = [](QChar c) { return c.isSpace() || c == QLatin1Char('"'); };
+    while (first < last && wrapper(text.at(first)))
+        ++first;
+    while (last > first && wrapper(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+QString normalGameFolder(const QString &folderText)
+{
+    const QString text = unwrapped(folderText);
+    if (text.isEmpty())
+        return {};
+#ifdef Q_OS_WIN
+    const QChar separator = QLatin1Char('\\');
+#else
+    const QChar separator = hasDriveLetter(text) ? QLatin1Char('\\') : QLatin1Char('/');
+#endif
+    QString normal;
+    normal.reserve(text.size() + 1);
+    // A network path's two leading backslashes are kept; any other run of separators is one.
+    qsizetype from = 0;
+#ifdef Q_OS_WIN
+    if (text.size() > 2 && isSeparator(text.at(0)) && isSeparator(text.at(1)) && !isSeparator(text.at(2))) {
+        normal += QStringLiteral("\\\\");
+        from = 2;
+    }
+#endif
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isSeparator(c))
+            normal += c;
+        else if (normal.isEmpty() || normal.back() != separator)
+            normal += separator;
+    }
+    if (normal.back() != separator)
+        normal += separator;
+    return normal;
+}
+
 QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
 {
-    return gameFolder + modfiles::kResMods + clientVersion + tail;
+    return normalGameFolder(gameFolder) + modfiles::kResMods + clientVersion + tail;
+}
+
+QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
+{
+    return localPath(modPath(gameFolder, clientVersion, tail));
+}
+
+QString localGameFolder(const QString &folderText)
+{
+    return localPath(normalGameFolder(folderText));
+}
+
+QString nearestExistingFolder(const QString &localFolder)
+{
+    if (localFolder.isEmpty() || QDir::isRelativePath(localFolder))
+        return {};
+    QString path = QDir::cleanPath(localFolder);
+    for (;;) {
+        if (QFileInfo(path).isDir())
+            return QDir::toNativeSeparators(path);
+        const QString parent = QFileInfo(path).path();
+        if (parent == path || parent.isEmpty())
+            return {};
+        path = parent;
+    }
 }
 
 QString localPath(const QString &windowsPath)
@@ -17,9 +103,7 @@ QString localPath(const QString &windowsPath)
 #else
     QString path = windowsPath;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const bool hasDrive
-        = path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() && path.at(0).unicode() < 128;
-    if (!hasDrive)
+    if (!hasDriveLetter(path))
         return path;
     QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (prefix.isEmpty())

@@ -4,8 +4,7 @@
 
 namespace zarn {
 
-// Where the mod's files lie below the game folder. The folder text is used exactly as the player
-// typed or chose it: the parts are concatenated with no separator added or checked.
+// Where the mod's files lie below the game folder.
 namespace modfiles {
 inline const QString kResMods = QStringLiteral("res_mods\\");
 inline const QString kConfigTail = QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json");
@@ -14,8 +13,25 @@ inline const QString kSkinsFolderTail = QStringLiteral("\\scripts\\client\\gui\\
 inline const QString kSkinLoaderName = QStringLiteral("skinLoader.json");
 } // namespace modfiles
 
-// The game folder text, then "res_mods\", the client version and the tail, as one Windows-style path.
+// The game folder text in its normal form: the blanks and double quotes that pasting adds are
+// dropped, one kind of separator is used and exactly one ends the text. A text with a drive letter,
+// or any text on Windows, takes backslashes ("C:\Games\Мир танков\"); elsewhere a path takes '/'.
+// The same folder typed in any of those spellings gives the same text; an empty text stays empty.
+QString normalGameFolder(const QString &folderText);
+
+// The game folder in normal form, then "res_mods\", the client version and the tail, as one
+// Windows-style path. Each part is joined to the next with exactly one separator.
 QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
+
+// The path on this system of a file of the mod: modPath, then localPath.
+QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
+
+// The game folder the text names, as a path on this system (normalGameFolder, then localPath).
+QString localGameFolder(const QString &folderText);
+
+// The path itself when it is an existing folder, else its nearest parent that is one; empty for a
+// relative path or when no part of it exists.
+QString nearestExistingFolder(const QString &localFolder);
 
 // Turns a Windows-style path into one this system can open. On Windows it is returned unchanged.
 // Elsewhere backslashes become '/', and a leading drive letter names the Wine prefix's drive

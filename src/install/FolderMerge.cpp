@@ -23,29 +23,39 @@ bool isBackedUpFile(const QString &fileName)
 
 namespace {
 
-bool systemCopy(const fs::path &from, const fs::path &to)
+std::error_code systemCopy(const fs::path &from, const fs::path &to)
 {
     std::error_code ec;
-    return fs::copy_file(from, to, fs::copy_options::none, ec) && !ec;
+    if (!fs::copy_file(from, to, fs::copy_options::none, ec) && !ec)
+        ec = std::make_error_code(std::errc::io_error);
+    return ec;
 }
 
 // Puts the file's data on disk before it is renamed over an older one (the player's settings).
-bool syncFile(const fs::path &path)
+std::error_code syncFile(const fs::path &path)
 {
 #ifdef _WIN32
     // Flushing needs a handle with write access; the file is ours, just copied.
     const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const bool synced = ::FlushFileBuffers(file) != 0;
-    return ::CloseHandle(file) != 0 && synced;
+        return lastSystemError();
+    std::error_code error;
+    if (::FlushFileBuffers(file) == 0)
+        error = lastSystemError();
+    if (::CloseHandle(file) == 0 && !error)
+        error = lastSystemError();
+    return error;
 #else
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+        return lastSystemError();
+    std::error_code error;
+    if (::fsync(fd) != 0)
+        error = lastSystemError();
+    if (::close(fd) != 0 && !error)
+        error = lastSystemError();
+    return error;
 #endif
 }
 
@@ -91,42 +101,60 @@ public:
             const fs::path target = to / source.filename();
             const fs::file_status sourceStatus = fs::symlink_status(source, ec);
             if (ec)
-                return false;
+                return fail(source, ec);
             const fs::file_status targetStatus = fs::symlink_status(target, ec);
             if (ec && targetStatus.type() != fs::file_type::not_found)
-                return false;
+                return fail(target, ec);
             ec.clear();
             if (fs::is_directory(sourceStatus)) {
                 if (targetStatus.type() == fs::file_type::not_found) {
                     if (!fs::create_directory(target, ec) || ec)
-                        return false;
+                        return fail(target, ec);
                 } else if (!fs::is_directory(targetStatus)) {
-                    return false; // a file or a link where the mod has a folder
+                    return failInTheWay(target); // a file or a link where the mod has a folder
                 }
                 if (!folder(source, target))
                     return false;
             } else if (fs::is_regular_file(sourceStatus)) {
                 const bool exists = targetStatus.type() != fs::file_type::not_found;
                 if (exists && !fs::is_regular_file(targetStatus))
-                    return false; // a folder or a link where the mod has a file
+                    return failInTheWay(target); // a folder or a link where the mod has a file
                 if (!file(source, target, exists))
                     return false;
             } else {
-                return false;
+                return failInTheWay(source);
             }
         }
-        return !ec;
+        return ec ? fail(from, ec) : true;
     }
 
+    FileProblem problem;
+
 private:
-    // Copies `from` to a fresh temporary name beside `to`, syncing it when asked.
-    bool stage(const fs::path &from, const fs::path &staged, bool sync)
+    bool fail(const fs::path &where, std::error_code ec)
     {
-        if (copy_(from, staged) && (!sync || syncFile(staged)))
-            return true;
-        std::error_code ec;
-        fs::remove(staged, ec);
+        if (!ec)
+            ec = std::make_error_code(std::errc::io_error);
+        problem = fileProblemAt(fromFileSystemPath(where), ec);
         return false;
+    }
+    bool failInTheWay(const fs::path &where)
+    {
+        problem = FileProblem {fromFileSystemPath(where), FileCause::inTheWay};
+        return false;
+    }
+
+    // Copies `from` to a fresh temporary name beside `to`, syncing it when asked.
+    std::error_code stage(const fs::path &from, const fs::path &staged, bool sync)
+    {
+        std::error_code error = copy_(from, staged);
+        if (!error && sync)
+            error = syncFile(staged);
+        if (error) {
+            std::error_code ignored;
+            fs::remove(staged, ignored);
+        }
+        return error;
     }
 
     bool file(const fs::path &from, const fs::path &to, bool exists)
@@ -134,28 +162,30 @@ private:
         const bool isSettingsFile = isBackedUpFile(fromFileSystemPath(to.filename()));
         const fs::path staged = temporarySibling(to);
         // Synced only when it replaces an older file, which a power cut must not cost.
-        if (!stage(from, staged, isSettingsFile && exists))
-            return false;
+        if (const std::error_code error = stage(from, staged, isSettingsFile && exists))
+            return fail(to, error);
         std::error_code ec;
         if (isSettingsFile && exists && !sameContent(from, to) && !backUp(to)) {
             fs::remove(staged, ec);
             return false;
         }
-        if (!replace(staged, to)) {
+        if (const std::error_code error = replace(staged, to)) {
             fs::remove(staged, ec);
-            return false;
+            return fail(to, error);
         }
         return true;
     }
 
     // Renames the staged file over the target, waiting a moment for a target held open.
-    static bool replace(const fs::path &staged, const fs::path &target)
+    static std::error_code replace(const fs::path &staged, const fs::path &target)
     {
-        return retryWhileHeld(fromFileSystemPath(target), [&] {
-            std::error_code ec;
+        std::error_code ec;
+        retryWhileHeld(fromFileSystemPath(target), [&] {
+            ec.clear();
             fs::rename(staged, target, ec);
             return !ec;
         });
+        return ec;
     }
 
     bool backUp(const fs::path &config)
@@ -165,29 +195,38 @@ private:
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(backup, ec);
         if (status.type() != fs::file_type::not_found && !fs::is_regular_file(status))
-            return false;
+            return failInTheWay(backup);
         const fs::path staged = temporarySibling(backup);
-        if (!retryWhileHeld(fromFileSystemPath(config), [&] { return stage(config, staged, true); }))
-            return false;
-        if (!replace(staged, backup)) {
+        std::error_code error;
+        if (!retryWhileHeld(fromFileSystemPath(config), [&] { return !(error = stage(config, staged, true)); }))
+            return fail(backup, error);
+        if ((error = replace(staged, backup))) {
             fs::remove(staged, ec);
-            return false;
+            return fail(backup, error);
         }
         return true;
     }
 
-    std::function<bool(const fs::path &, const fs::path &)> copy_;
+    std::function<std::error_code(const fs::path &, const fs::path &)> copy_;
 };
 
 } // namespace
 
-bool mergeFolder(const QString &sourceFolder, const QString &targetFolder, const MergeHooks &hooks)
+bool mergeFolder(
+    const QString &sourceFolder, const QString &targetFolder, const MergeHooks &hooks, FileProblem *problem)
 {
     std::error_code ec;
     const fs::path target = toFileSystemPath(targetFolder);
-    if (!fs::is_directory(target, ec))
+    if (!fs::is_directory(target, ec)) {
+        if (problem)
+            *problem = FileProblem {targetFolder, FileCause::missing};
         return false;
-    return Merge(hooks).folder(toFileSystemPath(sourceFolder), target);
+    }
+    Merge merge(hooks);
+    const bool merged = merge.folder(toFileSystemPath(sourceFolder), target);
+    if (!merged && problem)
+        *problem = merge.problem;
+    return merged;
 }
 
 } // namespace zarn

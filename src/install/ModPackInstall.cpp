@@ -25,7 +25,7 @@ bool removeRecursively(const QString &folder)
 
 QString installTarget(const QString &gameFolderText)
 {
-    const QString path = localPath(gameFolderText);
+    const QString path = localGameFolder(gameFolderText);
     if (path.isEmpty() || QDir::isRelativePath(path))
         return {};
     const QFileInfo info(path);
@@ -37,6 +37,7 @@ InstallOutcome installModPack(const QByteArray &archive, const QString &gameFold
     InstallOutcome outcome;
     const QString target = installTarget(gameFolderText);
     if (target.isEmpty()) {
+        outcome.targetFound = false;
         outcome.cleanedUp = true; // nothing was made
         return outcome;
     }
@@ -44,24 +45,32 @@ InstallOutcome installModPack(const QByteArray &archive, const QString &gameFold
 
     const QString base = options.temporaryBase.isEmpty() ? QDir::tempPath() : options.temporaryBase;
     QTemporaryDir temporary(base + QStringLiteral("/zarn-install-XXXXXX"));
-    if (!temporary.isValid())
-        throw FileError(QStringLiteral("Cannot create folder in \"%1\": %2").arg(base, temporary.errorString()));
+    if (!temporary.isValid()) {
+        const std::error_code error = lastSystemError();
+        const FileCause cause = QFileInfo(base).isDir() ? fileCauseOf(error) : FileCause::missing;
+        throw FileError(QString::fromUtf8("Не удалось создать временную папку в «%1»: %2.")
+                            .arg(QDir::toNativeSeparators(base), fileCauseText(cause)));
+    }
     temporary.setAutoRemove(false); // removed below, so that a failed removal is seen
 
     const QString archivePath = temporary.filePath(kArchiveName);
     QFile archiveFile(archivePath);
     if (!archiveFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) || archiveFile.write(archive) != archive.size()
         || !archiveFile.flush()) {
-        const QString reason = archiveFile.errorString();
+        const FileProblem problem = fileProblemAt(archivePath, lastSystemError());
         archiveFile.close();
         removeFolder(temporary.path());
-        throw FileError(QStringLiteral("Cannot write file \"%1\": %2").arg(archivePath, reason));
+        throw FileError(problem.describe());
     }
     archiveFile.close();
 
     const QString tree = temporary.filePath(kTreeName);
-    outcome.copied
-        = QDir().mkdir(tree) && extractArchive(archivePath, tree) && mergeFolder(tree, target, options.merge);
+    if (!QDir().mkdir(tree))
+        outcome.copyProblem = fileProblemAt(tree, lastSystemError());
+    else if (!extractArchive(archivePath, tree))
+        outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
+    else
+        outcome.copied = mergeFolder(tree, target, options.merge, &outcome.copyProblem);
 
     QFile::remove(archivePath); // the folder's removal below reports a leftover
     outcome.cleanedUp = removeFolder(temporary.path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FileProblem.h"
 #include "install/FolderMerge.h"
 
 #include <QByteArray>
@@ -17,8 +18,10 @@ struct InstallOptions {
 };
 
 struct InstallOutcome {
+    bool targetFound = true; // the game folder text names a folder; when not, nothing was made
     bool copied = false; // the mod pack was unpacked and merged into the game folder
     bool cleanedUp = false; // the temporary folder is gone again
+    FileProblem copyProblem; // what stopped the copy, when it failed
 };
 
 // The folder the game folder text names on this system, or an empty text when it names none to
@@ -27,8 +30,9 @@ struct InstallOutcome {
 QString installTarget(const QString &gameFolderText);
 
 // Writes the archive into a private temporary folder, unpacks it there, merges the unpacked tree
-// into the game folder and removes the temporary folder again. Throws FileError when the
-// temporary folder or the archive file cannot be made (the temporary folder is removed first).
+// into the game folder and removes the temporary folder again. Throws FileError, with a Russian
+// message, when the temporary folder or the archive file cannot be made (the temporary folder is
+// removed first).
 InstallOutcome installModPack(
     const QByteArray &archive, const QString &gameFolderText, const InstallOptions &options = {});
 

@@ -67,6 +67,9 @@ extern const QString folderDialogTitle;
 extern const QString installDone;
 extern const QString installCopyFailed;
 extern const QString installCleanupFailed;
+// An install into a folder that is not there: the folder in normal form; an empty field.
+extern const QString installFolderMissing;
+extern const QString installFolderEmpty;
 extern const QString signature;
 // The bottom panel's menu, the carry-over of settings on install, and a profile's result.
 extern const QString saveProfileItem;

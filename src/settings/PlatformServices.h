@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 namespace zarn {
@@ -13,6 +15,13 @@ enum class Choices {
     yesNoCancel, // Enter answers yes, Escape cancel
 };
 
+// One row of a list the player chooses from: the folder, where it was found, and its state.
+struct FolderChoice {
+    QString folder;
+    QString foundIn;
+    QString state;
+};
+
 // What the window logic needs from the platform. The Qt window, the headless companion and the
 // tests each provide their own.
 class PlatformServices {
@@ -23,8 +32,9 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The application's default error box for an error raised inside a handler.
     virtual void showError(const QString &text) = 0;
-    // The folder dialog: the chosen folder's full path, or an empty text when none was chosen.
-    virtual QString browseForFolder(const QString &title) = 0;
+    // The folder dialog, opened at startFolder (a path on this system; empty: the platform's
+    // choice): the chosen folder's full path, or an empty text when none was chosen.
+    virtual QString browseForFolder(const QString &title, const QString &startFolder) = 0;
     // Makes the font file usable by other programs; failures are silent.
     virtual void registerFont(const QString &fontPath) = 0;
     // The resource path of the preview picture named (letter case ignored), or empty for none.
@@ -32,6 +42,21 @@ public:
     // Runs long work (the installer) so that the window stays drawn; returns when it is done.
     // Exceptions thrown by the work reach the caller.
     virtual void runWithProgress(const QString &label, const std::function<void()> &work) = 0;
+    // Runs work that the player may cancel (a search) behind a busy display with a cancel button;
+    // cancelling sets the flag the work watches. Returns when the work is done.
+    virtual void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work)
+    {
+        (void)label;
+        const std::atomic<bool> never {false};
+        work(never);
+    }
+    // A modal list of folders to choose one from: its index, or -1 when none was chosen.
+    virtual int chooseFolder(const QString &title, const QList<FolderChoice> &choices)
+    {
+        (void)title;
+        (void)choices;
+        return -1;
+    }
     // A modal question with the buttons the choices name. Where nobody can be asked, the answer is
     // no, or cancel where cancel is offered.
     virtual Answer ask(const QString &question, Choices choices)

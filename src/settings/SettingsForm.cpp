@@ -51,7 +51,7 @@ void SettingsForm::setClientVersion(const QString &version)
 
 QString SettingsForm::modFile(const QString &tail) const
 {
-    return localPath(modPath(gameFolder(), clientVersion(), tail));
+    return modFilePath(gameFolder(), clientVersion(), tail);
 }
 
 namespace {
@@ -253,9 +253,15 @@ void SettingsForm::showHelp(const QString &text)
 
 void SettingsForm::browseFolderClicked()
 {
-    const QString folder = services_.browseForFolder(texts::folderDialogTitle);
+    // The dialog opens where the field points, or as near to it as there is a folder; a cancelled
+    // dialog leaves what the player typed.
     Control &edit = control(ControlId::gameFolderEdit);
-    edit.setText(folder.isEmpty() ? texts::folderNotFound : folder + QLatin1Char('\\'));
+    QString start = nearestExistingFolder(localGameFolder(edit.text()));
+    if (start.isEmpty())
+        start = nearestExistingFolder(localGameFolder(edit.entry().text));
+    const QString folder = services_.browseForFolder(texts::folderDialogTitle, start);
+    if (!folder.isEmpty())
+        edit.setText(normalGameFolder(folder));
 }
 
 } // namespace zarn

@@ -38,9 +38,10 @@ void QtServices::showError(const QString &text)
     showBox(window_, QMessageBox::Critical, QStringLiteral("error"), text);
 }
 
-QString QtServices::browseForFolder(const QString &title)
+QString QtServices::browseForFolder(const QString &title, const QString &startFolder)
 {
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString start
+        = startFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : startFolder;
     const QString folder = QFileDialog::getExistingDirectory(window_, title, start);
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
 }

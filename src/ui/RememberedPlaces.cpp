@@ -19,13 +19,15 @@ QString RememberedPlaces::gameFolder() const
     if (!store_)
         return {};
     const QString text = store_->value(kGameFolderKey).toString();
-    return !text.isEmpty() && QFileInfo(localPath(text)).isDir() ? text : QString();
+    return !text.isEmpty() && QFileInfo(localGameFolder(text)).isDir() ? text : QString();
 }
 
 void RememberedPlaces::keepGameFolder(const QString &folderText)
 {
-    if (store_ && store_->value(kGameFolderKey).toString() != folderText)
-        store_->setValue(kGameFolderKey, folderText);
+    // Kept in normal form, so that the same folder typed another way is the same kept text.
+    const QString folder = normalGameFolder(folderText);
+    if (store_ && store_->value(kGameFolderKey).toString() != folder)
+        store_->setValue(kGameFolderKey, folder);
 }
 
 QString RememberedPlaces::profileFolder() const

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "assembly/InstallButton.h"
+#include "document/GamePaths.h"
 #include "install/FileSystemPath.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
@@ -106,18 +107,26 @@ TEST_F(InstallButtonTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), playersConfig);
 }
 
-TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhere)
+TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndNamesIt)
 {
     // Relative texts would land below the current folder; run from an empty one to see that.
     QTemporaryDir current;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
-    const QStringList texts {texts::folderNotFound, QStringLiteral("games\\World_of_Tanks\\"), QString(),
-        game.root() + QStringLiteral("/missing/")};
-    for (const QString &text : texts) {
+    const QString missing = game.root() + QString::fromUtf8("/Мир танков");
+    const std::vector<std::pair<QString, QString>> cases {
+        {texts::folderNotFound, texts::installFolderMissing.arg(normalGameFolder(texts::folderNotFound))},
+        {QStringLiteral("games\\World_of_Tanks\\"),
+            texts::installFolderMissing.arg(normalGameFolder(QStringLiteral("games\\World_of_Tanks")))},
+        {QString(), texts::installFolderEmpty},
+        {QStringLiteral(" \"\" "), texts::installFolderEmpty},
+        {missing,
+            QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.").arg(normalGameFolder(missing))},
+    };
+    for (const auto &[text, message] : cases) {
         services.messages.clear();
         install(text);
-        EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed}) << text.toStdString();
+        EXPECT_EQ(services.messages, QStringList {message}) << text.toStdString();
     }
     QDir::setCurrent(previous);
     EXPECT_EQ(folderEntries(current.path()), QStringList());
@@ -171,7 +180,11 @@ TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 
         installIntoGame();
 
-        EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
+        EXPECT_EQ(services.messages,
+            QStringList {texts::installCopyFailed
+                + QString::fromUtf8(" Не удалось записать «%1»: на этом месте уже есть "
+                                    "файл, папка или ссылка другого вида.")
+                      .arg(QDir::toNativeSeparators(gamePath(c.blocker)))});
         EXPECT_EQ(treeContent(game.root()).value(c.blocker), blockerBefore);
         EXPECT_EQ(treeContent(outside.path()), outsideBefore);
         expectNoLeftovers();
@@ -202,16 +215,22 @@ TEST_F(InstallButtonTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
     writeFile(configPath(), previousConfig);
     installer.options().merge.copyFile = [](const fs::path &from, const fs::path &to) {
         const QByteArray content = readFile(fromFileSystemPath(from));
-        if (!from.filename().string().starts_with("mod_zarn.json"))
-            return fs::copy_file(from, to);
+        if (!from.filename().string().starts_with("mod_zarn.json")) {
+            std::error_code ec;
+            fs::copy_file(from, to, ec);
+            return ec;
+        }
         writeFile(fromFileSystemPath(to), content.left(content.size() / 2));
-        return false;
+        return std::make_error_code(std::errc::no_space_on_device);
     };
     services.messages.clear();
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
+    EXPECT_EQ(services.messages,
+        QStringList {texts::installCopyFailed
+            + QString::fromUtf8(" Не удалось записать «%1»: на диске нет места.")
+                  .arg(QDir::toNativeSeparators(configPath()))});
     EXPECT_EQ(readFile(configPath()), previousConfig);
     EXPECT_FALSE(QFile::exists(configPath() + QStringLiteral(".bak")));
     expectNoLeftovers();
@@ -258,7 +277,8 @@ TEST_F(InstallButtonTest, AnArchiveWithHostileEntriesInstallsNothing)
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
+    EXPECT_EQ(services.messages,
+        QStringList {texts::installCopyFailed + QString::fromUtf8(" Архив модификации в программе повреждён.")});
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     EXPECT_EQ(folderEntries(outside.path()), QStringList());
     expectNoLeftovers();

@@ -1,6 +1,7 @@
 #include "document/GamePaths.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,21 +34,64 @@ private:
     QByteArray old_;
 };
 
-TEST(GamePathsTest, ModPathConcatenatesWithoutSeparators)
+TEST(GamePathsTest, ModPathJoinsEachPartWithOneSeparator)
 {
     const QString version = QStringLiteral("0.9.15.0.1");
-    const QString folder = QStringLiteral("C:\\Games\\World_of_Tanks\\");
-    EXPECT_EQ(modPath(folder, version, modfiles::kConfigTail),
-        QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json"));
-    EXPECT_EQ(modPath(folder, version, modfiles::kExtendedModMarkerTail),
+    const QString config
+        = QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json");
+    // The folder without its last backslash names the same files as with it.
+    for (const char *folder : {"C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks", "C:/Games/World_of_Tanks/"})
+        EXPECT_EQ(modPath(QString::fromUtf8(folder), version, modfiles::kConfigTail), config) << folder;
+    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks"), version, modfiles::kExtendedModMarkerTail),
         QStringLiteral(
             "C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn\\zoomX.json"));
-    EXPECT_EQ(modPath(folder, version, modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName),
+    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks\\"), version,
+                  modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName),
         QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_"
                        "zarn\\skins\\skinLoader.json"));
-    // A folder without its final backslash gives a path that names no file of the mod.
-    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks"), version, modfiles::kConfigTail),
-        QStringLiteral("C:\\Games\\World_of_Tanksres_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json"));
+}
+
+struct NormalCase {
+    const char *typed;
+    const char *normal; // on systems without drive letters
+    const char *normalOnWindows;
+};
+
+class NormalGameFolderTest : public ::testing::TestWithParam<NormalCase> { };
+
+TEST_P(NormalGameFolderTest, GivesOneSpellingPerFolder)
+{
+    const NormalCase &c = GetParam();
+#ifdef Q_OS_WIN
+    const char *expected = c.normalOnWindows;
+#else
+    const char *expected = c.normal;
+#endif
+    EXPECT_EQ(normalGameFolder(QString::fromUtf8(c.typed)), QString::fromUtf8(expected)) << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NormalGameFolderTest,
+    ::testing::Values(
+        NormalCase {"C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\"},
+        NormalCase {"C:\\Games\\World_of_Tanks", "C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\"},
+        NormalCase {"C:/Games/Мир танков", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
+        NormalCase {"\"C:\\Games\\Мир танков\"", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
+        NormalCase {"  \"C:\\Games\\\\Мир танков\\\\\" \r\n", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
+        NormalCase {"D:\\", "D:\\", "D:\\"}, NormalCase {"D:", "D:\\", "D:\\"},
+        NormalCase {"/home/игрок/Мир танков", "/home/игрок/Мир танков/", "\\home\\игрок\\Мир танков\\"},
+        NormalCase {"/home/игрок\\Мир танков\\", "/home/игрок/Мир танков/", "\\home\\игрок\\Мир танков\\"},
+        NormalCase {"//srv/games//WoT", "/srv/games/WoT/", "\\\\srv\\games\\WoT\\"}, NormalCase {"/", "/", "\\"},
+        NormalCase {"Games", "Games/", "Games\\"}, NormalCase {"", "", ""}, NormalCase {" \"\" ", "", ""}));
+
+TEST(GamePathsTest, NearestExistingFolderClimbsToAFolderThatExists)
+{
+    QTemporaryDir base;
+    const QString folder = base.path() + QStringLiteral("/Мир танков");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(nearestExistingFolder(folder), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(nearestExistingFolder(folder + QStringLiteral("/missing/deeper/")), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(nearestExistingFolder(QStringLiteral("relative/path")), QString());
+    EXPECT_EQ(nearestExistingFolder(QString()), QString());
 }
 
 struct PathCase {

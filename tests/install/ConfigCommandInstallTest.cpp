@@ -158,7 +158,9 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedC
     EXPECT_EQ(readFile(results.path() + QStringLiteral("/status")).trimmed(), "1");
     EXPECT_EQ(readFile(results.path() + QStringLiteral("/out")), QByteArray());
     EXPECT_EQ(QString::fromUtf8(readFile(results.path() + QStringLiteral("/err"))),
-        QString::fromUtf8("Ошибка при копировании папки.\n"));
+        QString::fromUtf8("Ошибка при копировании папки. Не удалось записать «%1/res_mods»: файл или диск защищён "
+                          "от записи.\n")
+            .arg(game.root()));
     EXPECT_EQ(folderEntries(game.root()), QStringList());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }

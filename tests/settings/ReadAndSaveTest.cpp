@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace zarn::test {
 namespace {
@@ -119,17 +120,23 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
     EXPECT_FALSE(loaded());
 }
 
-TEST_F(ReadAndSave, MissingFileOrFolderTextWithoutBackslashReportsTheModMissing)
+TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
 {
-    for (const QString &folderText : {folder.root() + QStringLiteral("\\elsewhere\\"), folder.root()}) {
-        form.setGameFolder(folderText);
-        services.messages.clear();
-        readShipped();
-        ASSERT_FALSE(services.messages.isEmpty()) << folderText.toStdString();
-        EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
-        EXPECT_TRUE(c("readButton").isEnabled());
-        EXPECT_FALSE(loaded());
-    }
+    form.setGameFolder(folder.root() + QStringLiteral("\\elsewhere\\"));
+    readShipped();
+    ASSERT_FALSE(services.messages.isEmpty());
+    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_FALSE(loaded());
+}
+
+// The folder as Explorer shows it, without its last backslash, is the same folder.
+TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
+{
+    form.setGameFolder(folder.root());
+    readShipped();
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(c("gameFolderEdit").text(), folder.root());
 }
 
 TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
@@ -209,15 +216,36 @@ TEST_F(ReadAndSave, TabChangeShowsItsHelp)
     EXPECT_EQ(c("settingsPages").itemIndex(), 3);
 }
 
-TEST_F(ReadAndSave, FolderDialogWritesTheChosenFolderWithABackslashOrTheCancelText)
+TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTheField)
 {
-    services.folderAnswer = QStringLiteral("D:\\");
+    QTemporaryDir base;
+    const QString chosen = QDir::toNativeSeparators(base.path() + QString::fromUtf8("/Мир танков"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    services.folderAnswer = chosen;
     form.userPress(c("browseFolderButton"));
-    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("D:\\\\"));
+    EXPECT_EQ(c("gameFolderEdit").text(), normalGameFolder(chosen));
+    EXPECT_TRUE(c("gameFolderEdit").text().endsWith(QDir::separator()));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
+
+    // A cancelled dialog leaves what the player typed.
+    const QString typed = QStringLiteral("  \"") + chosen + QStringLiteral("\\missing\" ");
+    c("gameFolderEdit").setText(typed);
     services.folderAnswer.clear();
     form.userPress(c("browseFolderButton"));
-    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("Папка не найдена"));
+    EXPECT_EQ(c("gameFolderEdit").text(), typed);
+    // It opened at the nearest folder the text names that exists.
+    EXPECT_EQ(services.dialogStartFolders.last(), chosen);
+}
+
+TEST_F(ReadAndSave, FolderDialogOpensAtTheDefaultFolderOrItsParentWhenTheFieldNamesNothing)
+{
+    c("gameFolderEdit").setText(QStringLiteral("no such folder"));
+    services.folderAnswer.clear();
+    form.userPress(c("browseFolderButton"));
+    // The default folder's nearest existing part; on Linux that is the Wine prefix's, if any.
+    EXPECT_EQ(services.dialogStartFolders.last(),
+        nearestExistingFolder(localGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"))));
+    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("no such folder"));
 }
 
 } // namespace

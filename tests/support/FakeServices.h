@@ -14,9 +14,10 @@ class FakeServices : public PlatformServices {
 public:
     void showMessage(const QString &text) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
-    QString browseForFolder(const QString &title) override
+    QString browseForFolder(const QString &title, const QString &startFolder) override
     {
         dialogTitles << title;
+        dialogStartFolders << startFolder;
         return folderAnswer;
     }
     void registerFont(const QString &fontPath) override { fonts << fontPath; }
@@ -52,6 +53,7 @@ public:
     QStringList fonts;
     QStringList progressLabels;
     QString folderAnswer;
+    QStringList dialogStartFolders; // where each folder dialog opened
     QStringList questions;
     std::vector<Choices> questionChoices;
     QList<Answer> answers; // taken in turn; once none is left, yesAnswer decides

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
 
+#include "document/GamePaths.h"
 #include "ui/RememberedPlaces.h"
 
 #include <QDir>
@@ -53,7 +54,11 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
         ASSERT_TRUE(window.form().hasReadDocument());
         folder.setText(QStringLiteral("typed after the read"));
     }
-    EXPECT_EQ(startingFolder(), game.fieldText());
+    // Kept in normal form: one kind of separator, one at the end.
+    EXPECT_EQ(startingFolder(), normalGameFolder(game.fieldText()));
+#ifndef Q_OS_WIN
+    EXPECT_EQ(startingFolder(), game.root() + QLatin1Char('/'));
+#endif
 
     ASSERT_TRUE(QDir(game.root()).removeRecursively());
     EXPECT_EQ(startingFolder(), defaultFolder);

@@ -204,7 +204,8 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
         if (!QDir::toNativeSeparators(source).toLower().startsWith(temporary))
             foreignSources << source;
         std::error_code ec;
-        return std::filesystem::copy_file(from, to, ec) && !ec;
+        std::filesystem::copy_file(from, to, ec);
+        return ec;
     };
     const InstallOutcome outcome = installModPack(embeddedModPack(), native(game) + QLatin1Char('\\'), options);
     EXPECT_TRUE(outcome.copied);
