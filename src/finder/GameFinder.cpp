@@ -1,0 +1,79 @@
+#include "finder/GameFinder.h"
+
+#include "document/GamePaths.h"
+#include "finder/GameSearch.h"
+#include "finder/LinuxSources.h"
+#include "finder/WindowsSources.h"
+
+#include <optional>
+
+namespace zarn {
+
+namespace {
+
+// A folder the player named is one look, not a walk, so no time limit cuts it short.
+void checkGivenFolder(GameSearch &search, const QString &folderText, GameSource source)
+{
+    if (!normalGameFolder(folderText).isEmpty())
+        search.checkFolder(localGameFolder(folderText), normalGameFolder(folderText), source);
+}
+
+struct SourceStep {
+    GameSource source;
+    std::optional<FinderPlatform> platform; // none: every platform
+    void (*run)(GameSearch &);
+};
+
+// The order decides which source a folder found twice is shown with: what the player named
+// first, then what installers and launchers recorded, then the broader searches.
+const SourceStep kSteps[] = {
+    {GameSource::remembered, std::nullopt,
+        [](GameSearch &search) {
+            checkGivenFolder(search, search.request().rememberedFolder, GameSource::remembered);
+        }},
+    {GameSource::defaultFolder, std::nullopt,
+        [](GameSearch &search) {
+            checkGivenFolder(search, search.request().defaultFolder, GameSource::defaultFolder);
+        }},
+    {GameSource::commandLine, std::nullopt,
+        [](GameSearch &search) {
+            checkGivenFolder(search, search.request().commandLineFolder, GameSource::commandLine);
+        }},
+    {GameSource::uninstallEntry, FinderPlatform::windows, searchUninstallEntries},
+    {GameSource::steamLibrary, FinderPlatform::windows, searchSteamOnWindows},
+    {GameSource::startMenu, FinderPlatform::windows, searchStartMenu},
+    {GameSource::gamesFolder, FinderPlatform::windows, searchGamesFolders},
+    {GameSource::winePrefixVariable, FinderPlatform::posix, searchWinePrefixVariable},
+    {GameSource::wineHome, FinderPlatform::posix, searchWineHome},
+    {GameSource::lutris, FinderPlatform::posix, searchLutris},
+    {GameSource::bottles, FinderPlatform::posix, searchBottles},
+    {GameSource::proton, FinderPlatform::posix, searchProton},
+};
+
+} // namespace
+
+FinderPlatform currentFinderPlatform()
+{
+#ifdef _WIN32
+    return FinderPlatform::windows;
+#else
+    return FinderPlatform::posix;
+#endif
+}
+
+QList<GameCandidate> findGames(
+    const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel)
+{
+    GameSearch search(system, request, cancel);
+    for (const SourceStep &step : kSteps) {
+        if (search.cancelled())
+            break;
+        if (step.platform && *step.platform != request.platform)
+            continue;
+        search.startSource();
+        step.run(search);
+    }
+    return search.takeCandidates();
+}
+
+} // namespace zarn

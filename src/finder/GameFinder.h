@@ -1,0 +1,41 @@
+#pragma once
+
+#include "finder/FinderSystem.h"
+#include "finder/GameSource.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+
+namespace zarn {
+
+struct GameCandidate {
+    // As the game folder field and --game-dir take it: the spelling first found in normal form
+    // (native separators, one trailing separator).
+    QString folder;
+    // Where it was found first.
+    GameSource source;
+    // The mod's configuration file is there for the request's client version.
+    bool modInstalled;
+};
+
+enum class FinderPlatform { windows, posix }; // posix: Linux and the like, with Wine prefixes
+FinderPlatform currentFinderPlatform();
+
+struct FinderRequest {
+    QString rememberedFolder; // empty: none
+    QString defaultFolder; // e.g. "C:\\Games\\World_of_Tanks\\"
+    QString commandLineFolder; // zarn-config --game-dir, empty: none
+    QString clientVersion; // "0.9.15.0.1"
+    FinderPlatform platform = currentFinderPlatform();
+    std::chrono::milliseconds sourceTimeLimit {2000};
+};
+
+// Runs every source in order and returns each game folder once. Never writes anything. `cancel`
+// (may be null) is checked often; a cancelled search returns what it has found so far.
+QList<GameCandidate> findGames(
+    const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel = nullptr);
+
+} // namespace zarn

@@ -1,0 +1,78 @@
+#include "finder/GameSearch.h"
+
+#include "document/GamePaths.h"
+#include "finder/FolderChecks.h"
+
+#include <QFileInfo>
+
+namespace zarn {
+
+GameSearch::GameSearch(const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel)
+    : system_(system)
+    , request_(request)
+    , cancel_(cancel)
+    , deadline_(Clock::now())
+{
+}
+
+void GameSearch::startSource()
+{
+    const Clock::time_point now = Clock::now();
+    const auto room = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now);
+    deadline_ = request_.sourceTimeLimit >= room ? Clock::time_point::max() : now + request_.sourceTimeLimit;
+}
+
+bool GameSearch::cancelled() const
+{
+    return cancel_ && cancel_->load(std::memory_order_relaxed);
+}
+
+bool GameSearch::mustStop() const
+{
+    return cancelled() || Clock::now() >= deadline_;
+}
+
+void GameSearch::checkFolder(const QString &localFolder, const QString &spelling, GameSource source)
+{
+    if (cancelled())
+        return;
+    const QString identity = folderIdentity(localFolder);
+    if (identity.isEmpty() || foundFolders_.contains(identity) || !isGameFolder(localFolder))
+        return;
+    keep(identity, spelling, source);
+}
+
+void GameSearch::checkSubfolders(const QString &localFolder, GameSource source)
+{
+    for (const QFileInfo &folder : subfolders(localFolder)) {
+        if (mustStop())
+            return;
+        checkFolder(folder.filePath(), normalGameFolder(folder.filePath()), source);
+    }
+}
+
+void GameSearch::keepGameFolder(const QString &localFolder, const QString &spelling, GameSource source)
+{
+    const QString identity = folderIdentity(localFolder);
+    if (!identity.isEmpty() && !foundFolders_.contains(identity))
+        keep(identity, spelling, source);
+}
+
+bool GameSearch::firstVisit(const QString &localFolder, QSet<QString> &visited)
+{
+    const QString identity = folderIdentity(localFolder);
+    if (identity.isEmpty() || visited.contains(identity))
+        return false;
+    visited.insert(identity);
+    return true;
+}
+
+void GameSearch::keep(const QString &identity, const QString &spelling, GameSource source)
+{
+    foundFolders_.insert(identity);
+    const QString folder = normalGameFolder(spelling);
+    const bool modInstalled = QFileInfo(modFilePath(folder, request_.clientVersion, modfiles::kConfigTail)).isFile();
+    candidates_.append(GameCandidate {folder, source, modInstalled});
+}
+
+} // namespace zarn

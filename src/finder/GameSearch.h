@@ -1,0 +1,54 @@
+#pragma once
+
+#include "finder/GameFinder.h"
+
+#include <QSet>
+
+namespace zarn {
+
+// The state one findGames call shares between its sources: what was found, what was already
+// searched, and when the running source has to give up.
+class GameSearch {
+public:
+    GameSearch(const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel);
+
+    const FinderSystem &system() const { return system_; }
+    const FinderRequest &request() const { return request_; }
+
+    // Starts the time limit of the next source.
+    void startSource();
+    bool cancelled() const;
+    // Cancelled, or the running source is past its time limit.
+    bool mustStop() const;
+
+    // Keeps the folder when it is a game folder not found before. `spelling` is the text it was
+    // found as; the local path is what is opened.
+    void checkFolder(const QString &localFolder, const QString &spelling, GameSource source);
+    // Every direct subfolder of the folder, checked so.
+    void checkSubfolders(const QString &localFolder, GameSource source);
+    // For a walk that has already seen the folder's res_mods.
+    void keepGameFolder(const QString &localFolder, const QString &spelling, GameSource source);
+
+    // True the first time an existing prefix (or Steam library) is met, so that one reached
+    // through two sources or two links is searched once.
+    bool firstPrefixVisit(const QString &localFolder) { return firstVisit(localFolder, visitedPrefixes_); }
+    bool firstLibraryVisit(const QString &localFolder) { return firstVisit(localFolder, visitedLibraries_); }
+
+    QList<GameCandidate> takeCandidates() { return std::move(candidates_); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static bool firstVisit(const QString &localFolder, QSet<QString> &visited);
+    void keep(const QString &identity, const QString &spelling, GameSource source);
+
+    const FinderSystem &system_;
+    const FinderRequest &request_;
+    const std::atomic<bool> *cancel_;
+    Clock::time_point deadline_;
+    QList<GameCandidate> candidates_;
+    QSet<QString> foundFolders_;
+    QSet<QString> visitedPrefixes_;
+    QSet<QString> visitedLibraries_;
+};
+
+} // namespace zarn

@@ -1,0 +1,52 @@
+#include "finder/GameSource.h"
+
+#include <QtGlobal>
+
+namespace zarn {
+
+namespace {
+
+struct SourceNames {
+    GameSource source;
+    const char *key;
+    const char *caption; // UTF-8
+};
+
+// One row per source; the keys are read by scripts, so they never change once released.
+constexpr SourceNames kSourceNames[] = {
+    {GameSource::remembered, "remembered", "запомненная папка"},
+    {GameSource::defaultFolder, "default", "папка по умолчанию"},
+    {GameSource::commandLine, "game-dir", "командная строка"},
+    {GameSource::uninstallEntry, "uninstall", "список установленных программ"},
+    {GameSource::steamLibrary, "steam", "библиотека Steam"},
+    {GameSource::startMenu, "start-menu", "ярлык в меню «Пуск»"},
+    {GameSource::gamesFolder, "drive", "папка Games на диске"},
+    {GameSource::winePrefixVariable, "wineprefix", "префикс Wine (WINEPREFIX)"},
+    {GameSource::wineHome, "wine", "Wine (~/.wine)"},
+    {GameSource::lutris, "lutris", "Lutris"},
+    {GameSource::bottles, "bottles", "Bottles"},
+    {GameSource::proton, "proton", "Steam Proton"},
+};
+
+const SourceNames &namesOf(GameSource source)
+{
+    for (const SourceNames &names : kSourceNames) {
+        if (names.source == source)
+            return names;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString sourceKey(GameSource source)
+{
+    return QLatin1String(namesOf(source).key);
+}
+
+QString sourceCaption(GameSource source)
+{
+    return QString::fromUtf8(namesOf(source).caption);
+}
+
+} // namespace zarn

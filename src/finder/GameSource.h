@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace zarn {
+
+// Where a game folder was found. The order is the order in which the search asks the sources.
+enum class GameSource {
+    remembered,
+    defaultFolder,
+    commandLine,
+    uninstallEntry,
+    steamLibrary,
+    startMenu,
+    gamesFolder,
+    winePrefixVariable,
+    wineHome,
+    lutris,
+    bottles,
+    proton,
+};
+
+// The source as scripts and the command line name it ("steam", "wineprefix").
+QString sourceKey(GameSource source);
+// The source as the window shows it beside a folder, in Russian.
+QString sourceCaption(GameSource source);
+
+} // namespace zarn

@@ -1,0 +1,103 @@
+#include "finder/WindowsSources.h"
+
+#include "document/GamePaths.h"
+#include "finder/FolderChecks.h"
+#include "finder/GameSearch.h"
+#include "finder/SteamLibraries.h"
+
+#include <QDir>
+
+namespace zarn {
+
+namespace {
+
+// Start menu shortcuts lie in the Programs folder or in a vendor's folder two levels below it.
+constexpr int kShortcutDepth = 3;
+
+// The folder of the program an uninstall entry's DisplayIcon names. Its form is
+// "C:\Games\WoT\WorldOfTanks.exe",0: the quotes go, and the icon index goes with the file name.
+QString folderOfIcon(const QString &displayIcon)
+{
+    return folderOfPath(QString(displayIcon).remove(QLatin1Char('"')).trimmed());
+}
+
+void checkFolderText(GameSearch &search, const QString &folderText, GameSource source)
+{
+    if (!normalGameFolder(folderText).isEmpty())
+        search.checkFolder(localGameFolder(folderText), normalGameFolder(folderText), source);
+}
+
+void searchShortcuts(GameSearch &search, const QString &folder, int level)
+{
+    if (search.mustStop())
+        return;
+    const QFileInfoList shortcuts = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &shortcut : shortcuts) {
+        if (search.mustStop())
+            return;
+        if (!shortcut.fileName().endsWith(QLatin1String(".lnk"), Qt::CaseInsensitive)
+            || !namesTheGame(shortcut.completeBaseName()))
+            continue;
+        // The shortcut may start the game or a helper in a subfolder of it.
+        const QString programFolder = folderOfPath(search.system().shortcutTarget(shortcut.filePath()));
+        checkFolderText(search, programFolder, GameSource::startMenu);
+        checkFolderText(search, folderOfPath(programFolder), GameSource::startMenu);
+    }
+    if (level == kShortcutDepth)
+        return;
+    for (const QFileInfo &child : subfolders(folder)) {
+        if (!child.isSymLink())
+            searchShortcuts(search, child.filePath(), level + 1);
+    }
+}
+
+} // namespace
+
+void searchUninstallEntries(GameSearch &search)
+{
+    for (const UninstallEntry &entry : search.system().uninstallEntries()) {
+        if (search.mustStop())
+            return;
+        if (!namesTheGame(entry.displayName))
+            continue;
+        const QString folder = normalGameFolder(entry.installLocation).isEmpty() ? folderOfIcon(entry.displayIcon)
+                                                                                 : entry.installLocation;
+        checkFolderText(search, folder, GameSource::uninstallEntry);
+    }
+}
+
+void searchSteamOnWindows(GameSearch &search)
+{
+    QStringList steamFolders;
+    for (const QString &folder : search.system().steamFoldersFromRegistry())
+        steamFolders.append(localGameFolder(folder));
+    const QString programFiles = search.system().environmentVariable("ProgramFiles(x86)");
+    if (!normalGameFolder(programFiles).isEmpty())
+        steamFolders.append(localGameFolder(normalGameFolder(programFiles) + QStringLiteral("Steam")));
+    for (const QString &library : steamLibraries(search, steamFolders)) {
+        if (search.mustStop())
+            return;
+        search.checkSubfolders(childPath(library, QStringLiteral("steamapps/common")), GameSource::steamLibrary);
+    }
+}
+
+void searchStartMenu(GameSearch &search)
+{
+    for (const QString &folder : search.system().startMenuFolders()) {
+        if (!normalGameFolder(folder).isEmpty())
+            searchShortcuts(search, localGameFolder(folder), 1);
+    }
+}
+
+void searchGamesFolders(GameSearch &search)
+{
+    for (const QString &drive : search.system().fixedDrives()) {
+        if (search.mustStop())
+            return;
+        if (!normalGameFolder(drive).isEmpty())
+            search.checkSubfolders(
+                localGameFolder(normalGameFolder(drive) + QStringLiteral("Games")), GameSource::gamesFolder);
+    }
+}
+
+} // namespace zarn

@@ -1,0 +1,52 @@
+#include "FinderTestSupport.h"
+#include "finder/LutrisGames.h"
+
+#include <QString>
+
+namespace zarn::test {
+namespace {
+
+const QString kHome = QStringLiteral("/home/player");
+
+struct YamlCase {
+    const char *name;
+    const char *yaml;
+    const char *expected; // UTF-8; empty: no prefix
+};
+
+class LutrisGameFileTest : public ::testing::TestWithParam<YamlCase> { };
+
+TEST_P(LutrisGameFileTest, ReadsThePrefixOfTheGame)
+{
+    EXPECT_EQ(lutrisPrefixFromYaml(QByteArray(GetParam().yaml), kHome), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LutrisGameFileTest,
+    ::testing::Values(YamlCase {"Plain",
+                          "game:\n  exe: /home/player/Games/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n"
+                          "  prefix: /home/player/Games/wot\nname: World of Tanks\n",
+                          "/home/player/Games/wot"},
+        YamlCase {
+            "DoubleQuoted", "game:\n    prefix: \"/home/player/Games/Мир танков\"\n", "/home/player/Games/Мир танков"},
+        YamlCase {"DoubleQuotedEscapes", "game:\n  prefix: \"/games/\\u041c\\u0438\\u0440 \\\"WoT\\\"\"\n",
+            "/games/Мир \"WoT\""},
+        YamlCase {"SingleQuoted", "game:\n  prefix: '/games/it''s mine'\n", "/games/it's mine"},
+        YamlCase {"HomeFolder", "game:\n  prefix: ~/Games/world-of-tanks\n", "/home/player/Games/world-of-tanks"},
+        YamlCase {"QuotedHomeFolder", "game:\n  prefix: '~/Games/wot'\n", "/home/player/Games/wot"},
+        YamlCase {"CommentAfterTheValue", "game: # the client\n  prefix: /games/wot  # made by the installer\n",
+            "/games/wot"},
+        YamlCase {"CarriageReturns", "game:\r\n  arch: win64\r\n  prefix: /games/wot\r\n", "/games/wot"},
+        YamlCase {"GameAfterOtherKeys",
+            "system:\n  prefix: /not/this\nwine:\n  version: lutris-7.2\ngame:\n\n  # the prefix\n"
+            "  prefix: /games/wot\n",
+            "/games/wot"},
+        YamlCase {"PrefixUnderAnotherKey", "system:\n  prefix: /not/this\ngame:\n  exe: WorldOfTanks.exe\n", ""},
+        YamlCase {"PrefixDeeperInTheGame", "game:\n  args:\n    prefix: /not/this\n  exe: a.exe\n", ""},
+        YamlCase {"TopLevelPrefix", "prefix: /not/this\ngame:\n  exe: a.exe\n", ""},
+        YamlCase {"NullPrefix", "game:\n  prefix: ~\n", ""},
+        YamlCase {"RelativePrefix", "game:\n  prefix: Games/wot\n", ""},
+        YamlCase {"NoGame", "name: World of Tanks\nrunner: wine\n", ""}),
+    caseName<YamlCase>);
+
+} // namespace
+} // namespace zarn::test
