@@ -86,6 +86,15 @@ Commands:
                          is one the controls cannot take, or the name is no setting's. --dry-run
                          prints the same and writes nothing. A FILE that is no settings profile
                          stops with exit status 2 before anything is read or written.
+  find-games             look for game folders where installers and launchers keep them and print
+                         one line per folder, fields separated by one TAB:
+                           FOLDER  SOURCE  STATE
+                         FOLDER as --game-dir takes it; SOURCE where it was found first: game-dir
+                         (the --game-dir given), default, uninstall, steam, start-menu, drive (on
+                         Windows), wineprefix, wine, lutris, bottles, proton (Wine prefixes
+                         elsewhere); STATE "mod" when mod_zarn.json is there for the client
+                         version, else "game". Each folder once, however it is spelt. Nothing is
+                         written; the exit status is 1 when no folder was found.
   defaults [--dry-run]   as import, with the values of the mod pack this program carries: every
                          setting as a fresh installation's mod_zarn.json holds it, and its skin.
   restore-settings [--dry-run]
@@ -257,6 +266,8 @@ QString parseOperands(Invocation &call)
         }
         return {};
     }
+    if (command == QLatin1String("find-games"))
+        return call.operands.isEmpty() ? QString() : QStringLiteral("find-games takes no arguments");
     if (command == QLatin1String("install")) {
         for (const QString &a : call.operands) {
             if (a != QLatin1String("--keep-settings"))
@@ -381,6 +392,19 @@ int runExport(SettingsForm &form, ConsoleServices &services, const Invocation &c
     return finish(out, err, services.failed() ? 1 : 0);
 }
 
+int runFindGames(ZarnForm &assembled, const QString &commandLineFolder, QTextStream &out, QTextStream &err)
+{
+    FinderRequest request = assembled.gameSearch().request();
+    request.commandLineFolder = commandLineFolder;
+    const QList<GameCandidate> found = assembled.gameSearch().search(request, nullptr);
+    for (const GameCandidate &candidate : found)
+        out << candidate.folder << '\t' << sourceKey(candidate.source) << '\t'
+            << (candidate.modInstalled ? "mod" : "game") << '\n';
+    if (found.isEmpty())
+        err << "zarn-config: no game folder found\n";
+    return finish(out, err, found.isEmpty() ? 1 : 0);
+}
+
 int runImport(SettingsForm &form, ConsoleServices &services, const Invocation &call, const profile::Profile &settings,
     QTextStream &out, QTextStream &err)
 {
@@ -454,6 +478,8 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     if (haveVersion)
         form.setClientVersion(clientVersion);
 
+    if (call.command == QLatin1String("find-games"))
+        return runFindGames(assembled, haveGameDir ? gameDir : QString(), out, err);
     if (call.command == QLatin1String("install")) {
         form.userPress(form.control(ControlId::installButton));
         return finish(out, err, services.failed() ? 1 : 0);

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QSettings remembered(
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zarn"), QStringLiteral("zarn-settings"));
     window.rememberIn(&remembered);
+    window.lookForGameOnceShown();
     window.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assembly/GameFolderSearch.h"
 #include "assembly/InstallButton.h"
 #include "assembly/UnsavedEdits.h"
 #include "settings/SettingsForm.h"
@@ -14,10 +15,12 @@ public:
         : form_(services)
         , skins_(form_)
         , installer_(form_)
+        , gameSearch_(form_)
     {
     }
     SettingsForm &form() { return form_; }
     InstallButton &installer() { return installer_; }
+    GameFolderSearch &gameSearch() { return gameSearch_; }
 
     // Whether the window may close: nothing unsaved, or the player saved or dropped it.
     bool mayClose() { return settleUnsavedEdits(form_); }
@@ -34,6 +37,7 @@ private:
     SettingsForm form_;
     SkinSelection skins_;
     InstallButton installer_;
+    GameFolderSearch gameSearch_;
 };
 
 } // namespace zarn

@@ -24,6 +24,23 @@ const QString installCopyFailed = QString::fromUtf8("Ошибка при коп�
 const QString installCleanupFailed = QString::fromUtf8("Ошибка: папка не удалена.");
 const QString installFolderMissing = folderNotFound + QString::fromUtf8(": «%1». Модификация не установлена.");
 const QString installFolderEmpty = QString::fromUtf8("Папка с игрой не указана. Модификация не установлена.");
+const QString gameSearchItem = QString::fromUtf8("Найти папку с игрой…");
+const QString gameSearchBusy = QString::fromUtf8("Ищем папку с игрой…");
+const QString gameSearchFoundNothing
+    = QString::fromUtf8("Папка с игрой не найдена. Укажите её в поле «Выберите папку с игрой:» или кнопкой с папкой.");
+const QString gameSearchChoiceTitle = QString::fromUtf8("Найденные папки с игрой");
+const QString gameFolderColumn = QString::fromUtf8("Папка");
+const QString gameFoundInColumn = QString::fromUtf8("Где найдена");
+const QString gameModColumn = QString::fromUtf8("Модификация");
+const QString gameChooseButton = QString::fromUtf8("Выбрать");
+const QString gameWithMod = QString::fromUtf8("установлена");
+const QString gameWithoutMod = QString::fromUtf8("не установлена");
+const QString gameFoundWithMod
+    = QString::fromUtf8("Найдена папка с игрой и модификацией:\n%1\nНажмите «Считать данные».");
+const QString gameFoundWithoutMod
+    = QString::fromUtf8("Найдена папка с игрой:\n%1\nМодификация в ней не установлена: нажмите «Установить Zarn».");
+const QString gamesFoundChoose = QString::fromUtf8("Найдено папок с игрой: %1. Выберите нужную: правый щелчок по "
+                                                   "нижней панели, «Найти папку с игрой…».");
 const QString signature = QString::fromUtf8("Настройка ZARN — редактор настроек модпака zarn");
 const QString saveProfileItem = QString::fromUtf8("Сохранить профиль настроек…");
 const QString loadProfileItem = QString::fromUtf8("Загрузить профиль настроек…");
@@ -174,7 +191,7 @@ std::vector<ControlEntry> buildTable()
     add({C::profilePanel, ControlKind::Panel, {}, 0, 256, 857, 33, -1})
         .bold()
         .hint("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
-              "значения модификации по умолчанию или перенести настройки из резервной копии.");
+              "значения модификации по умолчанию, перенести настройки из резервной копии или найти папку с игрой.");
     add({C::offWindowMemo, ControlKind::Memo, {}, 0, 344, 857, 137, -1});
     add({C::settingsPages, ControlKind::PageControl, {}, 320, 0, 534, 256, 3});
 

@@ -71,6 +71,21 @@ extern const QString installCleanupFailed;
 extern const QString installFolderMissing;
 extern const QString installFolderEmpty;
 extern const QString signature;
+// The search for game folders: the menu item, its busy display, its results and the help box's
+// words after the window's own search (%1: a folder, or how many were found).
+extern const QString gameSearchItem;
+extern const QString gameSearchBusy;
+extern const QString gameSearchFoundNothing;
+extern const QString gameSearchChoiceTitle;
+extern const QString gameFolderColumn;
+extern const QString gameFoundInColumn;
+extern const QString gameModColumn;
+extern const QString gameChooseButton;
+extern const QString gameWithMod;
+extern const QString gameWithoutMod;
+extern const QString gameFoundWithMod;
+extern const QString gameFoundWithoutMod;
+extern const QString gamesFoundChoose;
 // The bottom panel's menu, the carry-over of settings on install, and a profile's result.
 extern const QString saveProfileItem;
 extern const QString loadProfileItem;

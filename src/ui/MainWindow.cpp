@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -58,8 +60,42 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A search still running is told to stop; what it would deliver goes with the window.
+    gameSearchCancel_ = true;
+    if (gameSearch_)
+        gameSearch_->wait();
     // The bindings go first, so that nothing is drawn on widgets that are going away.
     binder_.reset();
+}
+
+bool MainWindow::isLookingForGame() const
+{
+    return gameSearch_ && !gameSearch_->isFinished();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (lookForGame_ && !gameSearch_)
+        QTimer::singleShot(0, this, &MainWindow::startGameSearch);
+}
+
+void MainWindow::startGameSearch()
+{
+    GameFolderSearch &search = logic_->gameSearch();
+    if (gameSearch_ || !search.fieldNeedsSearch())
+        return;
+    const FinderRequest request = search.request();
+    const QString fieldAtStart = form().gameFolder();
+    gameSearch_.reset(QThread::create([this, &search, request, fieldAtStart] {
+        const QList<GameCandidate> found = search.search(request, &gameSearchCancel_);
+        if (gameSearchCancel_)
+            return;
+        QMetaObject::invokeMethod(
+            this, [this, found, fieldAtStart] { logic_->gameSearch().startupSearchFinished(found, fieldAtStart); },
+            Qt::QueuedConnection);
+    }));
+    gameSearch_->start(QThread::LowestPriority);
 }
 
 SettingsForm &MainWindow::form()
@@ -75,6 +111,7 @@ void MainWindow::rememberIn(QSettings *store)
     if (const QString folder = places_.gameFolder(); !folder.isEmpty())
         form().setGameFolder(folder);
     form().documentReadObserver = [this] { places_.keepGameFolder(form().gameFolder()); };
+    logic_->gameSearch().setRememberedFolder(places_.gameFolder());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -3,11 +3,13 @@
 #include <QHash>
 #include <QSet>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "ui/RememberedPlaces.h"
 
 class QSettings;
+class QThread;
 
 namespace zarn {
 
@@ -30,6 +32,12 @@ public:
     // starts from the game folder kept there when it still exists.
     void rememberIn(QSettings *store);
 
+    // Once the window has shown, looks for the game folder by itself, off the window's thread, when
+    // the field names no game folder; what it finds goes into the field or the help box.
+    void lookForGameOnceShown() { lookForGame_ = true; }
+    // Whether that search is still running.
+    bool isLookingForGame() const;
+
     // The widget of a control of the table, by its name. A page that was not shown yet is built
     // when one of its controls is asked for.
     QWidget *controlWidget(const QString &name) const;
@@ -38,8 +46,10 @@ protected:
     // Unsaved edits are never dropped silently: the player saves them, drops them or stays.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void startGameSearch();
     void buildControls();
     // Makes, binds and chains the controls of one tab page; a page is built once, the first time
     // it is shown or one of its controls is needed, so that the start pays only for the page shown.
@@ -53,6 +63,9 @@ private:
     std::unique_ptr<Binder> binder_;
     QHash<QString, QWidget *> widgets_;
     QSet<QString> unbuiltPages_;
+    bool lookForGame_ = false;
+    std::unique_ptr<QThread> gameSearch_;
+    std::atomic<bool> gameSearchCancel_ {false};
 };
 
 } // namespace zarn

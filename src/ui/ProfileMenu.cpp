@@ -23,6 +23,8 @@ void fillProfileMenu(QMenu &menu, ZarnForm &logic)
     addItem(texts::loadProfileItem, read, [&form] { profile::loadProfileChosen(form); });
     addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), [&logic] { logic.restorePackDefaults(); });
     addItem(texts::backupSettingsItem, logic.canRestoreBackup(), [&logic] { logic.restoreBackup(); });
+    menu.addSeparator();
+    addItem(texts::gameSearchItem, true, [&logic] { logic.gameSearch().searchChosen(); });
 }
 
 void attachProfileMenu(QWidget *panel, ZarnForm &logic)

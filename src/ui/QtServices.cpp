@@ -1,5 +1,7 @@
 #include "ui/QtServices.h"
 
+#include "ui/FolderChoiceDialog.h"
+
 #include "settings/ControlTable.h"
 #include "skins/SkinResources.h"
 
@@ -117,6 +119,18 @@ QString QtServices::findPreview(const QString &name)
 
 void QtServices::runWithProgress(const QString &label, const std::function<void()> &work)
 {
+    runBehindBusyDialog(label, work, nullptr);
+}
+
+void QtServices::runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work)
+{
+    std::atomic<bool> cancel {false};
+    runBehindBusyDialog(
+        label, [&work, &cancel] { work(cancel); }, &cancel);
+}
+
+void QtServices::runBehindBusyDialog(const QString &label, const std::function<void()> &work, std::atomic<bool> *cancel)
+{
     // The work runs on a worker thread; a local event loop keeps the window drawn meanwhile, and the
     // modal busy dialog keeps the user from starting anything else.
     std::exception_ptr failure;
@@ -131,7 +145,13 @@ void QtServices::runWithProgress(const QString &label, const std::function<void(
     QProgressDialog progress(label, QString(), 0, 0, window_);
     progress.setWindowTitle(texts::windowCaption);
     progress.setWindowRole(QStringLiteral("busy"));
-    progress.setCancelButton(nullptr);
+    if (cancel) {
+        // Cancelling only asks the work to stop; the dialog waits for it like any other end.
+        progress.setCancelButtonText(texts::cancel);
+        QObject::connect(&progress, &QProgressDialog::canceled, &progress, [cancel] { *cancel = true; });
+    } else {
+        progress.setCancelButton(nullptr);
+    }
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -148,6 +168,11 @@ void QtServices::runWithProgress(const QString &label, const std::function<void(
 
     if (failure)
         std::rethrow_exception(failure);
+}
+
+int QtServices::chooseFolder(const QString &title, const QList<FolderChoice> &choices)
+{
+    return chooseFolderInDialog(window_, title, choices);
 }
 
 } // namespace zarn

@@ -24,6 +24,8 @@ public:
     void registerFont(const QString &fontPath) override;
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
+    void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work) override;
+    int chooseFolder(const QString &title, const QList<FolderChoice> &choices) override;
     Answer ask(const QString &question, Choices choices) override;
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;
@@ -33,6 +35,9 @@ public:
 
 private:
     QString profileDialogFolder() const;
+    // A modal busy dialog over the window while the work runs on a worker thread; with a flag, a
+    // cancel button sets it.
+    void runBehindBusyDialog(const QString &label, const std::function<void()> &work, std::atomic<bool> *cancel);
 
     QWidget *window_;
     RememberedPlaces *places_ = nullptr;

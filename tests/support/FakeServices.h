@@ -46,6 +46,18 @@ public:
         dialogTitles << title;
         return openAnswer;
     }
+    void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work) override
+    {
+        progressLabels << label;
+        const std::atomic<bool> cancel {cancelAnswer};
+        work(cancel);
+    }
+    int chooseFolder(const QString &title, const QList<FolderChoice> &choices) override
+    {
+        dialogTitles << title;
+        folderChoices = choices;
+        return folderChoiceAnswer;
+    }
 
     QStringList messages;
     QStringList errors;
@@ -61,6 +73,9 @@ public:
     QStringList suggestedNames;
     QString saveAnswer; // the file dialogs' answers; empty: cancelled
     QString openAnswer;
+    bool cancelAnswer = false; // whether the player cancels work that can be cancelled
+    QList<FolderChoice> folderChoices; // the last list of folders offered
+    int folderChoiceAnswer = -1; // the row chosen; -1: none
     // Names findPreview knows (compared without letter case); the answer is ":/previews/<NAME>".
     QStringList previews;
 };

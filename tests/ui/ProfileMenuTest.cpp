@@ -3,17 +3,20 @@
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
 #include "settings/ControlTable.h"
+#include "ui/FolderChoiceDialog.h"
 #include "ui/QtServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace zarn::test {
 namespace {
@@ -24,7 +27,9 @@ protected:
     {
         QStringList texts;
         for (QAction *action : menu.actions())
-            texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+            texts << (action->isSeparator()
+                    ? QStringLiteral("----")
+                    : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
         return texts;
     }
     QTemporaryDir dir;
@@ -36,7 +41,8 @@ TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
     EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
     EXPECT_EQ(panel->toolTip(),
         QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
-                          "значения модификации по умолчанию или перенести настройки из резервной копии."));
+                          "значения модификации по умолчанию, перенести настройки из резервной копии или найти "
+                          "папку с игрой."));
     EXPECT_EQ(panel->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -48,7 +54,7 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
         (QStringList {texts::saveProfileItem + QStringLiteral(" (disabled)"),
             texts::loadProfileItem + QStringLiteral(" (disabled)"),
             texts::packDefaultsItem + QStringLiteral(" (disabled)"),
-            texts::backupSettingsItem + QStringLiteral(" (disabled)")}));
+            texts::backupSettingsItem + QStringLiteral(" (disabled)"), QStringLiteral("----"), texts::gameSearchItem}));
 
     GameFolder folder;
     folder.installShippedFiles();
@@ -58,7 +64,7 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     fillProfileMenu(menu, window.logic());
     ASSERT_EQ(itemTexts(menu),
         (QStringList {texts::saveProfileItem, texts::loadProfileItem, texts::packDefaultsItem,
-            texts::backupSettingsItem + QStringLiteral(" (disabled)")}));
+            texts::backupSettingsItem + QStringLiteral(" (disabled)"), QStringLiteral("----"), texts::gameSearchItem}));
 
     services.saveAnswer = dir.filePath(QStringLiteral("mine.json"));
     menu.actions().at(0)->trigger();
@@ -72,6 +78,57 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 1."));
     EXPECT_TRUE(widget("saveButton")->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
+}
+
+// The search item runs the search and puts the chosen folder into the field. The fake home holds
+// a Wine prefix, which only the search elsewhere than on Windows looks into.
+#ifndef Q_OS_WIN
+TEST_F(ProfileMenuTest, TheSearchItemPutsTheChosenFolderIntoTheField)
+{
+    QTemporaryDir home;
+    const QString game = home.path() + QString::fromUtf8("/.wine/drive_c/Games/Мир танков");
+    writeFile(game + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"), "{}");
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QMenu menu;
+    fillProfileMenu(menu, window.logic());
+    services.folderChoiceAnswer = 0;
+    menu.actions().last()->trigger();
+    qputenv("HOME", oldHome);
+    ASSERT_EQ(services.folderChoices.size(), 1);
+    EXPECT_EQ(services.folderChoices.first().state, texts::gameWithMod);
+    EXPECT_EQ(widget<QLineEdit>("gameFolderEdit")->text(), game + QLatin1Char('/'));
+}
+#endif
+
+// The list of folders: arrows and Enter choose a row, Escape none.
+TEST(FolderChoiceDialog, ArrowsAndEnterChooseARowAndEscapeNone)
+{
+    const QList<FolderChoice> choices {{QStringLiteral("C:\\Games\\A\\"), QStringLiteral("x"), QStringLiteral("y")},
+        {QStringLiteral("D:\\Games\\B\\"), QStringLiteral("x"), QStringLiteral("y")}};
+    QStringList columns;
+    auto answer = [&columns](std::function<void(QWidget *)> act) {
+        QTimer::singleShot(0, [act, &columns] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto *view = dialog->findChild<QTreeView *>();
+            ASSERT_NE(view, nullptr);
+            columns.clear();
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                columns << view->model()->headerData(c, Qt::Horizontal).toString();
+            act(dialog);
+        });
+    };
+    answer([](QWidget *dialog) {
+        keyTap(dialog->focusWidget(), Qt::Key_Down);
+        keyTap(dialog->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), 1);
+    EXPECT_EQ(columns, (QStringList {texts::gameFolderColumn, texts::gameFoundInColumn, texts::gameModColumn}));
+    answer([](QWidget *dialog) { keyTap(dialog->focusWidget(), Qt::Key_Return); });
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), 0);
+    answer([](QWidget *dialog) { keyTap(dialog->focusWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), -1);
 }
 
 TEST(QtQuestion, EnterAnswersYesAndEscapeNoWithRussianButtons)

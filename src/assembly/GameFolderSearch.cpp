@@ -1,0 +1,78 @@
+#include "assembly/GameFolderSearch.h"
+
+#include "document/GamePaths.h"
+#include "finder/FolderChecks.h"
+#include "settings/ControlTable.h"
+
+#include <algorithm>
+
+namespace zarn {
+
+GameFolderSearch::GameFolderSearch(SettingsForm &form)
+    : form_(form)
+{
+}
+
+FinderRequest GameFolderSearch::request() const
+{
+    FinderRequest request;
+    request.rememberedFolder = remembered_;
+    request.defaultFolder = form_.control(ControlId::gameFolderEdit).entry().text;
+    request.clientVersion = form_.clientVersion();
+    return request;
+}
+
+QList<GameCandidate> GameFolderSearch::search(const FinderRequest &request, const std::atomic<bool> *cancel) const
+{
+    const std::shared_ptr<const FinderSystem> system = system_ ? system_ : systemFinderSystem();
+    return findGames(*system, request, cancel);
+}
+
+void GameFolderSearch::searchChosen()
+{
+    const FinderRequest request = this->request();
+    QList<GameCandidate> found;
+    form_.services().runCancellable(
+        texts::gameSearchBusy, [&](const std::atomic<bool> &cancel) { found = search(request, &cancel); });
+    if (found.isEmpty()) {
+        form_.services().showMessage(texts::gameSearchFoundNothing);
+        return;
+    }
+    QList<FolderChoice> choices;
+    for (const GameCandidate &candidate : found)
+        choices.append({candidate.folder, sourceCaption(candidate.source),
+            candidate.modInstalled ? texts::gameWithMod : texts::gameWithoutMod});
+    const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, choices);
+    if (chosen < 0 || chosen >= found.size())
+        return;
+    form_.setGameFolder(found.at(chosen).folder);
+    form_.showHelp((found.at(chosen).modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod)
+                       .arg(found.at(chosen).folder));
+}
+
+bool GameFolderSearch::fieldNeedsSearch() const
+{
+    const QString folder = localGameFolder(form_.gameFolder());
+    return folder.isEmpty() || !isGameFolder(folder);
+}
+
+void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart)
+{
+    if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolder() != fieldAtStart)
+        return;
+    const qsizetype withMod
+        = std::count_if(found.begin(), found.end(), [](const GameCandidate &c) { return c.modInstalled; });
+    const GameCandidate *pick = nullptr;
+    if (withMod == 1)
+        pick = &*std::find_if(found.begin(), found.end(), [](const GameCandidate &c) { return c.modInstalled; });
+    else if (found.size() == 1)
+        pick = &found.first();
+    if (pick) {
+        form_.setGameFolder(pick->folder);
+        form_.showHelp((pick->modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(pick->folder));
+        return;
+    }
+    form_.showHelp(texts::gamesFoundChoose.arg(found.size()));
+}
+
+} // namespace zarn

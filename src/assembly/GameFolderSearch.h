@@ -1,0 +1,47 @@
+#pragma once
+
+#include "finder/GameFinder.h"
+#include "settings/SettingsForm.h"
+
+#include <atomic>
+#include <memory>
+
+namespace zarn {
+
+// Finding the game folder for the player: the search the player starts from the bottom panel's
+// menu, and the one the window runs once by itself after it has shown, when the field holds no
+// game. Either puts what it found into the game folder field; neither reads or writes a file of
+// the mod.
+class GameFolderSearch {
+public:
+    explicit GameFolderSearch(SettingsForm &form);
+
+    // The folder the window remembers from its last read, searched first.
+    void setRememberedFolder(const QString &folder) { remembered_ = folder; }
+    // Where the system is read; tests give a fake one.
+    void setSystem(std::shared_ptr<const FinderSystem> system) { system_ = std::move(system); }
+
+    // What a search started now looks for. Taken on the window's thread.
+    FinderRequest request() const;
+    // Runs a search; touches no control, so it may run on any thread.
+    QList<GameCandidate> search(const FinderRequest &request, const std::atomic<bool> *cancel) const;
+
+    // "Найти папку с игрой…": searches behind a busy display the player can cancel, then shows the
+    // folders to choose from; the chosen one goes into the field.
+    void searchChosen();
+
+    // Whether the folder in the field holds no game, so that the window looks for one by itself.
+    bool fieldNeedsSearch() const;
+    // The result of the window's own search, on the window's thread. `fieldAtStart` is what the
+    // field held when the search began: a player who has typed or read since keeps the field.
+    // Exactly one folder with the mod (or one game folder in all) goes into the field; several are
+    // counted in the help box with where to choose. No dialog opens.
+    void startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart);
+
+private:
+    SettingsForm &form_;
+    QString remembered_;
+    std::shared_ptr<const FinderSystem> system_;
+};
+
+} // namespace zarn

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "settings/PlatformServices.h"
+
+class QWidget;
+
+namespace zarn {
+
+// A small modal list of folders, one row each with where it was found and its state; the player
+// picks one with "Выбрать" or a double click. Returns its index, or -1 when the dialog was
+// cancelled. Its window role is "choice".
+int chooseFolderInDialog(QWidget *parent, const QString &title, const QList<FolderChoice> &choices);
+
+} // namespace zarn

@@ -1,0 +1,123 @@
+// zarn-config find-games through the built program, on a home folder of its own that holds the
+// game in four kinds of Wine prefix, and --game-dir with each folder it lists.
+#include "TestSupport.h"
+
+#include "document/GamePaths.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+const QString kModsBelowGame = QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+
+struct CommandRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class FindGamesCommand : public ::testing::Test {
+protected:
+    FindGamesCommand() { environment.insert(QStringLiteral("HOME"), home.path()); }
+
+    CommandRun run(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(programDir() + QStringLiteral("/zarn-config"), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+    }
+    // A game folder below the fake home; with the mod, the shipped mod_zarn.json and skin loader.
+    QString game(const QString &relative, bool withMod) const
+    {
+        const QString folder = home.path() + QLatin1Char('/') + relative;
+        EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/res_mods")));
+        if (withMod) {
+            writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn.json"), shippedConfig());
+            writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn/skins/skinLoader.json"), shippedSkinLoader());
+        }
+        return folder;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = [] {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.remove(QStringLiteral("WINEPREFIX"));
+        return e;
+    }();
+};
+
+#ifndef Q_OS_WIN
+TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderReads)
+{
+    const QString wine = game(QString::fromUtf8(".wine/drive_c/Games/Мир танков"), true);
+    const QString lutrisPrefix = home.path() + QString::fromUtf8("/Игры/lutris-prefix");
+    const QString lutris = game(QString::fromUtf8("Игры/lutris-prefix/drive_c/Games/World_of_Tanks"), false);
+    writeFile(home.path() + QStringLiteral("/.config/lutris/games/wot.yml"),
+        QStringLiteral("game:\n  exe: WorldOfTanks.exe\n  prefix: %1\nname: World of Tanks\n")
+            .arg(lutrisPrefix)
+            .toUtf8());
+    const QString bottles
+        = game(QString::fromUtf8(".local/share/bottles/bottles/Танки/drive_c/Program Files/Мир танков"), true);
+    const QString library = home.path() + QStringLiteral("/SteamLibrary");
+    writeFile(home.path() + QStringLiteral("/.local/share/Steam/steamapps/libraryfolders.vdf"),
+        QStringLiteral("\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"%1\"\n\t}\n}\n").arg(library).toUtf8());
+    const QString proton
+        = game(QStringLiteral("SteamLibrary/steamapps/compatdata/1407200/pfx/drive_c/Games/WoT"), true);
+    // The same ~/.wine folder once more through a link beside it: still one line.
+    ASSERT_TRUE(QFile::link(wine, home.path() + QStringLiteral("/wot-link")));
+
+    const CommandRun found = run({QStringLiteral("find-games")});
+    EXPECT_EQ(found.status, 0) << found.err.toStdString();
+    EXPECT_EQ(found.out,
+        QStringList({wine + QStringLiteral("/\twine\tmod"), lutris + QStringLiteral("/\tlutris\tgame"),
+                        bottles + QStringLiteral("/\tbottles\tmod"), proton + QStringLiteral("/\tproton\tmod")})
+                .join(QLatin1Char('\n'))
+            + QLatin1Char('\n'));
+
+    for (const QString &line : found.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 3);
+        SCOPED_TRACE(fields.at(0).toStdString());
+        const CommandRun shown
+            = run({QStringLiteral("--game-dir"), fields.at(0), QStringLiteral("show"), QStringLiteral("battleChat")});
+        if (fields.at(2) == QLatin1String("mod")) {
+            EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+            EXPECT_EQ(shown.out, QStringLiteral("battleChat\teditable\ttrue\n"));
+        } else {
+            EXPECT_NE(shown.status, 0);
+        }
+    }
+}
+#endif
+
+TEST_F(FindGamesCommand, NothingFoundSaysSoWithStatusOne)
+{
+    const CommandRun found = run({QStringLiteral("find-games")});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_EQ(found.out, QString());
+    EXPECT_EQ(found.err, QStringLiteral("zarn-config: no game folder found\n"));
+}
+
+TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)
+{
+    QTemporaryDir other;
+    const QString folder = other.path() + QString::fromUtf8("/Мир танков");
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/RES_MODS")));
+    const CommandRun found = run(
+        {QStringLiteral("--game-dir"), QLatin1Char('"') + folder + QLatin1Char('"'), QStringLiteral("find-games")});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_TRUE(found.out.startsWith(normalGameFolder(folder) + QStringLiteral("\tgame-dir\tgame\n")))
+        << found.out.toStdString();
+    EXPECT_EQ(run({QStringLiteral("find-games"), QStringLiteral("extra")}).status, 2);
+}
+
+} // namespace
+} // namespace zarn::test

@@ -1,0 +1,169 @@
+// Finding the game folder for the player: what the window's own search does with what it found,
+// and the search the player starts from the menu.
+#include "FakeServices.h"
+#include "TestSupport.h"
+
+#include "assembly/GameFolderSearch.h"
+#include "document/GamePaths.h"
+#include "settings/ControlTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zarn::test {
+namespace {
+
+// A system with a home folder of the test's and nothing else: no registry, drives or shortcuts.
+class HomeOnlySystem final : public FinderSystem {
+public:
+    explicit HomeOnlySystem(QString home)
+        : home_(std::move(home))
+    {
+    }
+    QString homeFolder() const override { return home_; }
+    QString environmentVariable(const char *) const override { return {}; }
+    QList<UninstallEntry> uninstallEntries() const override { return {}; }
+    QStringList steamFoldersFromRegistry() const override { return {}; }
+    QStringList startMenuFolders() const override { return {}; }
+    QString shortcutTarget(const QString &) const override { return {}; }
+    QStringList fixedDrives() const override { return {}; }
+
+private:
+    QString home_;
+};
+
+class GameFolderSearchTest : public ::testing::Test {
+protected:
+    GameFolderSearchTest()
+        : form(services)
+        , search(form)
+    {
+        search.setSystem(std::make_shared<HomeOnlySystem>(home.path()));
+        form.setGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    }
+    QString help() const { return form.control(ControlId::helpBox).text(); }
+    // A game folder in the fake home's ~/.wine, with or without the mod's configuration file.
+    QString prefixGame(const QString &name, bool withMod) const
+    {
+        const QString folder = home.path() + QStringLiteral("/.wine/drive_c/Games/") + name;
+        QDir().mkpath(folder + QStringLiteral("/res_mods"));
+        if (withMod)
+            writeFile(modFilePath(folder, QStringLiteral("0.9.15.0.1"),
+                          QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),
+                "{}");
+        return normalGameFolder(folder);
+    }
+
+    QTemporaryDir home;
+    FakeServices services;
+    SettingsForm form;
+    GameFolderSearch search;
+};
+
+GameCandidate candidate(const char *folder, bool withMod)
+{
+    return {QString::fromUtf8(folder), GameSource::wineHome, withMod};
+}
+
+TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSaysSo)
+{
+    const QString start = form.gameFolder();
+    search.startupSearchFinished(
+        {candidate("/games/a/", false), candidate("/games/Мир танков/", true), candidate("/games/c/", false)}, start);
+    EXPECT_EQ(form.gameFolder(), QString::fromUtf8("/games/Мир танков/"));
+    EXPECT_EQ(help(), texts::gameFoundWithMod.arg(QString::fromUtf8("/games/Мир танков/")));
+    EXPECT_TRUE(services.messages.isEmpty());
+    EXPECT_TRUE(services.dialogTitles.isEmpty());
+}
+
+TEST_F(GameFolderSearchTest, StartupTakesALoneGameFolderWithoutTheModAndSaysToInstall)
+{
+    search.startupSearchFinished({candidate("/games/a/", false)}, form.gameFolder());
+    EXPECT_EQ(form.gameFolder(), QStringLiteral("/games/a/"));
+    EXPECT_EQ(help(), texts::gameFoundWithoutMod.arg(QStringLiteral("/games/a/")));
+}
+
+TEST_F(GameFolderSearchTest, StartupCountsSeveralFoldersAndLeavesTheChoiceToThePlayer)
+{
+    const QString start = form.gameFolder();
+    const QString helpBefore = help();
+    search.startupSearchFinished({candidate("/games/a/", true), candidate("/games/b/", true)}, start);
+    EXPECT_EQ(form.gameFolder(), start);
+    EXPECT_EQ(help(),
+        QString::fromUtf8("Найдено папок с игрой: 2. Выберите нужную: правый щелчок по нижней панели, "
+                          "«Найти папку с игрой…»."));
+    EXPECT_TRUE(services.dialogTitles.isEmpty()); // no dialog the player did not ask for
+
+    // Nothing found: nothing said.
+    form.showHelp(helpBefore);
+    search.startupSearchFinished({}, start);
+    EXPECT_EQ(help(), helpBefore);
+}
+
+TEST_F(GameFolderSearchTest, StartupLeavesAFieldThePlayerChangedMeanwhile)
+{
+    const QString start = form.gameFolder();
+    const QString helpBefore = help();
+    form.setGameFolder(QStringLiteral("D:\\typed"));
+    search.startupSearchFinished({candidate("/games/a/", true)}, start);
+    EXPECT_EQ(form.gameFolder(), QStringLiteral("D:\\typed"));
+    EXPECT_EQ(help(), helpBefore);
+}
+
+TEST_F(GameFolderSearchTest, TheFieldNeedsASearchOnlyWhenItNamesNoGameFolder)
+{
+    form.setGameFolder(home.path() + QStringLiteral("/missing"));
+    EXPECT_TRUE(search.fieldNeedsSearch());
+    const QString game = prefixGame(QStringLiteral("WoT"), false);
+    form.setGameFolder(QLatin1Char('"') + game + QLatin1Char('"'));
+    EXPECT_FALSE(search.fieldNeedsSearch());
+    form.setGameFolder(QString());
+    EXPECT_TRUE(search.fieldNeedsSearch());
+}
+
+TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIntoTheField)
+{
+    const QString withMod = prefixGame(QString::fromUtf8("Мир танков"), true);
+    const QString without = prefixGame(QStringLiteral("World_of_Tanks"), false);
+    services.folderChoiceAnswer = 1;
+
+    search.searchChosen();
+
+    EXPECT_EQ(services.progressLabels, QStringList {texts::gameSearchBusy});
+    EXPECT_EQ(services.dialogTitles, QStringList {texts::gameSearchChoiceTitle});
+    ASSERT_EQ(services.folderChoices.size(), 2);
+    QStringList rows;
+    for (const FolderChoice &choice : services.folderChoices)
+        rows << choice.folder + QLatin1Char('|') + choice.foundIn + QLatin1Char('|') + choice.state;
+    // Folders of one prefix come in the order the walk lists them: by name.
+    EXPECT_EQ(rows,
+        (QStringList {without + QString::fromUtf8("|Wine (~/.wine)|не установлена"),
+            withMod + QString::fromUtf8("|Wine (~/.wine)|установлена")}));
+    EXPECT_EQ(form.gameFolder(), withMod);
+    EXPECT_EQ(help(), texts::gameFoundWithMod.arg(withMod));
+
+    // No choice keeps the field.
+    services.folderChoiceAnswer = -1;
+    form.setGameFolder(QStringLiteral("typed"));
+    search.searchChosen();
+    EXPECT_EQ(form.gameFolder(), QStringLiteral("typed"));
+}
+
+TEST_F(GameFolderSearchTest, TheMenuSearchThatFindsNothingSaysWhereToNameTheFolder)
+{
+    search.searchChosen();
+    EXPECT_EQ(services.messages, QStringList {texts::gameSearchFoundNothing});
+    EXPECT_TRUE(services.folderChoices.isEmpty());
+}
+
+TEST_F(GameFolderSearchTest, ACancelledMenuSearchOffersOnlyWhatItFoundBeforeTheCancel)
+{
+    prefixGame(QStringLiteral("WoT"), true);
+    services.cancelAnswer = true;
+    search.searchChosen();
+    EXPECT_EQ(services.messages, QStringList {texts::gameSearchFoundNothing});
+}
+
+} // namespace
+} // namespace zarn::test
