@@ -32,34 +32,24 @@ mkdir -p "$out"
 
 xvfb_pid=""
 app_pid=""
-settings_home=""
+shots=""
+work="$(mktemp -d)"
 source "$root/scripts/virtual-display.sh"
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  stop_virtual_display
-  [[ -n "$settings_home" ]] && rm -rf "$settings_home" || true
-}
-trap cleanup EXIT
+source "$root/scripts/window-driver.sh"
+require_display_tools
+# The window remembers the game folder of a read; the run keeps its home apart from the user's.
+trap end_window_run EXIT
 start_virtual_display 99 || exit 1
+start_window "$program"
 
-# The window remembers the game folder of a read; these runs keep theirs apart from the user's.
-settings_home="$(mktemp -d)"
-XDG_CONFIG_HOME="$settings_home" QT_QPA_PLATFORM=xcb "$program" &
-app_pid=$!
-window="$(xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
-sleep 0.5
-
-# Window-relative places of the controls the script uses (from the window layout).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-first_tab() { click 350 10; }
 shoot() { import -window "$window" "$out/$1.png"; }
 
 # Brings each page to the front as a user does: the focus goes into the page control (Shift+Tab
 # from the game folder field), then Ctrl+Tab turns to the next page.
 take_pages() {
   local prefix="$1"
-  click 340 10 # the first tab
-  click 140 26 # the game folder field
+  click_control zoomPage
+  click_control gameFolderEdit
   xdotool key shift+Tab
   for page in 1 2 3 4 5 6 7 8; do
     shoot "$prefix-tab$page"
@@ -72,18 +62,16 @@ shoot "start"
 take_pages "start"
 
 if [[ -n "$load" ]]; then
-  folder="$(cd "$load" && pwd)\\"
-  click 140 26
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 5 "$folder"
-  click 160 84 # "Считать данные"
+  folder="$(cd "$load" && pwd)"
+  type_game_folder "$folder"
+  click_control readButton
   sleep 0.5
   shoot "loaded"
   take_pages "loaded"
   # The skin list opened on the statistics page; the list is a window of its own, so the whole
   # screen is taken.
-  click 815 10  # the page "Статистика"
-  click 400 222 # the skin list
+  click_control statisticsPage
+  click_control skinLoader
   import -window root "$out/loaded-skins.png"
   xdotool key Escape
 fi

@@ -56,38 +56,54 @@ start_window() {
   window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
   [[ -n "$window" ]] || fail "the window did not show"
   sleep 0.5
+  ((${#control_at[@]})) || load_control_geometry "$program"
 }
 
-# Window-relative places of the controls come from the window layout (the control table).
+# Where each control lies in the window, as the program itself lays out its control table on this
+# display (zarn-settings --control-geometry): the centre of each, by the control's name.
+declare -A control_at=()
+load_control_geometry() {
+  local program="$1" name x y w h
+  while IFS=$'\t' read -r name x y w h; do
+    control_at[$name]="$((x + w / 2)) $((y + h / 2))"
+  done < <(env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}" "$program" --control-geometry 2>/dev/null)
+  [[ -n "${control_at[readButton]:-}" ]] || fail "the program did not list where its controls lie"
+}
+
+# Window-relative clicks: at a place, or on a control by its name.
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+click_control() {
+  [[ -n "${control_at[$1]:-}" ]] || fail "no control named $1"
+  # shellcheck disable=SC2086 # the two words are the coordinates
+  click ${control_at[$1]}
+}
 other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
 window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
-# The game folder, typed into its field with the backslash the folder dialog would add. xdotool
-# types a letter that the keyboard map lacks (every Cyrillic one) by mapping it onto a spare key
-# for the moment of the key press; when the machine is busy the program may look the key up after
-# the map has changed again and get another letter or none. So the field is copied back through
-# the clipboard and typed again until it holds the folder.
 # What the game folder field holds, copied out through the clipboard.
 game_folder_field() {
-  click 140 26
+  click_control gameFolderEdit
   xdotool key ctrl+a ctrl+c End
   timeout 10 xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# The game folder with the backslash the folder dialog would add, pasted into its field through the
+# clipboard: xdotool types a letter the keyboard map lacks (every Cyrillic one) by remapping a spare
+# key for the moment, and on a busy machine the program may read the key after the map changed
+# again. Nothing non-Latin is typed; the field is read back to make sure.
 type_game_folder() {
   local typed=""
   for _ in 1 2 3; do
-    click 140 26
-    xdotool key ctrl+a BackSpace
-    # Typed slowly, which makes a lost letter rare.
-    xdotool type --delay 80 "$1\\"
-    xdotool key ctrl+a ctrl+c End
-    typed="$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)"
+    printf '%s' "$1\\" | xclip -i -selection clipboard >/dev/null 2>&1
+    click_control gameFolderEdit
+    xdotool key ctrl+a ctrl+v
+    typed="$(game_folder_field)"
     [[ "$typed" == "$1\\" ]] && return 0
-    echo "the game folder field held '$typed': typed again" >&2
+    echo "the game folder field held '$typed': pasted again" >&2
   done
-  fail "the game folder could not be typed"
+  fail "the game folder could not be pasted"
 }
 
 # The line after "scrollSensitivity": { (its switch) without blanks: "enable":true, or false.

@@ -66,11 +66,11 @@ cancel_of_three=Escape
 no_of_two=Return
 yes_of_two="shift+Tab Return"
 
-read_button() { click 160 84; }     # "Считать данные"
-save_button() { click 160 244; }    # "Сохранить изменения"
-install_button() { click 244 52; }  # "Установить Zarn"
-browse_button() { click 300 28; }   # the folder picture beside the game folder field
-scroll_switch() { click 337 37; }   # the check box "Прокрутка колесиком мыши", first page
+read_button() { click_control readButton; }          # "Считать данные"
+save_button() { click_control saveButton; }          # "Сохранить изменения"
+install_button() { click_control installButton; }    # "Установить Zarn"
+browse_button() { click_control browseFolderButton; } # the folder picture beside the game folder field
+scroll_switch() { click_control scrollSensitivity; }  # "Прокрутка колесиком мыши", first page
 
 # A game folder named in Cyrillic for one case; with "installed" it holds the mod pack as an
 # install lays it out.

@@ -54,18 +54,18 @@ start_window "$program"
 type_game_folder "$game"
 
 # 1. Install into the empty folder.
-click 244 52 # "Установить Zarn"
+click_control installButton
 answer_boxes "$work/install1.txt"
 expect_messages "$work/install1.txt" message
 diff -r "$modpack/res_mods" "$game/res_mods" >/dev/null || fail "the first install did not lay out the mod pack"
 
 # 2. Read, untick the mouse-wheel switch of the first page, save.
-click 160 84 # "Считать данные"
+click_control readButton
 answer_boxes "$work/read.txt"
 expect_messages "$work/read.txt"
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":true,' ]] || fail "the shipped file should have the wheel switch on"
-click 337 37 # the check box "Прокрутка колесиком мыши"
-click 160 244 # "Сохранить изменения"
+click_control scrollSensitivity # "Прокрутка колесиком мыши"
+click_control saveButton
 answer_boxes "$work/save.txt"
 expect_messages "$work/save.txt" message
 saved="$work/saved.json"
@@ -75,7 +75,7 @@ cp "$mods/mod_zarn.json" "$saved"
 # 3. A file of the player's own beside the mod, then install again: the new version's file differs
 # from the saved one, so the window asks whether to carry the settings over.
 printf 'mine\n' >"$game/res_mods/player.txt"
-click 244 52
+click_control installButton
 answer_boxes "$work/install2.txt" "$carry_key"
 if [[ "$carry" == yes ]]; then
   # Installed, the question, and how many settings were carried.

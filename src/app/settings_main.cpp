@@ -1,9 +1,12 @@
+#include "ui/ControlGeometry.h"
 #include "ui/MainWindow.h"
 #include "ui/QtTexts.h"
 #include "ui/WindowFont.h"
 
 #include <QApplication>
 #include <QSettings>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +15,12 @@ int main(int argc, char *argv[])
     // Message boxes and dialogs share the window's font.
     QApplication::setFont(zarn::windowFont());
     zarn::MainWindow window;
+    // For the scripts that drive the window: where each control lies, laid out on this display.
+    if (app.arguments().contains(QStringLiteral("--control-geometry"))) {
+        window.show();
+        std::fputs(zarn::controlGeometryListing(window).toUtf8().constData(), stdout);
+        return 0;
+    }
     // The user's own program settings: the registry on Windows, ~/.config elsewhere.
     QSettings remembered(
         QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zarn"), QStringLiteral("zarn-settings"));
