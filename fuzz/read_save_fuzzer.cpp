@@ -9,6 +9,7 @@
 #include "ValueInvariant.h"
 #include "assembly/ZarnForm.h"
 #include "document/TextRules.h"
+#include "settings/SettingControls.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,7 +141,7 @@ bool readAndSaveUnchanged(SettingsForm &form, const Game &game, const QByteArray
             = index < static_cast<int>(after.size()) ? after[static_cast<size_t>(index)] : QByteArray();
         if (oldLine == newLine)
             continue;
-        if (settingRow(setting).isSwitch) {
+        if (valueKindOf(setting) == ValueKind::Switch) {
             if (text::falseTest(oldLine) != text::falseTest(newLine))
                 fail("a save without an edit changed a switch", index);
         } else if (!text::sameSettingValue(oldLine, newLine, keyText(setting))) {

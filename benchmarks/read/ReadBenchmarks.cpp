@@ -72,7 +72,7 @@ QByteArray document(Kind kind, int64_t lines)
         // One key of the table per line, in a comment, round and round; no "enable" anywhere.
         const auto &table = settingTable();
         for (int64_t i = 0; i < lines; ++i)
-            out += "\t// \"" + QByteArray(table[static_cast<size_t>(i % kSettingCount)].key) + "\": false,\r\n";
+            out += "\t// \"" + QByteArray(table[static_cast<size_t>(i % kSettingsInTable)].key) + "\": false,\r\n";
         return out;
     }
     }

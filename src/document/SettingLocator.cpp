@@ -33,7 +33,7 @@ KeyOccurrences::KeyOccurrences(const LineDocument &document)
         QHash<QByteArray, int> ids;
         for (const SettingRow &row : settingTable())
             ids.insert(keyText(row.setting), static_cast<int>(row.setting));
-        ids.insert(kEnableKeyText, kSettingCount);
+        ids.insert(kEnableKeyText, kSettingsInTable);
         return ids;
     }();
 
@@ -52,7 +52,7 @@ KeyOccurrences::KeyOccurrences(const LineDocument &document)
                 const auto it = keyIds.constFind(QByteArray::fromRawData(quote, length));
                 if (it != keyIds.constEnd()) {
                     std::vector<int> &target
-                        = *it == kSettingCount ? enableLines_ : settingLines_[static_cast<size_t>(*it)];
+                        = *it == kSettingsInTable ? enableLines_ : settingLines_[static_cast<size_t>(*it)];
                     if (target.empty() || target.back() != index)
                         target.push_back(index);
                 }
@@ -130,8 +130,8 @@ SettingLocations locateSettings(const KeyOccurrences &occurrences, const Setting
 
     // A line claimed by two settings belongs to neither: editing one would change the other.
     std::vector<std::pair<int, int>> claimed; // (line, setting)
-    claimed.reserve(kSettingCount);
-    for (int i = 0; i < kSettingCount; ++i)
+    claimed.reserve(kSettingsInTable);
+    for (int i = 0; i < kSettingsInTable; ++i)
         if (result.located[static_cast<size_t>(i)])
             claimed.emplace_back(result.lines[static_cast<size_t>(i)], i);
     std::sort(claimed.begin(), claimed.end());

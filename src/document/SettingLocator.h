@@ -31,7 +31,7 @@ public:
     std::optional<int> lastEnableWithin(int first, int last) const;
 
 private:
-    std::array<std::vector<int>, kSettingCount> settingLines_;
+    std::array<std::vector<int>, kSettingsInTable> settingLines_;
     std::vector<int> enableLines_;
 };
 
@@ -40,8 +40,8 @@ private:
 // found. A setting that is not located, or whose line is also claimed by another setting, counts as
 // missing: nothing reads or writes a line on its behalf.
 struct SettingLocations {
-    std::array<int, kSettingCount> lines {};
-    std::array<bool, kSettingCount> located {};
+    std::array<int, kSettingsInTable> lines {};
+    std::array<bool, kSettingsInTable> located {};
 
     int line(Setting s) const { return lines[static_cast<size_t>(s)]; }
     bool isLocated(Setting s) const { return located[static_cast<size_t>(s)]; }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
+#include "settings/SettingControls.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -161,7 +162,7 @@ std::vector<Assignment> everySetting()
     static std::vector<QByteArray> storage;
     std::vector<Assignment> list;
     for (const SettingRow &row : settingTable()) {
-        if (!row.isSwitch)
+        if (valueKindOf(row.setting) != ValueKind::Switch)
             continue;
         const bool tick = unticked.contains(QString::fromLatin1(row.key));
         storage.push_back(QByteArray(row.key) + (tick ? "=true" : "=false"));
@@ -363,8 +364,8 @@ TEST_F(ConfigCommand, ShowListsEverySettingAndTheSkinWithItsState)
     const ProgramRun r = run({QStringLiteral("show")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), kSettingCount + 1);
-    for (int i = 0; i < kSettingCount; ++i)
+    ASSERT_EQ(lines.size(), kSettingsInTable + 1);
+    for (int i = 0; i < kSettingsInTable; ++i)
         EXPECT_TRUE(lines[i].startsWith(QLatin1String(settingTable()[static_cast<size_t>(i)].key) + QLatin1Char('\t')))
             << lines[i].toStdString();
     EXPECT_EQ(lines.first(), QStringLiteral("battleChat\teditable\ttrue"));
@@ -418,7 +419,7 @@ TEST_F(ConfigCommand, ExportPrintsTheProfileOfTheFileRead)
     EXPECT_EQ(top.value(QStringLiteral("format")).toString(), QStringLiteral("zarn-settings-profile"));
     EXPECT_EQ(top.value(QStringLiteral("formatVersion")).toInt(), 1);
     const QJsonObject settings = top.value(QStringLiteral("settings")).toObject();
-    EXPECT_EQ(settings.size(), kSettingCount + 1);
+    EXPECT_EQ(settings.size(), kSettingsInTable + 1);
     EXPECT_EQ(settings.value(QStringLiteral("battleChat")), QJsonValue(true));
     EXPECT_EQ(settings.value(QStringLiteral("arcadeDistance")), QJsonValue(QJsonArray {2, 100}));
     EXPECT_EQ(settings.value(QStringLiteral("equipKey")), QJsonValue(QStringLiteral("F3")));

@@ -52,7 +52,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
     const QByteArrayList after = editEverything(form);
     // Every changed line belongs to a located setting.
     std::set<int> owned;
-    for (int s = 0; s < kSettingCount; ++s)
+    for (int s = 0; s < kSettingsInTable; ++s)
         if (form.isLocated(static_cast<Setting>(s)))
             owned.insert(form.lineOf(static_cast<Setting>(s)));
     for (int i = 0; i < before.size(); ++i)

@@ -102,7 +102,7 @@ TEST_F(Profiles, TheShippedFileGivesEverySettingWithItsValue)
     QStringList leftOut;
     const Profile profile = profileOfForm(form, &leftOut);
     EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(profile.values.size(), size_t(kSettingCount + 1));
+    EXPECT_EQ(profile.values.size(), size_t(kSettingsInTable + 1));
     const QJsonObject values = asObject(profile);
     EXPECT_EQ(values.value(QStringLiteral("battleChat")), QJsonValue(true));
     EXPECT_EQ(values.value(QStringLiteral("squadFunctional")), QJsonValue(false));

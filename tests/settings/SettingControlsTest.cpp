@@ -9,13 +9,20 @@
 namespace zarn::test {
 namespace {
 
+const QStringList kValueSettings {QStringLiteral("playersPanelState"), QStringLiteral("zoomXSteps"),
+    QStringLiteral("arcadeScroll"), QStringLiteral("arcadeDistance"), QStringLiteral("artilleryDistance"),
+    QStringLiteral("daysToBeSaved"), QStringLiteral("hourOffset"), QStringLiteral("arcade"), QStringLiteral("sniper"),
+    QStringLiteral("sixthSenseDuration"), QStringLiteral("heightOffset"), QStringLiteral("defaultZoomValue"),
+    QStringLiteral("equipKey")};
+
 TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
 {
     for (const SettingRow &row : settingTable()) {
         const std::vector<ControlId> controls = controlsOfSetting(row.setting);
         ASSERT_FALSE(controls.empty()) << row.key;
         const ValueKind kind = valueKindOf(row.setting);
-        EXPECT_EQ(kind == ValueKind::Switch, row.isSwitch) << row.key;
+        // Every setting is a switch but the thirteen that hold a value.
+        EXPECT_EQ(kind == ValueKind::Switch, !kValueSettings.contains(QLatin1String(row.key))) << row.key;
         std::vector<ValuePart> parts;
         for (const ControlId id : controls)
             parts.push_back(settingControlOf(id)->part);
