@@ -7,7 +7,7 @@ namespace zarn::fuzz {
 // Platform services that answer nothing and show nothing; the fuzz targets look at the files.
 class QuietServices final : public PlatformServices {
 public:
-    void showMessage(const QString &) override { }
+    void showMessage(const QString &, MessageKind) override { }
     void showError(const QString &) override { ++errors; }
     QString browseForFolder(const QString &) override { return {}; }
     void registerFont(const QString &) override { }

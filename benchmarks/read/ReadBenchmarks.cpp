@@ -18,7 +18,7 @@ using namespace zarn;
 
 class SilentServices final : public PlatformServices {
 public:
-    void showMessage(const QString &) override { }
+    void showMessage(const QString &, MessageKind) override { }
     void showError(const QString &text) override { errors << text; }
     QString browseForFolder(const QString &) override { return {}; }
     void registerFont(const QString &) override { }

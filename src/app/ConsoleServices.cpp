@@ -6,9 +6,9 @@
 
 namespace zarn {
 
-void ConsoleServices::showMessage(const QString &text)
+void ConsoleServices::showMessage(const QString &text, MessageKind kind)
 {
-    const bool success = text == texts::dataSaved || text == texts::installDone || profile::isResultMessage(text);
+    const bool success = kind == MessageKind::success;
     QTextStream &stream = success ? out_ : err_;
     stream << text << Qt::endl;
     if (!success)
@@ -41,9 +41,9 @@ void ConsoleServices::runWithProgress(const QString &, const std::function<void(
     work();
 }
 
-Answer ConsoleServices::ask(const QString &question, Choices choices)
+Answer ConsoleServices::ask(const QString &question, Choices choices, QuestionKind kind)
 {
-    if (question == texts::carryOverQuestion)
+    if (kind == QuestionKind::carrySettings)
         return carryOver_ ? Answer::yes : Answer::no;
     err_ << question << Qt::endl;
     failed_ = true;

@@ -16,7 +16,7 @@ public:
     {
     }
 
-    void showMessage(const QString &text) override;
+    void showMessage(const QString &text, MessageKind kind) override;
     void showError(const QString &text) override;
     QString browseForFolder(const QString &title, const QString &startFolder) override;
     void registerFont(const QString &fontPath) override;
@@ -26,7 +26,7 @@ public:
     // beforehand (no unless told otherwise). Any other question is printed on standard error and
     // answered no (cancel where offered), which counts as a failure: nothing is written over a
     // file that changed, and nothing is thrown away, without the player's word.
-    Answer ask(const QString &question, Choices choices) override;
+    Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     void setCarryOverAnswer(bool yes) { carryOver_ = yes; }
 
     // Whether a failure message or an error has been shown since the last reset.

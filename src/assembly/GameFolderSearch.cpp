@@ -35,7 +35,7 @@ void GameFolderSearch::searchChosen()
     form_.services().runCancellable(
         texts::gameSearchBusy, [&](const std::atomic<bool> &cancel) { found = search(request, &cancel); });
     if (found.isEmpty()) {
-        form_.services().showMessage(texts::gameSearchFoundNothing);
+        form_.services().showMessage(texts::gameSearchFoundNothing, MessageKind::failure);
         return;
     }
     QList<FolderChoice> choices;

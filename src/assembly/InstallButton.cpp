@@ -45,14 +45,17 @@ void InstallButton::installClicked()
     if (!outcome.targetFound) {
         const QString folder = normalGameFolder(gameFolder);
         form_.services().showMessage(
-            folder.isEmpty() ? texts::installFolderEmpty : texts::installFolderMissing.arg(folder));
+            folder.isEmpty() ? texts::installFolderEmpty : texts::installFolderMissing.arg(folder),
+            MessageKind::failure);
         return;
     }
-    form_.services().showMessage(outcome.copied
-            ? texts::installDone
-            : texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe());
+    if (outcome.copied)
+        form_.services().showMessage(texts::installDone, MessageKind::success);
+    else
+        form_.services().showMessage(
+            texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe(), MessageKind::failure);
     if (!outcome.cleanedUp)
-        form_.services().showMessage(texts::installCleanupFailed);
+        form_.services().showMessage(texts::installCleanupFailed, MessageKind::failure);
     if (outcome.copied)
         offerSettingsCarryOver(form_, previous);
 

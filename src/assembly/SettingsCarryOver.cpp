@@ -12,7 +12,7 @@ namespace {
 // question and the result only.
 class HiddenFormServices final : public PlatformServices {
 public:
-    void showMessage(const QString &) override { }
+    void showMessage(const QString &, MessageKind) override { }
     void showError(const QString &) override { }
     QString browseForFolder(const QString &, const QString &) override { return {}; }
     void registerFont(const QString &) override { }
@@ -60,7 +60,7 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
         return;
     if (profile::planProfile(target, settings).changes.empty())
         return;
-    if (!window.services().askYesNo(texts::carryOverQuestion))
+    if (!window.services().askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings))
         return;
     const LineDocument configBefore = target.configDocument();
     const LineDocument skinLoaderBefore = target.skinLoaderDocument();
@@ -73,7 +73,7 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
             saveLineDocument(target.skinLoaderDocument(), previous.paths.skinLoader);
     });
     if (saved)
-        window.services().showMessage(profile::resultMessage(outcome));
+        window.services().showMessage(profile::resultMessage(outcome), MessageKind::success);
 }
 
 } // namespace zarn

@@ -20,7 +20,7 @@ void SettingsForm::readClicked()
 {
     configDocument_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
-        services_.showMessage(texts::extendedModRefused);
+        services_.showMessage(texts::extendedModRefused, MessageKind::failure);
         return;
     }
     loadConfigDocument(modFile(modfiles::kConfigTail));
@@ -31,7 +31,7 @@ void SettingsForm::readClicked()
 void SettingsForm::loadConfigDocument(const QString &path)
 {
     if (!fileExists(path)) {
-        services_.showMessage(texts::modNotFound);
+        services_.showMessage(texts::modNotFound, MessageKind::failure);
         return;
     }
     control(ControlId::readButton).setEnabled(false);
@@ -60,7 +60,7 @@ void SettingsForm::loadSkinLoaderDocument(const QString &path)
     skinLoaderDocumentLoaded_ = false;
     skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
-        services_.showMessage(texts::modNotFound);
+        services_.showMessage(texts::modNotFound, MessageKind::failure);
         return;
     }
     FileFingerprint fingerprint;
@@ -79,7 +79,7 @@ void SettingsForm::saveClicked()
 {
     const QString configPath = modFile(modfiles::kConfigTail);
     if (!fileExists(configPath)) {
-        services_.showMessage(texts::modNotFound);
+        services_.showMessage(texts::modNotFound, MessageKind::failure);
         return;
     }
     // Both files are checked before either is written, so that a no leaves both as they are.
@@ -94,7 +94,7 @@ void SettingsForm::saveClicked()
     configOnDisk_ = written;
 
     if (!fileExists(skinLoaderPath)) {
-        services_.showMessage(texts::modNotFound);
+        services_.showMessage(texts::modNotFound, MessageKind::failure);
         return;
     }
     // A skin loader file that was missing at the read is never overwritten by the empty document.
@@ -105,7 +105,7 @@ void SettingsForm::saveClicked()
 
     if (skinFeature_)
         skinFeature_->stepSkinFont();
-    services_.showMessage(texts::dataSaved);
+    services_.showMessage(texts::dataSaved, MessageKind::success);
     control(ControlId::readButton).setEnabled(true);
     control(ControlId::saveButton).setEnabled(false);
     resetForm();

@@ -15,6 +15,17 @@ enum class Choices {
     yesNoCancel, // Enter answers yes, Escape cancel
 };
 
+// What a message box reports: something done, or something that failed or was refused. The
+// window shows both alike; the headless companion prints the first on standard output and counts
+// the second as a failure.
+enum class MessageKind { success, failure };
+
+// Which question is asked, for platforms that answer some without asking anybody.
+enum class QuestionKind {
+    confirm, // an ordinary question for the player
+    carrySettings, // whether an install carries the player's previous settings into the new files
+};
+
 // One row of a list the player chooses from: the folder, where it was found, and its state.
 struct FolderChoice {
     QString folder;
@@ -29,7 +40,7 @@ public:
     virtual ~PlatformServices() = default;
 
     // A modal message box with one text and an OK button; returns when it is closed.
-    virtual void showMessage(const QString &text) = 0;
+    virtual void showMessage(const QString &text, MessageKind kind) = 0;
     // The application's default error box for an error raised inside a handler.
     virtual void showError(const QString &text) = 0;
     // The folder dialog, opened at startFolder (a path on this system; empty: the platform's
@@ -59,12 +70,16 @@ public:
     }
     // A modal question with the buttons the choices name. Where nobody can be asked, the answer is
     // no, or cancel where cancel is offered.
-    virtual Answer ask(const QString &question, Choices choices)
+    virtual Answer ask(const QString &question, Choices choices, QuestionKind kind = QuestionKind::confirm)
     {
         (void)question;
+        (void)kind;
         return choices == Choices::yesNoCancel ? Answer::cancel : Answer::no;
     }
-    bool askYesNo(const QString &question) { return ask(question, Choices::yesNo) == Answer::yes; }
+    bool askYesNo(const QString &question, QuestionKind kind = QuestionKind::confirm)
+    {
+        return ask(question, Choices::yesNo, kind) == Answer::yes;
+    }
     // The file dialogs: the chosen file's full path, or an empty text when none was chosen.
     virtual QString chooseFileToSave(const QString &title, const QString &suggestedName)
     {

@@ -40,7 +40,7 @@ void loadProfileChosen(SettingsForm &form)
     if (path.isEmpty())
         return;
     const Outcome outcome = applyProfile(form, readProfileFile(path));
-    form.services().showMessage(resultMessage(outcome));
+    form.services().showMessage(resultMessage(outcome), MessageKind::success);
 }
 
 } // namespace zarn::profile

@@ -353,11 +353,6 @@ QString resultMessage(const Outcome &outcome)
     return message;
 }
 
-bool isResultMessage(const QString &text)
-{
-    return text.startsWith(texts::settingsCarried.left(texts::settingsCarried.indexOf(QLatin1Char('%'))));
-}
-
 QString captionOf(const QString &name)
 {
     // Settings edited by more than a check box go by the captions of the controls and labels that

@@ -49,7 +49,6 @@ Outcome applyProfile(SettingsForm &form, const Profile &profile);
 // The one message that tells the player how many settings a profile changed and, one caption a
 // line, which it could not set.
 QString resultMessage(const Outcome &outcome);
-bool isResultMessage(const QString &text);
 
 // The caption by which the window shows a profile name: the texts of its controls or their labels.
 // An unknown name is shown as it is (made printable).

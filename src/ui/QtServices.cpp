@@ -30,7 +30,7 @@ void showBox(QWidget *window, QMessageBox::Icon icon, const QString &role, const
 
 } // namespace
 
-void QtServices::showMessage(const QString &text)
+void QtServices::showMessage(const QString &text, MessageKind)
 {
     showBox(window_, QMessageBox::NoIcon, QStringLiteral("message"), text);
 }
@@ -48,7 +48,7 @@ QString QtServices::browseForFolder(const QString &title, const QString &startFo
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
 }
 
-Answer QtServices::ask(const QString &question, Choices choices)
+Answer QtServices::ask(const QString &question, Choices choices, QuestionKind)
 {
     // The buttons carry their own texts, so that they read "Да", "Нет" and "Отмена" whatever
     // translation Qt has.

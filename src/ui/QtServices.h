@@ -18,7 +18,7 @@ public:
     {
     }
 
-    void showMessage(const QString &text) override;
+    void showMessage(const QString &text, MessageKind kind) override;
     void showError(const QString &text) override;
     QString browseForFolder(const QString &title, const QString &startFolder) override;
     void registerFont(const QString &fontPath) override;
@@ -26,7 +26,7 @@ public:
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work) override;
     int chooseFolder(const QString &title, const QList<FolderChoice> &choices) override;
-    Answer ask(const QString &question, Choices choices) override;
+    Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;
 

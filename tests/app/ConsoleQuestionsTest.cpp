@@ -41,13 +41,16 @@ TEST(ConsoleQuestions, TheCarryOverIsAnsweredAsToldAndIsNoFailure)
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     ConsoleServices services(outStream, errStream);
-    EXPECT_FALSE(services.askYesNo(texts::carryOverQuestion));
+    EXPECT_FALSE(services.askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings));
     services.setCarryOverAnswer(true);
-    EXPECT_TRUE(services.askYesNo(texts::carryOverQuestion));
+    EXPECT_TRUE(services.askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings));
     EXPECT_FALSE(services.failed());
     EXPECT_EQ(err, QString());
-    EXPECT_EQ(services.ask(texts::saveChangesQuestion, Choices::yesNoCancel), Answer::cancel);
+    // The kind decides, not the words: the same text asked as an ordinary question is nobody's to
+    // answer.
+    EXPECT_EQ(services.ask(texts::carryOverQuestion, Choices::yesNo, QuestionKind::confirm), Answer::no);
     EXPECT_TRUE(services.failed());
+    EXPECT_EQ(services.ask(texts::saveChangesQuestion, Choices::yesNoCancel, QuestionKind::confirm), Answer::cancel);
 }
 
 } // namespace

@@ -65,6 +65,7 @@ TEST_F(InstallButtonTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
     installIntoGame();
 
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
+    EXPECT_EQ(services.messageKinds, std::vector<MessageKind> {MessageKind::success});
     EXPECT_EQ(services.errors, QStringList());
     EXPECT_EQ(services.progressLabels, QStringList {QString::fromUtf8("Установить Zarn")});
     EXPECT_EQ(treeContent(game.root()), shippedTree());
@@ -125,8 +126,10 @@ TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndName
     };
     for (const auto &[text, message] : cases) {
         services.messages.clear();
+        services.messageKinds.clear();
         install(text);
         EXPECT_EQ(services.messages, QStringList {message}) << text.toStdString();
+        EXPECT_EQ(services.messageKinds, std::vector<MessageKind> {MessageKind::failure});
     }
     QDir::setCurrent(previous);
     EXPECT_EQ(folderEntries(current.path()), QStringList());

@@ -392,8 +392,6 @@ TEST(ProfileCaptions, TheResultMessageCountsTheChangesAndListsTheRest)
     EXPECT_EQ(resultMessage(outcome),
         QString::fromUtf8("Перенесено настроек: 2.\nНе удалось перенести:\n"
                           "Двигаться за интерфейсом (если вкл. динамическая камера)\nСкин статистики"));
-    EXPECT_TRUE(isResultMessage(resultMessage(outcome)));
-    EXPECT_FALSE(isResultMessage(texts::dataSaved));
     outcome.skipped.assign(50, {QStringLiteral("x"), QStringLiteral("y")});
     EXPECT_EQ(resultMessage(outcome).count(QLatin1Char('\n')), 1 + 20 + 1);
 }

@@ -12,7 +12,11 @@ namespace zarn::test {
 // Records what the logic asks of the platform, and answers the questions and dialogs with set answers.
 class FakeServices : public PlatformServices {
 public:
-    void showMessage(const QString &text) override { messages << text; }
+    void showMessage(const QString &text, MessageKind kind) override
+    {
+        messages << text;
+        messageKinds.push_back(kind);
+    }
     void showError(const QString &text) override { errors << text; }
     QString browseForFolder(const QString &title, const QString &startFolder) override
     {
@@ -27,8 +31,9 @@ public:
         progressLabels << label;
         work();
     }
-    Answer ask(const QString &question, Choices choices) override
+    Answer ask(const QString &question, Choices choices, QuestionKind kind) override
     {
+        questionKinds.push_back(kind);
         questions << question;
         questionChoices.push_back(choices);
         if (!answers.isEmpty())
@@ -60,6 +65,7 @@ public:
     }
 
     QStringList messages;
+    std::vector<MessageKind> messageKinds;
     QStringList errors;
     QStringList dialogTitles;
     QStringList fonts;
@@ -68,6 +74,7 @@ public:
     QStringList dialogStartFolders; // where each folder dialog opened
     QStringList questions;
     std::vector<Choices> questionChoices;
+    std::vector<QuestionKind> questionKinds;
     QList<Answer> answers; // taken in turn; once none is left, yesAnswer decides
     bool yesAnswer = false;
     QStringList suggestedNames;

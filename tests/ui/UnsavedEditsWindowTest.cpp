@@ -82,7 +82,7 @@ TEST(QtQuestionChoices, EnterAndEscapeGiveTheSafeAnswerOfEachKind)
     for (const KeyCase &c : cases) {
         QStringList buttons;
         answerNextBox(c.key, buttons);
-        EXPECT_EQ(services.ask(texts::configChangedOnDisk, c.choices), c.answer)
+        EXPECT_EQ(services.ask(texts::configChangedOnDisk, c.choices, QuestionKind::confirm), c.answer)
             << static_cast<int>(c.choices) << " " << c.key;
         buttons.sort();
         QStringList expected {texts::yes, texts::no};
