@@ -9,7 +9,7 @@ class QuietServices final : public PlatformServices {
 public:
     void showMessage(const QString &, MessageKind) override { }
     void showError(const QString &) override { ++errors; }
-    QString browseForFolder(const QString &) override { return {}; }
+    QString browseForFolder(const QString &, const QString &) override { return {}; }
     void registerFont(const QString &) override { }
     QString findPreview(const QString &) override { return {}; }
     void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }

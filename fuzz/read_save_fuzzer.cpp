@@ -176,9 +176,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
             form.userPress(c);
             break;
         case ControlKind::Edit:
-            form.userEnter(c);
-            form.userEditText(c, QStringLiteral("12"));
-            form.userLeave(c);
+            form.userTypeInto(c, QStringLiteral("12"));
             break;
         case ControlKind::ComboBox:
             if (!c.items().isEmpty())

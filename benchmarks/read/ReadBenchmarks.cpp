@@ -20,7 +20,7 @@ class SilentServices final : public PlatformServices {
 public:
     void showMessage(const QString &, MessageKind) override { }
     void showError(const QString &text) override { errors << text; }
-    QString browseForFolder(const QString &) override { return {}; }
+    QString browseForFolder(const QString &, const QString &) override { return {}; }
     void registerFont(const QString &) override { }
     QString findPreview(const QString &) override { return {}; }
     void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }

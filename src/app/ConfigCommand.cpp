@@ -126,9 +126,7 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
         for (const QChar character : value)
             if (form.numericKeyFilter(character) != character)
                 return QStringLiteral("%1: the character '%2' cannot be typed into this edit").arg(name, character);
-        form.userEnter(*c);
-        form.userEditText(*c, value);
-        form.userLeave(*c);
+        form.userTypeInto(*c, value);
         return {};
     }
     default:

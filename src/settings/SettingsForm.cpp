@@ -200,6 +200,13 @@ void SettingsForm::userEditText(Control &edit, const QString &text)
     dispatch([&edit, &text] { edit.setText(text); });
 }
 
+void SettingsForm::userTypeInto(Control &edit, const QString &text)
+{
+    userEnter(edit);
+    userEditText(edit, text);
+    userLeave(edit);
+}
+
 void SettingsForm::userEnter(Control &c)
 {
     if (c.isEnabled() && c.focusEntered)

@@ -78,6 +78,8 @@ public:
     void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
     void userEnter(Control &control);
     void userLeave(Control &control);
+    // One whole edit as a player makes it: into the edit, its text replaced, out again.
+    void userTypeInto(Control &edit, const QString &text);
     void userSelectTab(int index);
     // Runs one piece of work as an event of the player's: an error raised inside it is shown in
     // the error box and the state stays as reached. Returns false when an error was shown.

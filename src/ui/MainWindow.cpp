@@ -76,8 +76,10 @@ bool MainWindow::isLookingForGame() const
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // A moment after the show, so that the search takes nothing from the first drawing of the window.
+    constexpr int kSearchDelayMs = 300;
     if (lookForGame_ && !gameSearch_)
-        QTimer::singleShot(0, this, &MainWindow::startGameSearch);
+        QTimer::singleShot(kSearchDelayMs, this, &MainWindow::startGameSearch);
 }
 
 void MainWindow::startGameSearch()

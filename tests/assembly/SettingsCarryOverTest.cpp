@@ -35,12 +35,7 @@ protected:
     }
     QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
     Control &c(const char *name) { return *form.find(QString::fromLatin1(name)); }
-    void type(const char *edit, const QString &text)
-    {
-        form.userEnter(c(edit));
-        form.userEditText(c(edit), text);
-        form.userLeave(c(edit));
-    }
+    void type(const char *edit, const QString &text) { form.userTypeInto(c(edit), text); }
     // The player reads the installed file, changes a few settings in the window and saves.
     QByteArray editAndSave()
     {

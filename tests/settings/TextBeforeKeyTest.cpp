@@ -19,10 +19,7 @@ class TextBeforeKey : public FormFixture, public ::testing::WithParamInterface<T
 
 void typeInto(SettingsForm &form, const char *edit, const char *text)
 {
-    Control &e = *form.find(QString::fromLatin1(edit));
-    form.userEnter(e);
-    form.userEditText(e, QString::fromLatin1(text));
-    form.userLeave(e);
+    form.userTypeInto(*form.find(QString::fromLatin1(edit)), QString::fromLatin1(text));
 }
 void click(SettingsForm &form, const char *name)
 {

@@ -33,13 +33,7 @@ protected:
     bool loaded() { return c("saveButton").isEnabled(); }
     QByteArray line(Setting s) { return form.configDocument().line(form.lineOf(s)); }
     QString help() { return c("helpBox").text(); }
-    void type(const char *edit, const QString &text)
-    {
-        Control &e = c(edit);
-        form.userEnter(e);
-        form.userEditText(e, text);
-        form.userLeave(e);
-    }
+    void type(const char *edit, const QString &text) { form.userTypeInto(c(edit), text); }
 
     FakeServices services;
     GameFolder folder;

@@ -152,9 +152,7 @@ std::optional<OneEdit> editOnce(SettingsForm &form, Control &control, int typed)
     case ControlKind::Edit:
         edit.pairHalf = pairHalfOf(control.name());
         edit.typed = typed;
-        form.userEnter(control);
-        form.userEditText(control, QString::number(typed));
-        form.userLeave(control);
+        form.userTypeInto(control, QString::number(typed));
         break;
     default:
         return std::nullopt;
