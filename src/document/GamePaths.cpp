@@ -8,7 +8,7 @@ namespace zarn {
 
 namespace {
 
-bool hasDriveLetter(const QString &path)
+[[maybe_unused]] bool hasDriveLetter(const QString &path)
 {
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() && path.at(0).unicode() < 128;
 }

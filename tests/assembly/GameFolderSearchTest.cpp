@@ -14,7 +14,9 @@
 namespace zarn::test {
 namespace {
 
-// A system with a home folder of the test's and nothing else: no registry, drives or shortcuts.
+// A system with a home folder of the test's, whose Wine prefix's drive C is also its one fixed
+// drive: the search elsewhere than on Windows finds the games of the prefix, the one on Windows
+// those of the drive's Games folder, the same folders. No registry and no shortcuts.
 class HomeOnlySystem final : public FinderSystem {
 public:
     explicit HomeOnlySystem(QString home)
@@ -27,7 +29,7 @@ public:
     QStringList steamFoldersFromRegistry() const override { return {}; }
     QStringList startMenuFolders() const override { return {}; }
     QString shortcutTarget(const QString &) const override { return {}; }
-    QStringList fixedDrives() const override { return {}; }
+    QStringList fixedDrives() const override { return {home_ + QStringLiteral("/.wine/drive_c")}; }
 
 private:
     QString home_;
@@ -136,10 +138,15 @@ TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIn
     QStringList rows;
     for (const FolderChoice &choice : services.folderChoices)
         rows << choice.folder + QLatin1Char('|') + choice.foundIn + QLatin1Char('|') + choice.state;
-    // Folders of one prefix come in the order the walk lists them: by name.
+    // Folders of one prefix or drive come in the order the walk lists them: by name.
+#ifdef Q_OS_WIN
+    const QString foundIn = sourceCaption(GameSource::gamesFolder);
+#else
+    const QString foundIn = sourceCaption(GameSource::wineHome);
+#endif
     EXPECT_EQ(rows,
-        (QStringList {without + QString::fromUtf8("|Wine (~/.wine)|не установлена"),
-            withMod + QString::fromUtf8("|Wine (~/.wine)|установлена")}));
+        (QStringList {without + QLatin1Char('|') + foundIn + QString::fromUtf8("|не установлена"),
+            withMod + QLatin1Char('|') + foundIn + QString::fromUtf8("|установлена")}));
     EXPECT_EQ(form.gameFolder(), withMod);
     EXPECT_EQ(help(), texts::gameFoundWithMod.arg(withMod));
 

@@ -45,7 +45,13 @@ public:
     QList<UninstallEntry> uninstall;
     QStringList steamFolders;
     QStringList startMenu;
-    QHash<QString, QString> shortcuts; // canonical path of a .lnk file → its target
+    QHash<QString, QString> shortcuts; // shortcutKey of a .lnk file → its target
+    // The same key for every spelling of a shortcut's path. Not its canonical path: Windows counts a
+    // .lnk file as a link and would resolve it.
+    static QString shortcutKey(const QString &path)
+    {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
+    }
     QStringList drives;
 
     mutable QStringList calls;
@@ -79,7 +85,7 @@ public:
     QString shortcutTarget(const QString &shortcutPath) const override
     {
         record(QStringLiteral("shortcutTarget"));
-        return shortcuts.value(QFileInfo(shortcutPath).canonicalFilePath());
+        return shortcuts.value(shortcutKey(shortcutPath));
     }
     QStringList fixedDrives() const override
     {

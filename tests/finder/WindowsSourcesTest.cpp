@@ -102,7 +102,7 @@ TEST_F(WindowsSourcesTest, StartMenuShortcutsThatNameTheGame)
     auto shortcut = [&](const QString &relative, const QString &target) {
         const QString file = programs + QLatin1Char('/') + relative;
         writeText(file, "shortcut");
-        system.shortcuts.insert(QFileInfo(file).canonicalFilePath(), target);
+        system.shortcuts.insert(FakeFinderSystem::shortcutKey(file), target);
     };
     const QString game = makeGame(path(QStringLiteral("Games/World_of_Tanks")));
     const QString launcherGame = makeGame(path(QString::fromUtf8("Lesta/Мир танков")));
