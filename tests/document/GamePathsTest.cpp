@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -8,31 +10,6 @@
 
 namespace zarn {
 namespace {
-
-// Sets or unsets WINEPREFIX for one test and puts the old value back afterwards.
-class WinePrefix {
-public:
-    explicit WinePrefix(const std::optional<QByteArray> &value)
-        : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
-        , old_(qgetenv("WINEPREFIX"))
-    {
-        if (value)
-            qputenv("WINEPREFIX", *value);
-        else
-            qunsetenv("WINEPREFIX");
-    }
-    ~WinePrefix()
-    {
-        if (had_)
-            qputenv("WINEPREFIX", old_);
-        else
-            qunsetenv("WINEPREFIX");
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 TEST(GamePathsTest, ModPathJoinsEachPartWithOneSeparator)
 {
@@ -108,7 +85,7 @@ TEST_P(LocalPathTest, MapsWindowsPath)
     GTEST_SKIP() << "paths are used unchanged on Windows";
 #endif
     const PathCase &c = GetParam();
-    const WinePrefix prefix(c.winePrefix);
+    const test::ScopedWinePrefix prefix(c.winePrefix);
     QString expected = QString::fromUtf8(c.expected);
     if (expected.startsWith(QLatin1Char('~')))
         expected.replace(0, 1, QDir::homePath());

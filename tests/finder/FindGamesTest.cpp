@@ -69,7 +69,7 @@ TEST_F(FinderTest, BlankGivenFoldersAreNone)
 {
     request.rememberedFolder = QStringLiteral("  \"\" ");
     request.commandLineFolder = QStringLiteral("\n");
-    const ScopedWinePrefix winePrefix(path(QStringLiteral("no prefix")));
+    const ScopedWinePrefix winePrefix(QFile::encodeName(path(QStringLiteral("no prefix"))));
 
     EXPECT_EQ(find(), QList<GameCandidate> {});
 }

@@ -102,31 +102,6 @@ private:
     }
 };
 
-// Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test.
-class ScopedWinePrefix {
-public:
-    explicit ScopedWinePrefix(const std::optional<QString> &value)
-        : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
-        , old_(qgetenv("WINEPREFIX"))
-    {
-        if (value)
-            qputenv("WINEPREFIX", QFile::encodeName(*value));
-        else
-            qunsetenv("WINEPREFIX");
-    }
-    ~ScopedWinePrefix()
-    {
-        if (had_)
-            qputenv("WINEPREFIX", old_);
-        else
-            qunsetenv("WINEPREFIX");
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
-
 // A game folder: res_mods in it and, with the mod, the mod's configuration file. Returns it.
 inline QString makeGame(const QString &folder, bool withMod = false)
 {

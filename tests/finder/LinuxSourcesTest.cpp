@@ -203,7 +203,7 @@ TEST_P(SameFolderSpeltOtherwiseTest, IsShownOnceAsFirstSpelt)
     if (GetParam().linuxOnly)
         SKIP_ON_WINDOWS("a Linux spelling");
     const QString game = makeGame(home(QString::fromUtf8(".wine/drive_c/Games/Мир танков")));
-    const ScopedWinePrefix winePrefix(home(QStringLiteral(".wine")));
+    const ScopedWinePrefix winePrefix(QFile::encodeName(home(QStringLiteral(".wine"))));
     request.rememberedFolder = GetParam().spell(*this, game);
 
     EXPECT_EQ(find(), QList<GameCandidate> {candidate(request.rememberedFolder, GameSource::remembered)});

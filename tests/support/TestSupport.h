@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <ostream>
 
 // Failures show texts as text, not as lists of 2-byte objects.
@@ -26,6 +27,34 @@ QByteArray shippedConfig();
 QByteArray shippedSkinLoader();
 // The folder holding the built programs (zarn-config, zarn-settings).
 QString programDir();
+
+// Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test, and puts the
+// old value back afterwards.
+class ScopedWinePrefix {
+public:
+    explicit ScopedWinePrefix(const std::optional<QByteArray> &value)
+        : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
+        , old_(qgetenv("WINEPREFIX"))
+    {
+        if (value)
+            qputenv("WINEPREFIX", *value);
+        else
+            qunsetenv("WINEPREFIX");
+    }
+    ScopedWinePrefix(const ScopedWinePrefix &) = delete;
+    ScopedWinePrefix &operator=(const ScopedWinePrefix &) = delete;
+    ~ScopedWinePrefix()
+    {
+        if (had_)
+            qputenv("WINEPREFIX", old_);
+        else
+            qunsetenv("WINEPREFIX");
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
 
 // A throw-away game folder laid out as the mod expects it.
 class GameFolder {
