@@ -80,6 +80,21 @@ click_control() {
   click ${control_at[$1]}
 }
 other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
+# Waits up to TENTHS tenths of a second for a window of the program besides the main one (a dialog)
+# to show, or with "gone" for every such window to go; returns 1 when the wait runs out.
+wait_for_dialog() { # [gone] tenths
+  local want=shown
+  [[ "$1" == gone ]] && { want=gone; shift; }
+  for _ in $(seq "$1"); do
+    if [[ -n "$(other_windows)" ]]; then
+      [[ $want == shown ]] && return 0
+    else
+      [[ $want == gone ]] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
 # What the game folder field holds, copied out through the clipboard.

@@ -327,22 +327,12 @@ case_browse_cancel() {
   start_window "$program"
   type_game_folder "$game"
   browse_button
-  local dialog=""
-  for _ in $(seq 100); do
-    dialog="$(other_windows | head -n 1)"
-    [[ -n "$dialog" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$dialog" ]] || fail "the folder dialog did not open"
+  wait_for_dialog 100 || fail "the folder dialog did not open"
   sleep 1
   import -window root "$work/browse.png" 2>/dev/null || true
   [[ -n "$shots" ]] && cp "$work/browse.png" "$shots/browse-dialog.png"
   xdotool key Escape
-  for _ in $(seq 50); do
-    [[ -z "$(other_windows)" ]] && break
-    sleep 0.1
-  done
-  [[ -z "$(other_windows)" ]] || fail "Escape did not close the folder dialog"
+  wait_for_dialog gone 50 || fail "Escape did not close the folder dialog"
   [[ "$(game_folder_field)" == "$game\\" ]] || fail "the cancelled dialog changed the field to '$(game_folder_field)'"
   read_button
   answer_boxes "$work/browse-read.txt"

@@ -43,11 +43,15 @@ void GameFolderSearch::searchChosen()
         choices.append({candidate.folder, sourceCaption(candidate.source),
             candidate.modInstalled ? texts::gameWithMod : texts::gameWithoutMod});
     const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, choices);
-    if (chosen < 0 || chosen >= found.size())
-        return;
-    form_.setGameFolder(found.at(chosen).folder);
-    form_.showHelp((found.at(chosen).modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod)
-                       .arg(found.at(chosen).folder));
+    if (chosen >= 0 && chosen < found.size())
+        takeFolder(found.at(chosen));
+}
+
+void GameFolderSearch::takeFolder(const GameCandidate &candidate)
+{
+    form_.setGameFolder(candidate.folder);
+    form_.showHelp(
+        (candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(candidate.folder));
 }
 
 bool GameFolderSearch::fieldNeedsSearch() const
@@ -67,12 +71,10 @@ void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, 
         pick = &*std::find_if(found.begin(), found.end(), [](const GameCandidate &c) { return c.modInstalled; });
     else if (found.size() == 1)
         pick = &found.first();
-    if (pick) {
-        form_.setGameFolder(pick->folder);
-        form_.showHelp((pick->modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(pick->folder));
-        return;
-    }
-    form_.showHelp(texts::gamesFoundChoose.arg(found.size()));
+    if (pick)
+        takeFolder(*pick);
+    else
+        form_.showHelp(texts::gamesFoundChoose.arg(found.size()));
 }
 
 } // namespace zarn

@@ -39,6 +39,9 @@ public:
     void startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart);
 
 private:
+    // Puts the folder into the field and says in the help box what was found there.
+    void takeFolder(const GameCandidate &candidate);
+
     SettingsForm &form_;
     QString remembered_;
     std::shared_ptr<const FinderSystem> system_;

@@ -138,7 +138,8 @@ TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIn
     QStringList rows;
     for (const FolderChoice &choice : services.folderChoices)
         rows << choice.folder + QLatin1Char('|') + choice.foundIn + QLatin1Char('|') + choice.state;
-    // Folders of one prefix or drive come in the order the walk lists them: by name.
+
+        // Folders of one prefix or drive come in the order the walk lists them: by name.
 #ifdef Q_OS_WIN
     const QString foundIn = sourceCaption(GameSource::gamesFolder);
 #else
@@ -164,7 +165,7 @@ TEST_F(GameFolderSearchTest, TheMenuSearchThatFindsNothingSaysWhereToNameTheFold
     EXPECT_TRUE(services.folderChoices.isEmpty());
 }
 
-TEST_F(GameFolderSearchTest, ACancelledMenuSearchOffersOnlyWhatItFoundBeforeTheCancel)
+TEST_F(GameFolderSearchTest, AMenuSearchCancelledAtOnceOffersNothing)
 {
     prefixGame(QStringLiteral("WoT"), true);
     services.cancelAnswer = true;
