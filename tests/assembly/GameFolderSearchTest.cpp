@@ -138,13 +138,12 @@ TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIn
     QStringList rows;
     for (const FolderChoice &choice : services.folderChoices)
         rows << choice.folder + QLatin1Char('|') + choice.foundIn + QLatin1Char('|') + choice.state;
-
-        // Folders of one prefix or drive come in the order the walk lists them: by name.
 #ifdef Q_OS_WIN
     const QString foundIn = sourceCaption(GameSource::gamesFolder);
 #else
     const QString foundIn = sourceCaption(GameSource::wineHome);
 #endif
+    // Folders of one prefix or drive come in the order the walk lists them: by name.
     EXPECT_EQ(rows,
         (QStringList {without + QLatin1Char('|') + foundIn + QString::fromUtf8("|не установлена"),
             withMod + QLatin1Char('|') + foundIn + QString::fromUtf8("|установлена")}));
