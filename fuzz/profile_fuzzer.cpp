@@ -57,9 +57,8 @@ struct Setup {
 
     void read()
     {
-        form.userPress(form.control(ControlId::resetButton));
-        form.userPress(form.control(ControlId::readButton));
-        if (!form.hasReadDocument())
+        form.reset();
+        if (!form.read())
             fail("the shipped file did not read");
     }
 };

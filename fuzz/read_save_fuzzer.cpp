@@ -102,9 +102,12 @@ bool isSettingsControl(const Control &c)
     return c.entry().onTabPage();
 }
 
-bool loaded(SettingsForm &form)
+// A read from the start, whatever state the previous phase left: a save that did not go through
+// leaves the read button disabled, and a press would keep the old document.
+bool readAfresh(SettingsForm &form)
 {
-    return form.hasReadDocument();
+    form.reset();
+    return form.read();
 }
 
 void checkSkinLoader(
@@ -120,13 +123,13 @@ void checkSkinLoader(
 // Read, then save with no edit: no setting's value and no other line may change.
 bool readAndSaveUnchanged(SettingsForm &form, const Game &game, const QByteArray &config, const QByteArray &skins)
 {
-    form.userPress(form.control(ControlId::readButton));
+    const bool read = readAfresh(form);
     if (readFile(game.configPath) != config || readFile(game.skinLoaderPath) != skins)
         fail("a read wrote a file");
-    if (!loaded(form))
+    if (!read)
         return false;
     const auto located = test::locatedSettingLines(form);
-    form.userPress(form.control(ControlId::saveButton));
+    form.save();
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -160,8 +163,7 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
 {
     const QByteArray config = readFile(game.configPath);
     const QByteArray skins = readFile(game.skinLoaderPath);
-    form.userPress(form.control(ControlId::readButton));
-    if (!loaded(form))
+    if (!readAfresh(form))
         return;
     std::set<int> settingLines;
     for (const auto &entry : test::locatedSettingLines(form))
@@ -186,9 +188,9 @@ void editEverythingAndSave(SettingsForm &form, const Game &game)
             break;
         }
     }
-    if (!loaded(form))
+    if (!form.hasReadDocument())
         return;
-    form.userPress(form.control(ControlId::saveButton));
+    form.save();
 
     const std::vector<QByteArray> before = linesOf(config);
     const std::vector<QByteArray> after = linesOf(readFile(game.configPath));
@@ -207,8 +209,7 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
 {
     writeFile(game.configPath, config);
     writeFile(game.skinLoaderPath, skins);
-    form.userPress(form.control(ControlId::readButton));
-    if (!loaded(form))
+    if (!readAfresh(form))
         return;
     std::vector<ControlId> candidates;
     for (const Control &c : form.controls())
@@ -219,9 +220,8 @@ void oneEditAndSave(SettingsForm &form, const Game &game, const QByteArray &conf
     const auto located = test::locatedSettingLines(form);
     Control &target = form.control(candidates[choice % candidates.size()]);
     const std::optional<test::OneEdit> edit = test::editOnce(form, target, (choice / 16) % 2 ? 12 : -7);
-    if (!edit || !loaded(form))
+    if (!edit || !form.hasReadDocument() || !form.save())
         return;
-    form.userPress(form.control(ControlId::saveButton));
     const QString change = test::valueChanges(linesOf(config), linesOf(readFile(game.configPath)), located, *edit);
     if (!change.isEmpty()) {
         // The lines may hold NUL bytes, which would end the message early: they are shown as \0.

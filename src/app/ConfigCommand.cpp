@@ -124,7 +124,7 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     }
     case ControlKind::Edit: {
         for (const QChar character : value)
-            if (form.numericKeyFilter(character) != character)
+            if (form.userTypeKey(*c, character) != character)
                 return QStringLiteral("%1: the character '%2' cannot be typed into this edit").arg(name, character);
         form.userTypeInto(*c, value);
         return {};
@@ -292,7 +292,7 @@ ExitStatus runSetControls(Session &s)
             return finish(s, ExitStatus::failure);
         }
     }
-    s.form.userPress(s.form.control(ControlId::saveButton));
+    s.form.save();
     return finish(s, failedIf(readFailed || s.services.failed()));
 }
 
@@ -315,7 +315,7 @@ ExitStatus runSetSettings(Session &s)
         s.err << "zarn-config: nothing was written\n";
         return finish(s, ExitStatus::usage);
     }
-    s.form.userPress(s.form.control(ControlId::saveButton));
+    s.form.save();
     return finish(s, failedIf(readFailed || s.services.failed()));
 }
 
@@ -351,7 +351,7 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
         return finish(s, ExitStatus::failure);
     }
     if (!s.call.dryRun && !outcome.changes.empty())
-        s.form.userPress(s.form.control(ControlId::saveButton));
+        s.form.save();
     return finish(s, failedIf(readFailed || s.services.failed()));
 }
 
@@ -655,11 +655,10 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         form.setClientVersion(call.clientVersion);
     Session session {call, services, assembled, form, out, err};
 
-    if (row.start != Start::assembled)
-        form.userPress(form.control(ControlId::readButton));
+    const bool read = row.start != Start::assembled && form.read();
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
-    if (row.start == Start::readDocument && !form.hasReadDocument()) {
+    if (row.start == Start::readDocument && !read) {
         err << "zarn-config: the settings could not be read; nothing was written\n";
         return static_cast<int>(finish(session, ExitStatus::failure));
     }

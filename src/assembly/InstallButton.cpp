@@ -61,8 +61,8 @@ void InstallButton::installClicked()
 
     // The window shows what is on disk now, carried settings included, as after a new read.
     if (readBefore) {
-        form_.resetClicked();
-        form_.readClicked();
+        form_.reset();
+        form_.read();
     }
 }
 

@@ -55,8 +55,7 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     SettingsForm &target = assembled.form();
     target.setGameFolder(window.gameFolder());
     target.setClientVersion(window.clientVersion());
-    const bool read = target.dispatch([&] { target.readClicked(); });
-    if (!read || !target.hasReadDocument())
+    if (!target.read())
         return;
     if (profile::planProfile(target, settings).changes.empty())
         return;

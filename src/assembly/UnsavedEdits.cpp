@@ -80,12 +80,14 @@ QString shownValue(const QJsonValue &value)
     return profile::compactValue(value);
 }
 
-// The caption of the tab page that holds the setting's control, if it has one of its own name.
+// The caption of the tab page that holds a setting's controls; none for what is no setting.
 QString pageOf(const QString &name)
 {
-    const ControlEntry *entry = findControlEntry(name);
-    const ControlEntry *page = entry ? findControlEntry(entry->parent) : nullptr;
-    return page ? page->caption : QString();
+    const std::optional<Setting> setting = settingNamed(name);
+    if (!setting)
+        return QString();
+    const std::optional<ControlId> page = controlEntry(controlsOfSetting(*setting).front()).parentId;
+    return page ? controlEntry(*page).caption : QString();
 }
 
 } // namespace
@@ -123,8 +125,7 @@ bool settleUnsavedEdits(SettingsForm &form)
         return true;
     switch (form.services().ask(saveChangesQuestion(changes), Choices::yesNoCancel)) {
     case Answer::yes:
-        form.userPress(form.control(ControlId::saveButton));
-        return !form.hasReadDocument(); // a save that went through ends with the form reset
+        return form.save();
     case Answer::no:
         return true;
     case Answer::cancel:

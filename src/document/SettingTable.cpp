@@ -4,10 +4,26 @@ namespace zarn {
 
 const std::array<SettingRow, kSettingsInTable> &settingTable()
 {
-#define ZARN_SETTING_ROW(name, rule, start) SettingRow {Setting::name, #name, SearchRule::rule, Setting::start},
+#define ZARN_SETTING_ROW(name, rule, start, kind, line)                                                                \
+    SettingRow {Setting::name, #name, SearchRule::rule, Setting::start, ValueKind::kind, line},
     static const std::array<SettingRow, kSettingsInTable> table {{ZARN_SETTINGS(ZARN_SETTING_ROW)}};
 #undef ZARN_SETTING_ROW
     return table;
+}
+
+QByteArray settingLine(Setting s, const QStringList &parts)
+{
+    const char *lineTemplate = settingRow(s).lineTemplate;
+    QByteArray line;
+    for (const char *at = lineTemplate; at && *at; ++at) {
+        if (at[0] == '%' && at[1] >= '1' && at[1] <= '9') {
+            line += parts.value(at[1] - '1').toUtf8();
+            ++at;
+        } else {
+            line += *at;
+        }
+    }
+    return line;
 }
 
 std::optional<Setting> settingNamed(const QString &name)

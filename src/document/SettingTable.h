@@ -2,76 +2,81 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
 namespace zarn {
 
 // Each of the settings of mod_zarn.json that the window edits, once, in the order in which they are
-// located: its identifier, which is its key as the file spells it; how its line is found; and the
+// located: its identifier, which is its key as the file spells it; how its line is found; the
 // setting whose line starts the search range (read only by the AfterStart and AfterArmor rules,
-// the setting itself elsewhere).
+// the setting itself elsewhere); the shape of its value; and, for a setting that is not a switch,
+// the whole line its edits write, %1 and %2 standing for the parts of the value. A switch's line is
+// never written whole: its word true or false is swapped. The odd blanks of the lines are the
+// shipped file's and are kept on purpose (docs/behaviour.md, Edits). What the window shows for a
+// setting, and which controls edit it, is the control side's (settings/SettingControls.h).
 // clang-format off
 #define ZARN_SETTINGS(X) \
-    X(battleChat, Section, battleChat) \
-    X(cleaner, Section, cleaner) \
-    X(resultInformer, Section, resultInformer) \
-    X(battleGui, Section, battleGui) \
-    X(playersPanelState, AfterStart, battleGui) \
-    X(noBinoculars, Section, noBinoculars) \
-    X(scrollSensitivity, Section, scrollSensitivity) \
-    X(zoomX, Section, zoomX) \
-    X(zoomXSteps, Whole, zoomXSteps) \
-    X(arcadeScroll, Whole, arcadeScroll) \
-    X(zoomIndicator, Section, zoomIndicator) \
-    X(zoomDistance, Section, zoomDistance) \
-    X(arcadeDistance, Whole, arcadeDistance) \
-    X(artilleryDistance, Whole, artilleryDistance) \
-    X(squadFunctional, Section, squadFunctional) \
-    X(minimapAnglesFix, Key, minimapAnglesFix) \
-    X(hideDynSquadMessages, Key, hideDynSquadMessages) \
-    X(showBattleRibbons, Key, showBattleRibbons) \
-    X(cameraOptions, Section, cameraOptions) \
-    X(noGlideCamera, Key, noGlideCamera) \
-    X(noFlashBang, Key, noFlashBang) \
-    X(noShockWave, Key, noShockWave) \
-    X(defaultZoom, Section, defaultZoom) \
-    X(hangar, Section, hangar) \
-    X(autoEquip, Section, autoEquip) \
-    X(messagesCleaner, Section, messagesCleaner) \
-    X(popUpMessages, Key, popUpMessages) \
-    X(systemLog, Key, systemLog) \
-    X(battleLoading, Section, battleLoading) \
-    X(changeTitle, Key, changeTitle) \
-    X(usePlayerPosition, Key, usePlayerPosition) \
-    X(loginWindow, Section, loginWindow) \
-    X(autoLogin, Key, autoLogin) \
-    X(saveServer, Key, saveServer) \
-    X(reducedArmor, Section, reducedArmor) \
-    X(enable_flash, Key, enable_flash) \
-    X(sessionStatistic, Section, sessionStatistic) \
-    X(autoReset, Key, autoReset) \
-    X(daysToBeSaved, Key, daysToBeSaved) \
-    X(hourOffset, Key, hourOffset) \
-    X(processOnlyStatBattles, Key, processOnlyStatBattles) \
-    X(statBySession, Key, statBySession) \
-    X(debugButton, DebugButton, debugButton) \
-    X(trackUI, AfterArmor, reducedArmor) \
-    X(enemysOnly, Key, enemysOnly) \
-    X(arcade, AfterArmor, reducedArmor) \
-    X(sniper, AfterArmor, reducedArmor) \
-    X(sixthSenseDuration, Whole, sixthSenseDuration) \
-    X(heightOffset, AfterStart, cameraOptions) \
-    X(defaultZoomValue, Whole, defaultZoomValue) \
-    X(equipKey, AfterStart, autoEquip)
+    X(battleChat, Section, battleChat, Switch, nullptr) \
+    X(cleaner, Section, cleaner, Switch, nullptr) \
+    X(resultInformer, Section, resultInformer, Switch, nullptr) \
+    X(battleGui, Section, battleGui, Switch, nullptr) \
+    X(playersPanelState, AfterStart, battleGui, Word, "\t\t\"playersPanelState\": \"%1\",") \
+    X(noBinoculars, Section, noBinoculars, Switch, nullptr) \
+    X(scrollSensitivity, Section, scrollSensitivity, Switch, nullptr) \
+    X(zoomX, Section, zoomX, Switch, nullptr) \
+    X(zoomXSteps, Whole, zoomXSteps, Steps, "\t\t\"zoomXSteps\": [%1]") \
+    X(arcadeScroll, Whole, arcadeScroll, Item, "\t\t\"arcadeScroll\": %1") \
+    X(zoomIndicator, Section, zoomIndicator, Switch, nullptr) \
+    X(zoomDistance, Section, zoomDistance, Switch, nullptr) \
+    X(arcadeDistance, Whole, arcadeDistance, Pair, "\t\t\"arcadeDistance\": [%1,%2],") \
+    X(artilleryDistance, Whole, artilleryDistance, Pair, "\t\t\"artilleryDistance\": [%1,%2]") \
+    X(squadFunctional, Section, squadFunctional, Switch, nullptr) \
+    X(minimapAnglesFix, Key, minimapAnglesFix, Switch, nullptr) \
+    X(hideDynSquadMessages, Key, hideDynSquadMessages, Switch, nullptr) \
+    X(showBattleRibbons, Key, showBattleRibbons, Switch, nullptr) \
+    X(cameraOptions, Section, cameraOptions, Switch, nullptr) \
+    X(noGlideCamera, Key, noGlideCamera, Switch, nullptr) \
+    X(noFlashBang, Key, noFlashBang, Switch, nullptr) \
+    X(noShockWave, Key, noShockWave, Switch, nullptr) \
+    X(defaultZoom, Section, defaultZoom, Switch, nullptr) \
+    X(hangar, Section, hangar, Switch, nullptr) \
+    X(autoEquip, Section, autoEquip, Switch, nullptr) \
+    X(messagesCleaner, Section, messagesCleaner, Switch, nullptr) \
+    X(popUpMessages, Key, popUpMessages, Switch, nullptr) \
+    X(systemLog, Key, systemLog, Switch, nullptr) \
+    X(battleLoading, Section, battleLoading, Switch, nullptr) \
+    X(changeTitle, Key, changeTitle, Switch, nullptr) \
+    X(usePlayerPosition, Key, usePlayerPosition, Switch, nullptr) \
+    X(loginWindow, Section, loginWindow, Switch, nullptr) \
+    X(autoLogin, Key, autoLogin, Switch, nullptr) \
+    X(saveServer, Key, saveServer, Switch, nullptr) \
+    X(reducedArmor, Section, reducedArmor, Switch, nullptr) \
+    X(enable_flash, Key, enable_flash, Switch, nullptr) \
+    X(sessionStatistic, Section, sessionStatistic, Switch, nullptr) \
+    X(autoReset, Key, autoReset, Switch, nullptr) \
+    X(daysToBeSaved, Key, daysToBeSaved, Whole, " \t\t\"daysToBeSaved\": %1,") \
+    X(hourOffset, Key, hourOffset, Item, " \t\t\"hourOffset\": %1,") \
+    X(processOnlyStatBattles, Key, processOnlyStatBattles, Switch, nullptr) \
+    X(statBySession, Key, statBySession, Switch, nullptr) \
+    X(debugButton, DebugButton, debugButton, Switch, nullptr) \
+    X(trackUI, AfterArmor, reducedArmor, Switch, nullptr) \
+    X(enemysOnly, Key, enemysOnly, Switch, nullptr) \
+    X(arcade, AfterArmor, reducedArmor, Pair, "\t  \t\"arcade\": [%1,%2],") \
+    X(sniper, AfterArmor, reducedArmor, Pair, "\t  \t\"sniper\": [%1,%2]") \
+    X(sixthSenseDuration, Whole, sixthSenseDuration, Tenths, " \t\t\"sixthSenseDuration\": %1.%2,") \
+    X(heightOffset, AfterStart, cameraOptions, Whole, "\t\t\"heightOffset\": %1.0") \
+    X(defaultZoomValue, Whole, defaultZoomValue, Whole, " \t\t\"defaultZoomValue\": %1") \
+    X(equipKey, AfterStart, autoEquip, Word, " \t\t\"equipKey\": \"%1\"")
 // clang-format on
 
 enum class Setting : int {
-#define ZARN_SETTING_IDENTIFIER(name, rule, start) name,
+#define ZARN_SETTING_IDENTIFIER(name, rule, start, kind, line) name,
     ZARN_SETTINGS(ZARN_SETTING_IDENTIFIER)
 #undef ZARN_SETTING_IDENTIFIER
 };
-#define ZARN_SETTING_ONE(name, rule, start) +1
+#define ZARN_SETTING_ONE(name, rule, start, kind, line) +1
 inline constexpr int kSettingsInTable = 0 ZARN_SETTINGS(ZARN_SETTING_ONE);
 #undef ZARN_SETTING_ONE
 
@@ -85,11 +90,25 @@ enum class SearchRule {
     DebugButton, // D: the last "enable" line among the 6 lines from the "debugButton" line
 };
 
+// The shape of a setting's value, which also decides what a value must be to be written: a list's
+// value is one of its items, a number is what text::isNumber or text::isWholeNumber accept.
+enum class ValueKind {
+    Switch, // true or false
+    Word, // a word that is an item of a list
+    Item, // a whole number that is an item of a list
+    Tenths, // seconds with one decimal
+    Whole, // a whole number (the default zoom may have a fraction)
+    Pair, // two whole numbers in brackets
+    Steps, // up to twenty whole numbers in brackets
+};
+
 struct SettingRow {
     Setting setting;
     const char *key; // without quotes
     SearchRule rule;
     Setting start; // for AfterStart and AfterArmor: the setting whose line starts the range
+    ValueKind kind;
+    const char *lineTemplate; // null for a switch
 };
 
 const std::array<SettingRow, kSettingsInTable> &settingTable();
@@ -101,6 +120,14 @@ inline int settingIndex(Setting s)
 {
     return static_cast<int>(s);
 }
+
+inline ValueKind valueKindOf(Setting s)
+{
+    return settingRow(s).kind;
+}
+
+// The line a setting's edits write: its template with the parts of the value put in, as UTF-8.
+QByteArray settingLine(Setting s, const QStringList &parts);
 
 // The setting whose key is name, if any.
 std::optional<Setting> settingNamed(const QString &name);

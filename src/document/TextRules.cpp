@@ -181,6 +181,44 @@ std::vector<qsizetype> charStarts(const QByteArray &text)
 
 } // namespace
 
+namespace {
+
+template <typename Text> bool matchesNumber(const Text &text, bool fractionAllowed)
+{
+    qsizetype i = text.size() > 0 && text[0] == u'-' ? 1 : 0;
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i > start;
+    };
+    if (!digits())
+        return false;
+    if (fractionAllowed && i < text.size() && text[i] == u'.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
+bool isWholeNumber(QStringView text)
+{
+    return matchesNumber(text, false);
+}
+
+bool isNumber(QStringView text)
+{
+    return matchesNumber(text, true);
+}
+
+bool isNumber(QByteArrayView text)
+{
+    return matchesNumber(text, true);
+}
+
 QByteArray dropFirstChars(const QByteArray &text, qsizetype count)
 {
     qsizetype i = 0;

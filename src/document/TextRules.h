@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <QStringView>
 
 namespace zarn::text {
 
@@ -33,6 +34,12 @@ QByteArray lastChar(const QByteArray &text);
 QByteArray dropLastChar(const QByteArray &text);
 QByteArray dropNextToLastChar(const QByteArray &text);
 QByteArray firstChars(const QByteArray &text, qsizetype count);
+
+// The number grammar of the value edits and of a pair line's values: an optional minus sign and
+// digits, and for a number that need not be whole, optionally a dot and more digits.
+bool isWholeNumber(QStringView text);
+bool isNumber(QStringView text);
+bool isNumber(QByteArrayView text);
 
 // The message of a failed whole-number conversion and of a list index past the items.
 QString notAnIntegerMessage(const QByteArray &text);

@@ -88,7 +88,6 @@ struct Row {
         entry.name = controlName(id);
         entry.kind = kind;
         entry.parentId = parent;
-        entry.parent = parent ? controlName(*parent) : QString();
         entry.x = x;
         entry.y = y;
         entry.width = w;
@@ -145,11 +144,6 @@ struct Row {
     Row &readOnly()
     {
         entry.readOnly = true;
-        return *this;
-    }
-    Row &tag(int value)
-    {
-        entry.tag = value;
         return *this;
     }
 };
@@ -246,9 +240,7 @@ std::vector<ControlEntry> buildTable()
         .hint("Стартовое значение зума. Задается любое значение из выбранных параметров зума ");
     for (int n = 1; n <= 20; ++n) {
         const int row = (n - 1) / 5, column = (n - 1) % 5;
-        add({zoomStepControl(n), ED, C::zoomPage, 8 + 32 * column, 48 + 24 * row, 25, 21, n})
-            .hint(kZoomStepHint)
-            .tag(n);
+        add({zoomStepControl(n), ED, C::zoomPage, 8 + 32 * column, 48 + 24 * row, 25, 21, n}).hint(kZoomStepHint);
     }
 
     // "Чат в бою"

@@ -30,7 +30,6 @@ struct ControlEntry {
     QString name; // the identifier's spelling
     ControlKind kind;
     std::optional<ControlId> parentId; // none for the window itself, else a tab page or the page control
-    QString parent; // the parent's name, "" for the window
     int x = 0, y = 0, width = 0, height = 0;
     int tabOrder = -1; // -1: takes no focus / not in the tab order
     QString caption; // caption of buttons, check boxes, labels, panel, tab pages
@@ -42,7 +41,6 @@ struct ControlEntry {
     bool bold = false;
     bool tooltip = true; // the hint is also shown as a tooltip
     bool readOnly = false;
-    int tag = 0; // the zoom-step edits carry 1 to 20
 
     // A settings control or label on one of the eight tab pages.
     bool onTabPage() const { return parentId && *parentId != ControlId::settingsPages; }

@@ -16,23 +16,48 @@ bool fileExists(const QString &path)
 
 } // namespace
 
+bool SettingsForm::read()
+{
+    bool loaded = false;
+    dispatch([&] { loaded = readDocument(); });
+    return loaded;
+}
+
+bool SettingsForm::save()
+{
+    bool saved = false;
+    dispatch([&] { saved = saveDocuments(); });
+    return saved;
+}
+
+void SettingsForm::reset()
+{
+    dispatch([this] { resetClicked(); });
+}
+
 void SettingsForm::readClicked()
+{
+    readDocument();
+}
+
+bool SettingsForm::readDocument()
 {
     configDocument_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused, MessageKind::failure);
-        return;
+        return false;
     }
-    loadConfigDocument(modFile(modfiles::kConfigTail));
+    const bool loaded = loadConfigDocument(modFile(modfiles::kConfigTail));
     if (skinFeature_)
         skinFeature_->loadSkins();
+    return loaded && hasReadDocument();
 }
 
-void SettingsForm::loadConfigDocument(const QString &path)
+bool SettingsForm::loadConfigDocument(const QString &path)
 {
     if (!fileExists(path)) {
         services_.showMessage(texts::modNotFound, MessageKind::failure);
-        return;
+        return false;
     }
     control(ControlId::readButton).setEnabled(false);
     FileFingerprint fingerprint;
@@ -52,6 +77,7 @@ void SettingsForm::loadConfigDocument(const QString &path)
     showHelp(texts::loadedHelp);
     if (documentReadObserver)
         documentReadObserver();
+    return true;
 }
 
 void SettingsForm::loadSkinLoaderDocument(const QString &path)
@@ -77,25 +103,30 @@ void SettingsForm::locateSettingLines()
 
 void SettingsForm::saveClicked()
 {
+    saveDocuments();
+}
+
+bool SettingsForm::saveDocuments()
+{
     const QString configPath = modFile(modfiles::kConfigTail);
     if (!fileExists(configPath)) {
         services_.showMessage(texts::modNotFound, MessageKind::failure);
-        return;
+        return false;
     }
     // Both files are checked before either is written, so that a no leaves both as they are.
     const QString skinLoaderPath = modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
     if (!mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
-        return;
+        return false;
     if (skinLoaderDocumentLoaded_ && fileExists(skinLoaderPath)
         && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
-        return;
+        return false;
     FileFingerprint written;
     saveLineDocument(configDocument_, configPath, &written);
     configOnDisk_ = written;
 
     if (!fileExists(skinLoaderPath)) {
         services_.showMessage(texts::modNotFound, MessageKind::failure);
-        return;
+        return false;
     }
     // A skin loader file that was missing at the read is never overwritten by the empty document.
     if (skinLoaderDocumentLoaded_) {
@@ -109,6 +140,7 @@ void SettingsForm::saveClicked()
     control(ControlId::readButton).setEnabled(true);
     control(ControlId::saveButton).setEnabled(false);
     resetForm();
+    return true;
 }
 
 bool SettingsForm::mayWriteOver(

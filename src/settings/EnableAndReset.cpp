@@ -54,9 +54,9 @@ void SettingsForm::resetForm()
     disable({C::zoomX, C::scrollSensitivity, C::arcadeScroll});
     untickAndDisable({C::zoomDistance});
     emptyAndDisable({C::arcadeDistanceMin, C::arcadeDistanceMax, C::artilleryDistanceMin, C::artilleryDistanceMax});
-    for (Control *step : zoomStepEdits_) {
-        step->setText(QString());
-        step->setEnabled(false);
+    for (int slot = 0; slot < 20; ++slot) {
+        zoomStepEdit(slot).setText(QString());
+        zoomStepEdit(slot).setEnabled(false);
     }
     untickAndDisable({C::noBinoculars, C::zoomIndicator, C::defaultZoom});
     emptyAndDisable({C::defaultZoomValue});

@@ -4,7 +4,6 @@
 #include "document/TextRules.h"
 #include "settings/SettingsForm.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -355,29 +354,13 @@ QString resultMessage(const Outcome &outcome)
 
 QString captionOf(const QString &name)
 {
-    // Settings edited by more than a check box go by the captions of the controls and labels that
-    // stand for them in the window; a control without a caption lends its hint.
-    using C = ControlId;
-    static const QHash<QString, std::vector<ControlId>> sources {
-        {QStringLiteral("playersPanelState"), {C::playersPanelStateLabel}},
-        {QStringLiteral("zoomXSteps"), {C::zoomX}},
-        {QStringLiteral("arcadeScroll"), {C::arcadeScroll}},
-        {QStringLiteral("arcadeDistance"), {C::zoomDistance, C::arcadeDistanceLabel}},
-        {QStringLiteral("artilleryDistance"), {C::zoomDistance, C::artilleryDistanceLabel}},
-        {QStringLiteral("sixthSenseDuration"), {C::sixthSenseSecondsLabel}},
-        {QStringLiteral("heightOffset"), {C::heightOffsetLabel}},
-        {QStringLiteral("defaultZoomValue"), {C::defaultZoom}},
-        {QStringLiteral("equipKey"), {C::equipKeyLabel}},
-        {QStringLiteral("arcade"), {C::armorPositionLabel, C::armorArcadeLabel}},
-        {QStringLiteral("sniper"), {C::armorPositionLabel, C::armorSniperLabel}},
-        {QStringLiteral("daysToBeSaved"), {C::daysToBeSavedLabel}},
-        {QStringLiteral("hourOffset"), {C::hourOffsetLabel}},
-        {kSkinName, {C::skinLabel}},
-    };
+    // The skin is no setting of the file; it goes by the caption of its list.
+    std::vector<ControlId> controls;
+    if (const std::optional<Setting> setting = settingNamed(name))
+        controls = captionSourcesOf(*setting);
+    else if (name == kSkinName)
+        controls = {ControlId::skinLabel};
     QStringList parts;
-    const std::optional<Setting> setting = settingNamed(name);
-    const std::vector<ControlId> controls
-        = setting && valueKindOf(*setting) == ValueKind::Switch ? controlsOfSetting(*setting) : sources.value(name);
     for (const ControlId id : controls) {
         const ControlEntry &entry = controlEntry(id);
         parts << (entry.caption.isEmpty() ? entry.hint : entry.caption);

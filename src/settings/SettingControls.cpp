@@ -1,5 +1,7 @@
 #include "settings/SettingControls.h"
 
+#include "settings/ControlTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,77 +11,38 @@ namespace {
 
 using C = ControlId;
 using S = Setting;
-using K = ValueKind;
 using P = ValuePart;
 
 std::vector<SettingControl> buildSettingControls()
 {
     std::vector<SettingControl> rows;
-    auto add = [&rows](C control, S setting, K kind, P part = P::Whole, std::optional<C> master = std::nullopt) {
-        rows.push_back({control, setting, kind, part, 0, master});
+    auto add = [&rows](C control, S setting, P part = P::Whole, std::optional<C> master = std::nullopt) {
+        rows.push_back({control, setting, part, 0, master});
     };
-    // The 38 switches: each check box bears its setting's key.
-    for (const auto &[control, setting] : std::initializer_list<std::pair<C, S>> {
-             {C::battleChat, S::battleChat},
-             {C::cleaner, S::cleaner},
-             {C::resultInformer, S::resultInformer},
-             {C::battleGui, S::battleGui},
-             {C::noBinoculars, S::noBinoculars},
-             {C::scrollSensitivity, S::scrollSensitivity},
-             {C::zoomX, S::zoomX},
-             {C::zoomIndicator, S::zoomIndicator},
-             {C::zoomDistance, S::zoomDistance},
-             {C::squadFunctional, S::squadFunctional},
-             {C::minimapAnglesFix, S::minimapAnglesFix},
-             {C::hideDynSquadMessages, S::hideDynSquadMessages},
-             {C::showBattleRibbons, S::showBattleRibbons},
-             {C::cameraOptions, S::cameraOptions},
-             {C::noGlideCamera, S::noGlideCamera},
-             {C::noFlashBang, S::noFlashBang},
-             {C::noShockWave, S::noShockWave},
-             {C::defaultZoom, S::defaultZoom},
-             {C::hangar, S::hangar},
-             {C::autoEquip, S::autoEquip},
-             {C::messagesCleaner, S::messagesCleaner},
-             {C::popUpMessages, S::popUpMessages},
-             {C::systemLog, S::systemLog},
-             {C::battleLoading, S::battleLoading},
-             {C::changeTitle, S::changeTitle},
-             {C::usePlayerPosition, S::usePlayerPosition},
-             {C::loginWindow, S::loginWindow},
-             {C::autoLogin, S::autoLogin},
-             {C::saveServer, S::saveServer},
-             {C::reducedArmor, S::reducedArmor},
-             {C::enable_flash, S::enable_flash},
-             {C::sessionStatistic, S::sessionStatistic},
-             {C::autoReset, S::autoReset},
-             {C::processOnlyStatBattles, S::processOnlyStatBattles},
-             {C::statBySession, S::statBySession},
-             {C::debugButton, S::debugButton},
-             {C::trackUI, S::trackUI},
-             {C::enemysOnly, S::enemysOnly},
-         })
-        add(control, setting, K::Switch);
+    // The switches: each check box bears its setting's key as its name.
+    for (const SettingRow &row : settingTable())
+        if (row.kind == ValueKind::Switch)
+            add(findControlEntry(QLatin1String(row.key))->id, row.setting);
 
-    add(C::playersPanelState, S::playersPanelState, K::Word, P::Whole, C::battleGui);
-    add(C::arcadeScroll, S::arcadeScroll, K::Item, P::Whole, C::scrollSensitivity);
+    add(C::playersPanelState, S::playersPanelState, P::Whole, C::battleGui);
+    add(C::arcadeScroll, S::arcadeScroll, P::Whole, C::scrollSensitivity);
     for (int n = 1; n <= 20; ++n)
-        rows.push_back({zoomStepControl(n), S::zoomXSteps, K::Steps, P::Step, n, C::zoomX});
-    add(C::arcadeDistanceMin, S::arcadeDistance, K::Pair, P::First, C::zoomDistance);
-    add(C::arcadeDistanceMax, S::arcadeDistance, K::Pair, P::Second, C::zoomDistance);
-    add(C::artilleryDistanceMin, S::artilleryDistance, K::Pair, P::First, C::zoomDistance);
-    add(C::artilleryDistanceMax, S::artilleryDistance, K::Pair, P::Second, C::zoomDistance);
-    add(C::daysToBeSaved, S::daysToBeSaved, K::Whole);
-    add(C::hourOffset, S::hourOffset, K::Item);
-    add(C::arcadeX, S::arcade, K::Pair, P::First);
-    add(C::arcadeY, S::arcade, K::Pair, P::Second);
-    add(C::sniperX, S::sniper, K::Pair, P::First);
-    add(C::sniperY, S::sniper, K::Pair, P::Second);
-    add(C::sixthSenseDurationSeconds, S::sixthSenseDuration, K::Tenths, P::Seconds);
-    add(C::sixthSenseDurationTenths, S::sixthSenseDuration, K::Tenths, P::Tenths);
-    add(C::heightOffset, S::heightOffset, K::Whole);
-    add(C::defaultZoomValue, S::defaultZoomValue, K::Whole);
-    add(C::equipKey, S::equipKey, K::Word);
+        rows.push_back({zoomStepControl(n), S::zoomXSteps, P::Step, n, C::zoomX});
+    add(C::arcadeDistanceMin, S::arcadeDistance, P::First, C::zoomDistance);
+    add(C::arcadeDistanceMax, S::arcadeDistance, P::Second, C::zoomDistance);
+    add(C::artilleryDistanceMin, S::artilleryDistance, P::First, C::zoomDistance);
+    add(C::artilleryDistanceMax, S::artilleryDistance, P::Second, C::zoomDistance);
+    add(C::daysToBeSaved, S::daysToBeSaved);
+    add(C::hourOffset, S::hourOffset);
+    add(C::arcadeX, S::arcade, P::First);
+    add(C::arcadeY, S::arcade, P::Second);
+    add(C::sniperX, S::sniper, P::First);
+    add(C::sniperY, S::sniper, P::Second);
+    add(C::sixthSenseDurationSeconds, S::sixthSenseDuration, P::Seconds);
+    add(C::sixthSenseDurationTenths, S::sixthSenseDuration, P::Tenths);
+    add(C::heightOffset, S::heightOffset);
+    add(C::defaultZoomValue, S::defaultZoomValue);
+    add(C::equipKey, S::equipKey);
     return rows;
 }
 
@@ -111,12 +74,38 @@ std::vector<ControlId> controlsOfSetting(Setting setting)
     return found;
 }
 
-ValueKind valueKindOf(Setting setting)
+std::vector<ControlId> captionSourcesOf(Setting setting)
 {
-    for (const SettingControl &row : settingControls())
-        if (row.setting == setting)
-            return row.kind;
-    return ValueKind::Whole;
+    switch (setting) {
+    case S::playersPanelState:
+        return {C::playersPanelStateLabel};
+    case S::zoomXSteps:
+        return {C::zoomX};
+    case S::arcadeScroll:
+        return {C::arcadeScroll};
+    case S::arcadeDistance:
+        return {C::zoomDistance, C::arcadeDistanceLabel};
+    case S::artilleryDistance:
+        return {C::zoomDistance, C::artilleryDistanceLabel};
+    case S::sixthSenseDuration:
+        return {C::sixthSenseSecondsLabel};
+    case S::heightOffset:
+        return {C::heightOffsetLabel};
+    case S::defaultZoomValue:
+        return {C::defaultZoom};
+    case S::equipKey:
+        return {C::equipKeyLabel};
+    case S::arcade:
+        return {C::armorPositionLabel, C::armorArcadeLabel};
+    case S::sniper:
+        return {C::armorPositionLabel, C::armorSniperLabel};
+    case S::daysToBeSaved:
+        return {C::daysToBeSavedLabel};
+    case S::hourOffset:
+        return {C::hourOffsetLabel};
+    default:
+        return controlsOfSetting(setting);
+    }
 }
 
 const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches()

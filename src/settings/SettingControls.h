@@ -8,17 +8,6 @@
 
 namespace zarn {
 
-// The shape of a setting's value, which also says how its controls take it.
-enum class ValueKind {
-    Switch, // true or false: a check box
-    Word, // a word that is an item of a list
-    Item, // a whole number that is an item of a list
-    Tenths, // seconds with one decimal: two lists
-    Whole, // a whole number: an edit
-    Pair, // two whole numbers: two edits
-    Steps, // up to twenty whole numbers: the twenty step edits
-};
-
 // Which part of its setting's value a control edits.
 enum class ValuePart {
     Whole, // the whole value: a switch, a list, a single edit
@@ -33,7 +22,6 @@ enum class ValuePart {
 struct SettingControl {
     ControlId control;
     Setting setting;
-    ValueKind kind;
     ValuePart part = ValuePart::Whole;
     int step = 0; // for ValuePart::Step: 1 to 20
     // The master switch that enables the control; none when only its own line decides.
@@ -50,7 +38,10 @@ const std::vector<SettingControl> &settingControls();
 const SettingControl *settingControlOf(ControlId control);
 // The controls of a setting, in the order of their parts.
 std::vector<ControlId> controlsOfSetting(Setting setting);
-ValueKind valueKindOf(Setting setting);
+// The controls whose captions name a setting in a message, joined by ": " (a control without a
+// caption lends its hint): a switch's check box; for a value, the label or master switch beside
+// its controls, and a second label where one caption alone would not tell two settings apart.
+std::vector<ControlId> captionSourcesOf(Setting setting);
 // The four master switches, each with the controls it enables, in the order of the table.
 const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches();
 

@@ -54,17 +54,15 @@ QString SettingsForm::modFile(const QString &tail) const
     return modFilePath(gameFolder(), clientVersion(), tail);
 }
 
-namespace {
-
 // The handlers of a value setting's controls, by the event that runs them.
-struct ValueHandlers {
+struct SettingsForm::ValueHandlers {
     void (SettingsForm::*changed)() = nullptr;
     void (SettingsForm::*left)() = nullptr;
     void (SettingsForm::*entered)() = nullptr;
     void (SettingsForm::*clicked)() = nullptr;
 };
 
-ValueHandlers valueHandlersOf(Setting setting)
+SettingsForm::ValueHandlers SettingsForm::valueHandlersOf(Setting setting)
 {
     using F = SettingsForm;
     switch (setting) {
@@ -99,8 +97,6 @@ ValueHandlers valueHandlersOf(Setting setting)
     }
 }
 
-} // namespace
-
 void SettingsForm::bindHandlers()
 {
     using Self = SettingsForm;
@@ -128,7 +124,7 @@ void SettingsForm::bindHandlers()
     // handlers of its setting, and every numeric edit filters the keys typed into it.
     for (const SettingControl &row : settingControls()) {
         Control &c = control(row.control);
-        if (row.kind == ValueKind::Switch) {
+        if (valueKindOf(row.setting) == ValueKind::Switch) {
             const Setting setting = row.setting;
             c.clicked = [this, setting] { switchToggled(setting); };
             continue;
@@ -139,7 +135,7 @@ void SettingsForm::bindHandlers()
         c.focusEntered = call(handlers.entered);
         c.clicked = call(handlers.clicked);
         if (c.kind() == ControlKind::Edit)
-            c.keyTyped = [this](QChar key) { return numericKeyFilter(key); };
+            c.keyTyped = &SettingsForm::numericKeyFilter;
     }
 }
 
@@ -235,9 +231,6 @@ void SettingsForm::userSelectTab(int index)
 
 void SettingsForm::prepareControls()
 {
-    for (Control &c : controls_)
-        if (c.entry().tag > 0)
-            zoomStepEdits_[static_cast<size_t>(c.entry().tag - 1)] = &c;
     // The page control's items are its pages, so that the active page is its selection.
     Control &pages = control(ControlId::settingsPages);
     QStringList captions;

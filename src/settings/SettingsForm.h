@@ -34,7 +34,7 @@ public:
     // The control of that name, or null: for names that come from outside (a command line, a test).
     Control *find(const QString &name);
     const std::deque<Control> &controls() const { return controls_; }
-    Control &zoomStepEdit(int slot) { return *zoomStepEdits_[static_cast<size_t>(slot)]; }
+    Control &zoomStepEdit(int slot) { return control(zoomStepControl(slot + 1)); }
     // Told when the logic gives a control the keyboard focus.
     std::function<void(Control &)> focusObserver;
     // Told when a read has filled the form with a document (the game folder field named it).
@@ -85,28 +85,57 @@ public:
     // the error box and the state stays as reached. Returns false when an error was shown.
     bool dispatch(const std::function<void()> &work);
 
-    // --- routines and handlers (docs/behaviour.md tells what each does) ------------------------------
+    // --- the buttons' work, for callers that need to know what came of it ----------------------------
+    // Each runs as one event of the player's, whatever state the button is in: an error is shown in
+    // the error box and ends it.
+    // Reads the mod's files into the form; true when the form then holds a document to edit.
+    bool read();
+    // Writes the form's two documents; true when both went out and the form was reset, false when a
+    // question was answered no, a file was missing or an error was shown.
+    bool save();
+    // Empties the form and makes the read button usable again.
+    void reset();
+
+    // Puts a text into the help box.
+    void showHelp(const QString &text);
+    // Reads the skin loader file into its document (empty, with a message, when there is none).
+    void loadSkinLoaderDocument(const QString &path);
+    // The setting a settings control edits, if any.
+    const Setting *settingOf(const Control &control) const;
+
+private:
+    // The handlers, bound to the controls' events by bindHandlers (docs/behaviour.md tells what
+    // each does).
+    void bindHandlers();
     void prepareControls();
     void pageChanged();
-    void readClicked();
-    void saveClicked();
-    void resetClicked();
     void browseFolderClicked();
-    void loadConfigDocument(const QString &path);
-    void loadSkinLoaderDocument(const QString &path);
+
+    // Read, save and reset.
+    void readClicked();
+    bool readDocument();
+    void saveClicked();
+    bool saveDocuments();
+    void resetClicked();
+    bool loadConfigDocument(const QString &path);
     void locateSettingLines();
     void loadControlValues();
     void enableSettingsControls();
     void resetForm();
-    void showHelp(const QString &text);
-    void toggleLine(bool ticked, const QString &helpText, Setting setting);
 
-    // Value handlers.
+    // Switches.
+    void toggleLine(bool ticked, const QString &helpText, Setting setting);
+    void switchToggled(Setting setting);
+    void applyMasterRule(ControlId master);
+
+    // Lists and numeric edits.
+    struct ValueHandlers;
+    static ValueHandlers valueHandlersOf(Setting setting);
     void playersPanelStateChanged();
     void playersPanelStateClicked();
     void zoomStepLeft();
     void zoomStepClicked();
-    QChar numericKeyFilter(QChar key);
+    static QChar numericKeyFilter(QChar key);
     void arcadeScrollChanged();
     void arcadeScrollEntered();
     void arcadeDistanceEdited();
@@ -122,14 +151,6 @@ public:
     void sniperEdited();
     void daysToBeSavedChanged();
     void hourOffsetChanged();
-
-    // The setting a settings control edits, if any.
-    const Setting *settingOf(const Control &control) const;
-
-private:
-    void bindHandlers();
-    void switchToggled(Setting setting);
-    void applyMasterRule(ControlId master);
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);
@@ -142,7 +163,6 @@ private:
     std::deque<Control> controls_;
     std::array<Control *, kControlCount> byId_ {};
     QHash<QString, Control *> byName_;
-    std::array<Control *, 20> zoomStepEdits_ {};
     LineDocument configDocument_;
     LineDocument skinLoaderDocument_;
     bool skinLoaderDocumentLoaded_ = false;

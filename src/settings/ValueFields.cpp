@@ -1,28 +1,8 @@
 // Lists and numeric edits: each change writes its setting's whole line from the line template.
-#include "document/LineTemplates.h"
 #include "document/TextRules.h"
 #include "settings/SettingsForm.h"
 
-#include <QRegularExpression>
-
 namespace zarn {
-
-namespace {
-
-// What the single-value edits accept as a number: the line keeps its value until the edit holds one.
-bool isWholeNumber(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+$"));
-    return pattern.match(text).hasMatch();
-}
-
-bool isNumber(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    return pattern.match(text).hasMatch();
-}
-
-} // namespace
 
 void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
 {
@@ -40,29 +20,14 @@ void SettingsForm::writePair(Setting setting, const QString &first, const QStrin
 {
     if (first.isEmpty() || second.isEmpty())
         return;
-    switch (setting) {
-    case Setting::arcadeDistance:
-        writeValueLine(setting, templates::arcadeDistance(first, second));
-        break;
-    case Setting::artilleryDistance:
-        writeValueLine(setting, templates::artilleryDistance(first, second));
-        break;
-    case Setting::arcade:
-        writeValueLine(setting, templates::arcade(first, second));
-        break;
-    case Setting::sniper:
-        writeValueLine(setting, templates::sniper(first, second));
-        break;
-    default:
-        break;
-    }
+    writeValueLine(setting, settingLine(setting, {first, second}));
 }
 
 void SettingsForm::playersPanelStateChanged()
 {
-    const int item = control(ControlId::playersPanelState).itemIndex();
-    if (item >= 0 && item < 5)
-        writeValueLine(Setting::playersPanelState, templates::playersPanelState(item));
+    const Control &list = control(ControlId::playersPanelState);
+    if (list.itemIndex() >= 0)
+        writeValueLine(Setting::playersPanelState, settingLine(Setting::playersPanelState, {list.selectedText()}));
 }
 
 void SettingsForm::playersPanelStateClicked()
@@ -73,10 +38,10 @@ void SettingsForm::playersPanelStateClicked()
 void SettingsForm::zoomStepLeft()
 {
     QStringList steps;
-    for (Control *edit : zoomStepEdits_)
-        if (!edit->text().isEmpty())
-            steps << edit->text();
-    writeValueLine(Setting::zoomXSteps, templates::zoomXSteps(steps.join(QLatin1Char(','))));
+    for (int slot = 0; slot < 20; ++slot)
+        if (const QString &step = zoomStepEdit(slot).text(); !step.isEmpty())
+            steps << step;
+    writeValueLine(Setting::zoomXSteps, settingLine(Setting::zoomXSteps, {steps.join(QLatin1Char(','))}));
 }
 
 void SettingsForm::zoomStepClicked()
@@ -97,7 +62,7 @@ void SettingsForm::arcadeScrollChanged()
     Control &list = control(ControlId::arcadeScroll);
     showHelp(list.hint());
     if (list.itemIndex() >= 0)
-        writeValueLine(Setting::arcadeScroll, templates::arcadeScroll(list.selectedText()));
+        writeValueLine(Setting::arcadeScroll, settingLine(Setting::arcadeScroll, {list.selectedText()}));
 }
 
 void SettingsForm::arcadeScrollEntered()
@@ -125,15 +90,16 @@ void SettingsForm::sixthSenseDurationChanged()
     const Control &tenths = control(ControlId::sixthSenseDurationTenths);
     showHelp(seconds.hint());
     if (seconds.itemIndex() >= 0 && tenths.itemIndex() >= 0)
-        writeValueLine(
-            Setting::sixthSenseDuration, templates::sixthSenseDuration(seconds.itemIndex(), tenths.itemIndex()));
+        writeValueLine(Setting::sixthSenseDuration,
+            settingLine(Setting::sixthSenseDuration,
+                {QString::number(seconds.itemIndex()), QString::number(tenths.itemIndex())}));
 }
 
 void SettingsForm::heightOffsetChanged()
 {
     const QString &value = control(ControlId::heightOffset).text();
-    if (isWholeNumber(value))
-        writeValueLine(Setting::heightOffset, templates::heightOffset(value));
+    if (text::isWholeNumber(value))
+        writeValueLine(Setting::heightOffset, settingLine(Setting::heightOffset, {value}));
 }
 
 void SettingsForm::heightOffsetEntered()
@@ -144,8 +110,8 @@ void SettingsForm::heightOffsetEntered()
 void SettingsForm::defaultZoomValueChanged()
 {
     const QString &value = control(ControlId::defaultZoomValue).text();
-    if (isNumber(value))
-        writeValueLine(Setting::defaultZoomValue, templates::defaultZoomValue(value));
+    if (text::isNumber(value))
+        writeValueLine(Setting::defaultZoomValue, settingLine(Setting::defaultZoomValue, {value}));
 }
 
 void SettingsForm::defaultZoomValueClicked()
@@ -157,7 +123,7 @@ void SettingsForm::equipKeyChanged()
 {
     const Control &list = control(ControlId::equipKey);
     if (list.itemIndex() >= 0)
-        writeValueLine(Setting::equipKey, templates::equipKey(list.selectedText()));
+        writeValueLine(Setting::equipKey, settingLine(Setting::equipKey, {list.selectedText()}));
 }
 
 void SettingsForm::equipKeyEntered()
@@ -178,15 +144,15 @@ void SettingsForm::sniperEdited()
 void SettingsForm::daysToBeSavedChanged()
 {
     const QString &value = control(ControlId::daysToBeSaved).text();
-    if (isNumber(value))
-        writeValueLine(Setting::daysToBeSaved, templates::daysToBeSaved(value));
+    if (text::isNumber(value))
+        writeValueLine(Setting::daysToBeSaved, settingLine(Setting::daysToBeSaved, {value}));
 }
 
 void SettingsForm::hourOffsetChanged()
 {
     const int hour = control(ControlId::hourOffset).itemIndex();
     if (hour >= 0)
-        writeValueLine(Setting::hourOffset, templates::hourOffset(hour));
+        writeValueLine(Setting::hourOffset, settingLine(Setting::hourOffset, {QString::number(hour)}));
 }
 
 } // namespace zarn

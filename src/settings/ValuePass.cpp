@@ -30,26 +30,6 @@ QByteArrayList zoomStepItems(const QByteArray &line)
     return items;
 }
 
-// An optional minus sign, digits, and an optional fraction.
-bool isPlainNumber(const QByteArray &item)
-{
-    qsizetype i = item.startsWith('-') ? 1 : 0;
-    const auto digits = [&] {
-        const qsizetype start = i;
-        while (i < item.size() && item.at(i) >= '0' && item.at(i) <= '9')
-            ++i;
-        return i > start;
-    };
-    if (!digits())
-        return false;
-    if (i < item.size() && item.at(i) == '.') {
-        ++i;
-        if (!digits())
-            return false;
-    }
-    return i == item.size();
-}
-
 // The values a pair line shows: two, or fewer when the line lacks them, in which case the caller
 // shows what there is and then fails on the first missing one.
 //
@@ -67,7 +47,7 @@ QStringList pairValues(const QByteArray &line, const QByteArray &key, bool dropN
     QByteArrayList values;
     if (open >= 0) {
         values = splitCommaList(close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1));
-        if (close >= 0 && values.size() == 2 && isPlainNumber(values.at(0)) && isPlainNumber(values.at(1)))
+        if (close >= 0 && values.size() == 2 && text::isNumber(values.at(0)) && text::isNumber(values.at(1)))
             return {QString::fromUtf8(values.at(0)), QString::fromUtf8(values.at(1))};
     } else {
         values = splitCommaList(line);

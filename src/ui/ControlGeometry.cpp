@@ -16,11 +16,11 @@ QString controlGeometryListing(MainWindow &window)
             += QStringLiteral("%1\t%2\t%3\t%4\t%5\n").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
     for (const ControlEntry &entry : controlTable()) {
-        QWidget *widget = window.controlWidget(entry.name);
+        QWidget *widget = window.controlWidget(entry.id);
         if (!widget)
             continue;
         if (entry.kind == ControlKind::TabSheet) {
-            auto *pages = qobject_cast<QTabWidget *>(window.controlWidget(entry.parent));
+            auto *pages = qobject_cast<QTabWidget *>(window.controlWidget(*entry.parentId));
             const int index = pages ? pages->indexOf(widget) : -1;
             if (index < 0)
                 continue;

@@ -26,11 +26,12 @@ constexpr int kClientWidth = 854;
 constexpr int kClientHeight = 290;
 
 // The controls of one parent that take the focus, in their tab order.
-std::vector<const ControlEntry *> tabStops(const QString &parent)
+// The window's own when parent is none.
+std::vector<const ControlEntry *> tabStops(std::optional<ControlId> parent)
 {
     std::vector<const ControlEntry *> stops;
     for (const ControlEntry &entry : controlTable())
-        if (entry.parent == parent && entry.tabOrder >= 0 && entry.kind != ControlKind::TabSheet)
+        if (entry.parentId == parent && entry.tabOrder >= 0 && entry.kind != ControlKind::TabSheet)
             stops.push_back(&entry);
     std::stable_sort(stops.begin(), stops.end(),
         [](const ControlEntry *a, const ControlEntry *b) { return a->tabOrder < b->tabOrder; });
@@ -127,47 +128,47 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::buildControls()
 {
     binder_ = std::make_unique<Binder>(form());
-    binder_->widgetNeeded = [this](const Control &control) { controlWidget(control.name()); };
+    binder_->widgetNeeded = [this](const Control &control) { controlWidget(control.id()); };
     // The window's own controls, the page control and its pages; the pages stay empty for now.
     std::vector<const ControlEntry *> built;
     for (const ControlEntry &entry : controlTable()) {
         if (entry.onTabPage())
             continue;
-        QWidget *parent = entry.parent.isEmpty() ? this : widgets_.value(entry.parent);
+        QWidget *parent = entry.parentId ? widgetOf(*entry.parentId) : this;
         QWidget *widget = createControlWidget(entry, parent);
-        widgets_.insert(entry.name, widget);
+        widgetOf(entry.id) = widget;
         built.push_back(&entry);
         if (entry.kind == ControlKind::TabSheet) {
-            unbuiltPages_.insert(entry.name);
+            unbuiltPages_.insert(entry.id);
             widget->installEventFilter(this);
         }
     }
     // Bound only when all exist, so that the page control has its pages when it is drawn.
     for (const ControlEntry *entry : built)
-        binder_->bind(form().control(entry->id), widgets_.value(entry->name));
-    attachProfileMenu(widgets_.value(controlName(ControlId::profilePanel)), *logic_);
+        binder_->bind(form().control(entry->id), widgetOf(entry->id));
+    attachProfileMenu(widgetOf(ControlId::profilePanel), *logic_);
     // The page that the window opens on is filled at once.
-    for (const ControlEntry &entry : controlTable())
-        if (entry.kind == ControlKind::PageControl)
-            if (auto *pages = qobject_cast<QTabWidget *>(widgets_.value(entry.name)); pages && pages->currentWidget())
-                buildPage(pages->currentWidget()->objectName());
+    auto *pages = qobject_cast<QTabWidget *>(widgetOf(ControlId::settingsPages));
+    for (const ControlId page : std::set<ControlId>(unbuiltPages_))
+        if (pages && widgetOf(page) == pages->currentWidget())
+            buildPage(page);
 }
 
-void MainWindow::buildPage(const QString &page)
+void MainWindow::buildPage(ControlId page)
 {
-    if (!unbuiltPages_.remove(page))
+    if (unbuiltPages_.erase(page) == 0)
         return;
-    QWidget *pageWidget = widgets_.value(page);
+    QWidget *pageWidget = widgetOf(page);
     pageWidget->removeEventFilter(this);
     std::vector<const ControlEntry *> built;
     for (const ControlEntry &entry : controlTable()) {
-        if (entry.parent != page)
+        if (entry.parentId != page)
             continue;
-        widgets_.insert(entry.name, createControlWidget(entry, pageWidget));
+        widgetOf(entry.id) = createControlWidget(entry, pageWidget);
         built.push_back(&entry);
     }
     for (const ControlEntry *entry : built) {
-        QWidget *widget = widgets_.value(entry->name);
+        QWidget *widget = widgetOf(entry->id);
         binder_->bind(form().control(entry->id), widget);
         // Children made on a page that is already on screen do not show by themselves.
         if (pageWidget->isVisible())
@@ -176,23 +177,27 @@ void MainWindow::buildPage(const QString &page)
     chainTabOrder();
 }
 
-QWidget *MainWindow::controlWidget(const QString &name) const
+QWidget *MainWindow::controlWidget(ControlId id) const
 {
-    if (QWidget *widget = widgets_.value(name))
+    if (QWidget *widget = widgets_[static_cast<size_t>(id)])
         return widget;
-    const ControlEntry *entry = findControlEntry(name);
-    if (!entry || !unbuiltPages_.contains(entry->parent))
+    const std::optional<ControlId> page = controlEntry(id).parentId;
+    if (!page || unbuiltPages_.count(*page) == 0)
         return nullptr;
     // To its callers the page has always been there; it is only made late.
-    const_cast<MainWindow *>(this)->buildPage(entry->parent);
-    return widgets_.value(name);
+    const_cast<MainWindow *>(this)->buildPage(*page);
+    return widgets_[static_cast<size_t>(id)];
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A page about to be drawn for the first time, whether the player or the program turned to it.
-    if (event->type() == QEvent::Show && unbuiltPages_.contains(watched->objectName()))
-        buildPage(watched->objectName());
+    if (event->type() == QEvent::Show)
+        for (const ControlId page : unbuiltPages_)
+            if (widgetOf(page) == watched) {
+                buildPage(page);
+                break;
+            }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -202,16 +207,16 @@ void MainWindow::chainTabOrder()
     // A page not built yet has no controls in the chain; it is chained anew once it is built.
     std::vector<QWidget *> chain;
     auto add = [this, &chain](const ControlEntry &entry) {
-        if (QWidget *widget = widgets_.value(entry.name))
+        if (QWidget *widget = widgetOf(entry.id))
             chain.push_back(widget);
     };
-    for (const ControlEntry *stop : tabStops(QString())) {
+    for (const ControlEntry *stop : tabStops(std::nullopt)) {
         add(*stop);
         if (stop->kind != ControlKind::PageControl)
             continue;
         for (const ControlEntry &page : controlTable())
             if (page.kind == ControlKind::TabSheet)
-                for (const ControlEntry *child : tabStops(page.name))
+                for (const ControlEntry *child : tabStops(page.id))
                     add(*child);
     }
     for (size_t i = 1; i < chain.size(); ++i)

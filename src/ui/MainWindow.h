@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QSet>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <memory>
+#include <set>
+
+#include "settings/ControlIds.h"
 
 #include "ui/RememberedPlaces.h"
 
@@ -38,9 +40,9 @@ public:
     // Whether that search is still running.
     bool isLookingForGame() const;
 
-    // The widget of a control of the table, by its name. A page that was not shown yet is built
-    // when one of its controls is asked for.
-    QWidget *controlWidget(const QString &name) const;
+    // The widget of a control of the table. A page that was not shown yet is built when one of its
+    // controls is asked for.
+    QWidget *controlWidget(ControlId id) const;
 
 protected:
     // Unsaved edits are never dropped silently: the player saves them, drops them or stays.
@@ -53,16 +55,18 @@ private:
     void buildControls();
     // Makes, binds and chains the controls of one tab page; a page is built once, the first time
     // it is shown or one of its controls is needed, so that the start pays only for the page shown.
-    void buildPage(const QString &page);
+    void buildPage(ControlId page);
     void chainTabOrder();
+    // The widget made for a control, null while its page is not built.
+    QWidget *&widgetOf(ControlId id) { return widgets_[static_cast<size_t>(id)]; }
     void centreOnScreen();
 
     std::unique_ptr<PlatformServices> ownServices_;
     RememberedPlaces places_;
     std::unique_ptr<ZarnForm> logic_;
     std::unique_ptr<Binder> binder_;
-    QHash<QString, QWidget *> widgets_;
-    QSet<QString> unbuiltPages_;
+    std::array<QWidget *, kControlCount> widgets_ {};
+    std::set<ControlId> unbuiltPages_;
     bool lookForGame_ = false;
     std::unique_ptr<QThread> gameSearch_;
     std::atomic<bool> gameSearchCancel_ {false};

@@ -34,16 +34,16 @@ protected:
         form.userPress(form.control(ControlId::installButton));
     }
     QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
-    Control &c(const char *name) { return *form.find(QString::fromLatin1(name)); }
-    void type(const char *edit, const QString &text) { form.userTypeInto(c(edit), text); }
+    Control &c(ControlId id) { return form.control(id); }
+    void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
     // The player reads the installed file, changes a few settings in the window and saves.
     QByteArray editAndSave()
     {
-        form.userPress(c("readButton"));
-        form.userPress(c("battleChat"));
-        type("arcadeDistanceMax", QStringLiteral("250"));
-        form.userPick(c("equipKey"), 6);
-        form.userPress(c("saveButton"));
+        form.userPress(c(C::readButton));
+        form.userPress(c(C::battleChat));
+        type(C::arcadeDistanceMax, QStringLiteral("250"));
+        form.userPick(c(C::equipKey), 6);
+        form.userPress(c(C::saveButton));
         EXPECT_EQ(services.messages.last(), texts::dataSaved);
         return readFile(configPath());
     }

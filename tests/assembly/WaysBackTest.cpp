@@ -16,15 +16,15 @@ class WaysBack : public InstallingFormFixture {
 protected:
     void pickSkin(const QString &name)
     {
-        form.userPick(c("skinLoader"), static_cast<int>(c("skinLoader").items().indexOf(name)));
+        form.userPick(c(C::skinLoader), static_cast<int>(c(C::skinLoader).items().indexOf(name)));
     }
     // The player's own settings: a switch, a pair, a list, the seconds of a time, and the skin.
     void editSeveral()
     {
-        form.userPress(c("battleChat"));
-        type("arcadeDistanceMax", QStringLiteral("350"));
-        form.userPick(c("equipKey"), 6);
-        form.userPick(c("sixthSenseDurationSeconds"), 4);
+        form.userPress(c(C::battleChat));
+        type(C::arcadeDistanceMax, QStringLiteral("350"));
+        form.userPick(c(C::equipKey), 6);
+        form.userPick(c(C::sixthSenseDurationSeconds), 4);
         pickSkin(QStringLiteral("Juniper"));
     }
 };
@@ -44,7 +44,7 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
 {
     install();
     readInstalled();
-    const QString packSkin = c("skinLoader").selectedText();
+    const QString packSkin = c(C::skinLoader).selectedText();
     editSeveral();
     save();
     ASSERT_NE(folder.config(), shippedConfig());
@@ -62,7 +62,7 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
     EXPECT_TRUE(services.questions[0].contains(
         profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,350] → [2,100]")));
     EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Перенесено настроек: 5.")});
-    EXPECT_EQ(c("skinLoader").selectedText(), packSkin);
+    EXPECT_EQ(c(C::skinLoader).selectedText(), packSkin);
     // The save is the player's.
     EXPECT_NE(folder.config(), shippedConfig());
     save();
@@ -80,7 +80,7 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
     assembled.restorePackDefaults();
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(form.configDocument().lines(), before.lines());
-    EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Juniper"));
+    EXPECT_EQ(c(C::skinLoader).selectedText(), QStringLiteral("Juniper"));
 }
 
 TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
@@ -109,8 +109,8 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
     install();
     readInstalled();
     EXPECT_FALSE(assembled.canRestoreBackup());
-    form.userPress(c("battleChat"));
-    form.userPick(c("equipKey"), 6);
+    form.userPress(c(C::battleChat));
+    form.userPick(c(C::equipKey), 6);
     pickSkin(QStringLiteral("Juniper"));
     save();
     services.answers = {Answer::no};

@@ -19,7 +19,7 @@ QByteArrayList editEverything(SettingsForm &form)
         else if (control.kind() == ControlKind::Edit) {
             form.userEditText(control, QStringLiteral("12"));
             form.userLeave(control);
-        } else if (control.kind() == ControlKind::ComboBox && control.name() != QLatin1String("skinLoader"))
+        } else if (control.kind() == ControlKind::ComboBox && control.id() != ControlId::skinLoader)
             form.userPick(control, 1);
     }
     const std::vector<QByteArray> lines = form.configDocument().lines();
@@ -30,7 +30,7 @@ struct MissingCase {
     friend void PrintTo(const MissingCase &m, std::ostream *os) { *os << m.what; }
     const char *what;
     QByteArray config;
-    std::vector<const char *> missingControls;
+    std::vector<ControlId> missingControls;
 };
 
 class MissingSettings : public FormFixture, public ::testing::WithParamInterface<MissingCase> { };
@@ -40,7 +40,7 @@ TEST_P(MissingSettings, StayDisabledAndNeverWriteAnotherLine)
     const MissingCase &m = GetParam();
     read(m.config);
     ASSERT_TRUE(loaded()) << m.what;
-    for (const char *name : m.missingControls) {
+    for (const ControlId name : m.missingControls) {
         Control &control = c(name);
         EXPECT_FALSE(control.isEnabled()) << m.what << ": " << name;
         EXPECT_FALSE(control.isChecked()) << name;
@@ -72,31 +72,31 @@ QByteArray without(const QByteArray &needle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
-    ::testing::Values(MissingCase {"key missing", without("\"hourOffset\""), {"hourOffset"}},
-        MissingCase {"zoom steps missing", without("\"zoomXSteps\""), {"zoomXSteps1", "zoomXSteps20"}},
-        MissingCase {"arcade scroll missing", without("\"arcadeScroll\""), {"arcadeScroll"}},
+    ::testing::Values(MissingCase {"key missing", without("\"hourOffset\""), {C::hourOffset}},
+        MissingCase {"zoom steps missing", without("\"zoomXSteps\""), {C::zoomXSteps1, C::zoomXSteps20}},
+        MissingCase {"arcade scroll missing", without("\"arcadeScroll\""), {C::arcadeScroll}},
         MissingCase {"battleGui missing takes the panel size along", without("\"battleGui\""),
-            {"battleGui", "playersPanelState"}},
+            {C::battleGui, C::playersPanelState}},
         MissingCase {"section without its enable line runs into the next section's",
             replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t// (switch removed)"),
-            {"battleChat", "cleaner"}},
+            {C::battleChat, C::cleaner}},
         MissingCase {"two keys on one line",
             replacingLine(
                 without("\"noFlashBang\""), "\"noGlideCamera\"", "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
-            {"noGlideCamera", "noFlashBang"}},
+            {C::noGlideCamera, C::noFlashBang}},
         MissingCase {"arcade out of the range after reducedArmor",
-            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {"arcadeX", "arcadeY"}},
+            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {C::arcadeX, C::arcadeY}},
         MissingCase {"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
-            {"battleChat", "zoomX", "arcadeDistanceMin", "daysToBeSaved"}}));
+            {C::battleChat, C::zoomX, C::arcadeDistanceMin, C::daysToBeSaved}}));
 
 TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 {
-    const char *const lists[] = {"arcadeScroll", "hourOffset", "sixthSenseDurationSeconds", "sixthSenseDurationTenths",
-        "equipKey", "playersPanelState"};
+    const ControlId lists[] = {C::arcadeScroll, C::hourOffset, C::sixthSenseDurationSeconds,
+        C::sixthSenseDurationTenths, C::equipKey, C::playersPanelState};
     readShipped();
-    for (const char *name : lists)
+    for (const ControlId name : lists)
         ASSERT_NE(c(name).itemIndex(), -1) << name << " shows a value of the shipped file";
-    form.userPress(c("resetButton"));
+    form.userPress(c(C::resetButton));
 
     QByteArray config = shippedConfig();
     for (const char *key :
@@ -104,7 +104,7 @@ TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
         config = replacingLine(config, key, "\t\t// removed");
     read(config);
     ASSERT_TRUE(loaded());
-    for (const char *name : lists) {
+    for (const ControlId name : lists) {
         EXPECT_FALSE(c(name).isEnabled()) << name;
         EXPECT_EQ(c(name).itemIndex(), -1) << name;
     }
@@ -113,11 +113,11 @@ TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
 {
     readShipped();
-    form.userPress(c("resetButton"));
+    form.userPress(c(C::resetButton));
     // The second document has no arcadeDistance line; the index of the first read must not be used.
     read(without("\"arcadeDistance\""));
-    EXPECT_FALSE(c("arcadeDistanceMin").isEnabled());
-    EXPECT_TRUE(c("arcadeDistanceMin").text().isEmpty());
+    EXPECT_FALSE(c(C::arcadeDistanceMin).isEnabled());
+    EXPECT_TRUE(c(C::arcadeDistanceMin).text().isEmpty());
 }
 
 } // namespace

@@ -60,10 +60,10 @@ protected:
     {
         folder.installShippedFiles();
         folder.writeConfig(config);
-        form.userPress(c("readButton"));
+        form.userPress(c(C::readButton));
         ASSERT_TRUE(loaded()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
-    void pick(const char *list, const char *item)
+    void pick(ControlId list, const char *item)
     {
         Control &l = c(list);
         form.userPick(l, static_cast<int>(l.items().indexOf(QString::fromLatin1(item))));
@@ -71,28 +71,28 @@ protected:
     // The player changes the settings of kEverythingChanged in the window.
     void changeEverythingByHand()
     {
-        type("arcadeDistanceMin", QStringLiteral("5"));
-        type("arcadeDistanceMax", QStringLiteral("200"));
-        type("artilleryDistanceMin", QStringLiteral("20"));
-        type("artilleryDistanceMax", QStringLiteral("300"));
-        for (const char *box : {"battleChat", "noBinoculars", "zoomDistance"})
+        type(C::arcadeDistanceMin, QStringLiteral("5"));
+        type(C::arcadeDistanceMax, QStringLiteral("200"));
+        type(C::artilleryDistanceMin, QStringLiteral("20"));
+        type(C::artilleryDistanceMax, QStringLiteral("300"));
+        for (const ControlId box : {C::battleChat, C::noBinoculars, C::zoomDistance})
             form.userPress(c(box));
-        pick("playersPanelState", "large");
-        pick("equipKey", "F5");
-        pick("arcadeScroll", "7");
-        pick("hourOffset", "12");
-        pick("sixthSenseDurationSeconds", "3");
-        pick("sixthSenseDurationTenths", "5");
-        type("heightOffset", QStringLiteral("-3"));
-        type("daysToBeSaved", QStringLiteral("30"));
-        type("defaultZoomValue", QStringLiteral("8"));
-        type("arcadeX", QStringLiteral("10"));
-        type("arcadeY", QStringLiteral("-20"));
-        type("sniperX", QStringLiteral("5"));
-        type("sniperY", QStringLiteral("5"));
-        type("zoomXSteps2", QStringLiteral("3"));
-        type("zoomXSteps7", QString());
-        pick("skinLoader", "Halcyon");
+        pick(C::playersPanelState, "large");
+        pick(C::equipKey, "F5");
+        pick(C::arcadeScroll, "7");
+        pick(C::hourOffset, "12");
+        pick(C::sixthSenseDurationSeconds, "3");
+        pick(C::sixthSenseDurationTenths, "5");
+        type(C::heightOffset, QStringLiteral("-3"));
+        type(C::daysToBeSaved, QStringLiteral("30"));
+        type(C::defaultZoomValue, QStringLiteral("8"));
+        type(C::arcadeX, QStringLiteral("10"));
+        type(C::arcadeY, QStringLiteral("-20"));
+        type(C::sniperX, QStringLiteral("5"));
+        type(C::sniperY, QStringLiteral("5"));
+        type(C::zoomXSteps2, QStringLiteral("3"));
+        type(C::zoomXSteps7, QString());
+        pick(C::skinLoader, "Halcyon");
     }
 };
 
@@ -123,7 +123,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     changeEverythingByHand();
     save();
     ASSERT_EQ(services.messages.last(), texts::dataSaved);
-    form.userPress(c("readButton"));
+    form.userPress(c(C::readButton));
     const QByteArray exported = serializeProfile(profileOfForm(form));
     // What the player changed is what the profile says, in the format's own words.
     const QJsonObject expected = QJsonDocument::fromJson(kEverythingChanged).object();
@@ -159,7 +159,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
     const QByteArray skinLoaderBefore = folder.skinLoader();
 
     folder.writeConfig(original);
-    form.userPress(c("readButton"));
+    form.userPress(c(C::readButton));
     ASSERT_TRUE(loaded());
     const Profile profile = parseProfile(profileJson(kEverythingChanged));
     const Outcome outcome = applyProfile(form, profile);
@@ -178,7 +178,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
             << i << ": " << after[size_t(i)].constData();
     EXPECT_NE(folder.skinLoader(), skinLoaderBefore);
 
-    form.userPress(c("readButton"));
+    form.userPress(c(C::readButton));
     const QJsonObject arrived = asObject(profileOfForm(form));
     for (const auto &[name, value] : profile.values)
         EXPECT_EQ(arrived.value(name), value) << name.toStdString();
@@ -240,7 +240,7 @@ TEST_F(Profiles, ASettingTheFileDoesNotHoldIsSkippedAndTheOthersArrive)
     const Outcome outcome = applyProfile(form, parseProfile(profileJson(R"({"trackUI": false, "enemysOnly": false})")));
     EXPECT_EQ(namesOf(outcome.skipped), QStringList {QStringLiteral("trackUI")});
     EXPECT_EQ(namesOf(outcome.changes), QStringList {QStringLiteral("enemysOnly")});
-    EXPECT_FALSE(c("enemysOnly").isChecked());
+    EXPECT_FALSE(c(C::enemysOnly).isChecked());
     // The profile of this file leaves the setting out rather than writing a default for it.
     EXPECT_EQ(profileOfForm(form).find(QStringLiteral("trackUI")), nullptr);
 }
@@ -264,11 +264,11 @@ TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
     EXPECT_EQ(line(Setting::playersPanelState), QByteArray("\t\t\"playersPanelState\": \"large\","));
     EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": false,"));
     // The controls show the values, and a master switch governs its dependants as after a click.
-    EXPECT_EQ(c("zoomXSteps7").text(), QString());
-    EXPECT_EQ(c("arcadeDistanceMax").text(), QStringLiteral("200"));
-    EXPECT_FALSE(c("zoomDistance").isChecked());
-    EXPECT_FALSE(c("arcadeDistanceMin").isEnabled());
-    EXPECT_EQ(c("skinLoader").selectedText(), QStringLiteral("Halcyon"));
+    EXPECT_EQ(c(C::zoomXSteps7).text(), QString());
+    EXPECT_EQ(c(C::arcadeDistanceMax).text(), QStringLiteral("200"));
+    EXPECT_FALSE(c(C::zoomDistance).isChecked());
+    EXPECT_FALSE(c(C::arcadeDistanceMin).isEnabled());
+    EXPECT_EQ(c(C::skinLoader).selectedText(), QStringLiteral("Halcyon"));
     EXPECT_EQ(form.skinLoaderDocument().line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
     // Nothing is written until the player saves.
     EXPECT_EQ(folder.config(), shippedConfig());
@@ -285,7 +285,7 @@ TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
     const std::vector<QByteArray> config = form.configDocument().lines();
     const Outcome plan = planProfile(form, profile);
     EXPECT_EQ(form.configDocument().lines(), config);
-    EXPECT_TRUE(c("battleChat").isChecked());
+    EXPECT_TRUE(c(C::battleChat).isChecked());
     const Outcome applied = applyProfile(form, profile);
     EXPECT_EQ(namesOf(plan.changes), namesOf(applied.changes));
 }
@@ -431,7 +431,7 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
     writeFile(path("changed.json"), profileJson(R"({"battleChat": false, "trackUI": 5})"));
     services.openAnswer = path("changed.json");
     form.dispatch([this] { loadProfileChosen(form); });
-    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_FALSE(c(C::battleChat).isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
                           "Двигаться за интерфейсом (если вкл. динамическая камера)"));

@@ -18,40 +18,40 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     readShipped();
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(c("readButton").isEnabled());
+    EXPECT_FALSE(c(C::readButton).isEnabled());
     EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
 
-    const std::pair<const char *, const char *> expected[] = {
-        {"zoomXSteps1", "2"},
-        {"zoomXSteps7", "25"},
-        {"zoomXSteps8", ""},
-        {"arcadeDistanceMin", "2"},
-        {"arcadeDistanceMax", "100"},
-        {"artilleryDistanceMin", "10"},
-        {"artilleryDistanceMax", "400"},
-        {"daysToBeSaved", "7"},
-        {"arcadeX", "0"},
-        {"arcadeY", "-50"},
-        {"sniperX", "0"},
-        {"sniperY", "-50"},
-        {"heightOffset", "2"},
-        {"defaultZoomValue", "4"},
+    const std::pair<ControlId, const char *> expected[] = {
+        {C::zoomXSteps1, "2"},
+        {C::zoomXSteps7, "25"},
+        {C::zoomXSteps8, ""},
+        {C::arcadeDistanceMin, "2"},
+        {C::arcadeDistanceMax, "100"},
+        {C::artilleryDistanceMin, "10"},
+        {C::artilleryDistanceMax, "400"},
+        {C::daysToBeSaved, "7"},
+        {C::arcadeX, "0"},
+        {C::arcadeY, "-50"},
+        {C::sniperX, "0"},
+        {C::sniperY, "-50"},
+        {C::heightOffset, "2"},
+        {C::defaultZoomValue, "4"},
     };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(c(name).text(), QString::fromLatin1(text)) << name;
-    const std::pair<const char *, const char *> selected[] = {
-        {"arcadeScroll", "3"},
-        {"hourOffset", "4"},
-        {"sixthSenseDurationSeconds", "2"},
-        {"sixthSenseDurationTenths", "0"},
-        {"playersPanelState", "medium2"},
-        {"equipKey", "F3"},
+    const std::pair<ControlId, const char *> selected[] = {
+        {C::arcadeScroll, "3"},
+        {C::hourOffset, "4"},
+        {C::sixthSenseDurationSeconds, "2"},
+        {C::sixthSenseDurationTenths, "0"},
+        {C::playersPanelState, "medium2"},
+        {C::equipKey, "F3"},
     };
     for (const auto &[name, text] : selected)
         EXPECT_EQ(c(name).selectedText(), QString::fromLatin1(text)) << name;
-    for (const char *ticked : {"battleChat", "cleaner", "zoomX", "zoomDistance", "cameraOptions", "trackUI"})
+    for (const ControlId ticked : {C::battleChat, C::cleaner, C::zoomX, C::zoomDistance, C::cameraOptions, C::trackUI})
         EXPECT_TRUE(c(ticked).isChecked()) << ticked;
-    for (const char *unticked : {"squadFunctional", "noBinoculars", "defaultZoom", "debugButton", "systemLog"})
+    for (const ControlId unticked : {C::squadFunctional, C::noBinoculars, C::defaultZoom, C::debugButton, C::systemLog})
         EXPECT_FALSE(c(unticked).isChecked()) << unticked;
 }
 
@@ -101,10 +101,10 @@ TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
     readShipped();
     save();
     EXPECT_TRUE(form.configDocument().isEmpty());
-    EXPECT_TRUE(c("readButton").isEnabled());
-    EXPECT_FALSE(c("saveButton").isEnabled());
-    EXPECT_FALSE(c("battleChat").isEnabled());
-    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_TRUE(c(C::readButton).isEnabled());
+    EXPECT_FALSE(c(C::saveButton).isEnabled());
+    EXPECT_FALSE(c(C::battleChat).isEnabled());
+    EXPECT_FALSE(c(C::battleChat).isChecked());
     EXPECT_EQ(help(),
         QStringLiteral("Справка по компонентам. Дублируется наведением курсора на компонент и "
                        "удержанием над ним на 1 сек "));
@@ -116,7 +116,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
     readShipped();
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
     EXPECT_TRUE(form.configDocument().isEmpty());
-    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
 
@@ -126,7 +126,7 @@ TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
     readShipped();
     ASSERT_FALSE(services.messages.isEmpty());
     EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
-    EXPECT_TRUE(c("readButton").isEnabled());
+    EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
 
@@ -136,13 +136,13 @@ TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
     form.setGameFolder(folder.root());
     readShipped();
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(c("gameFolderEdit").text(), folder.root());
+    EXPECT_EQ(c(C::gameFolderEdit).text(), folder.root());
 }
 
 TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
 {
     QDir().mkpath(folder.configPath());
-    form.userPress(c("readButton"));
+    form.userPress(c(C::readButton));
     ASSERT_FALSE(services.messages.isEmpty());
     EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
     EXPECT_TRUE(services.errors.isEmpty());
@@ -152,8 +152,8 @@ TEST_F(ReadAndSave, ReadingTwiceWithAResetBetweenDoesNotAccumulateLines)
 {
     readShipped();
     const int count = form.configDocument().lineCount();
-    form.userPress(c("resetButton"));
-    form.userPress(c("readButton"));
+    form.userPress(c(C::resetButton));
+    form.userPress(c(C::readButton));
     EXPECT_EQ(form.configDocument().lineCount(), count);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
 TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysLoaded)
 {
     readShipped();
-    form.userPress(c("battleChat"));
+    form.userPress(c(C::battleChat));
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
     save();
@@ -184,7 +184,7 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
-    form.userPress(c("battleChat"));
+    form.userPress(c(C::battleChat));
     const QByteArray before = folder.config();
     {
         const FileSizeLimit limit(512);
@@ -213,7 +213,7 @@ TEST_F(ReadAndSave, TabChangeShowsItsHelp)
     EXPECT_EQ(help(),
         QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
                        "удержанием над ним 1 сек."));
-    EXPECT_EQ(c("settingsPages").itemIndex(), 3);
+    EXPECT_EQ(c(C::settingsPages).itemIndex(), 3);
 }
 
 TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTheField)
@@ -222,30 +222,30 @@ TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTh
     const QString chosen = QDir::toNativeSeparators(base.path() + QString::fromUtf8("/Мир танков"));
     ASSERT_TRUE(QDir().mkpath(chosen));
     services.folderAnswer = chosen;
-    form.userPress(c("browseFolderButton"));
-    EXPECT_EQ(c("gameFolderEdit").text(), normalGameFolder(chosen));
-    EXPECT_TRUE(c("gameFolderEdit").text().endsWith(QDir::separator()));
+    form.userPress(c(C::browseFolderButton));
+    EXPECT_EQ(c(C::gameFolderEdit).text(), normalGameFolder(chosen));
+    EXPECT_TRUE(c(C::gameFolderEdit).text().endsWith(QDir::separator()));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
 
     // A cancelled dialog leaves what the player typed.
     const QString typed = QStringLiteral("  \"") + chosen + QStringLiteral("\\missing\" ");
-    c("gameFolderEdit").setText(typed);
+    c(C::gameFolderEdit).setText(typed);
     services.folderAnswer.clear();
-    form.userPress(c("browseFolderButton"));
-    EXPECT_EQ(c("gameFolderEdit").text(), typed);
+    form.userPress(c(C::browseFolderButton));
+    EXPECT_EQ(c(C::gameFolderEdit).text(), typed);
     // It opened at the nearest folder the text names that exists.
     EXPECT_EQ(services.dialogStartFolders.last(), chosen);
 }
 
 TEST_F(ReadAndSave, FolderDialogOpensAtTheDefaultFolderOrItsParentWhenTheFieldNamesNothing)
 {
-    c("gameFolderEdit").setText(QStringLiteral("no such folder"));
+    c(C::gameFolderEdit).setText(QStringLiteral("no such folder"));
     services.folderAnswer.clear();
-    form.userPress(c("browseFolderButton"));
+    form.userPress(c(C::browseFolderButton));
     // The default folder's nearest existing part; on Linux that is the Wine prefix's, if any.
     EXPECT_EQ(services.dialogStartFolders.last(),
         nearestExistingFolder(localGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"))));
-    EXPECT_EQ(c("gameFolderEdit").text(), QStringLiteral("no such folder"));
+    EXPECT_EQ(c(C::gameFolderEdit).text(), QStringLiteral("no such folder"));
 }
 
 } // namespace

@@ -61,10 +61,10 @@ TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
         const ControlEntry &entry = controlEntry(row.control);
         EXPECT_EQ(entry.id, row.control);
         EXPECT_TRUE(entry.onTabPage()) << entry.name.toStdString();
-        const ControlKind expected = row.kind == ValueKind::Switch ? ControlKind::CheckBox
-            : row.kind == ValueKind::Word || row.kind == ValueKind::Item || row.kind == ValueKind::Tenths
-            ? ControlKind::ComboBox
-            : ControlKind::Edit;
+        const ValueKind kind = valueKindOf(row.setting);
+        const ControlKind expected = kind == ValueKind::Switch                                ? ControlKind::CheckBox
+            : kind == ValueKind::Word || kind == ValueKind::Item || kind == ValueKind::Tenths ? ControlKind::ComboBox
+                                                                                              : ControlKind::Edit;
         EXPECT_EQ(entry.kind, expected) << entry.name.toStdString();
     }
 }

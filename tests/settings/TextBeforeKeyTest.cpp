@@ -17,31 +17,31 @@ struct TextBeforeKeyCase {
 
 class TextBeforeKey : public FormFixture, public ::testing::WithParamInterface<TextBeforeKeyCase> { };
 
-void typeInto(SettingsForm &form, const char *edit, const char *text)
+void typeInto(SettingsForm &form, ControlId edit, const char *text)
 {
-    form.userTypeInto(*form.find(QString::fromLatin1(edit)), QString::fromLatin1(text));
+    form.userTypeInto(form.control(edit), QString::fromLatin1(text));
 }
-void click(SettingsForm &form, const char *name)
+void click(SettingsForm &form, ControlId box)
 {
-    form.userPress(*form.find(QString::fromLatin1(name)));
+    form.userPress(form.control(box));
 }
 
 const TextBeforeKeyCase kCases[] = {
     {"ReadKeepsTextBeforeAValue", "\"heightOffset\"", "\t\t\"x\": true, \"heightOffset\": 2", nullptr,
         "\t\t\"x\": true, \"heightOffset\": 2.0"},
     {"EditKeepsTextBeforeAValue", "\"heightOffset\"", "\"x\": true, \"heightOffset\": 2",
-        [](SettingsForm &f) { typeInto(f, "heightOffset", "3"); }, "\"x\": true, \"heightOffset\": 3.0"},
+        [](SettingsForm &f) { typeInto(f, ControlId::heightOffset, "3"); }, "\"x\": true, \"heightOffset\": 3.0"},
     {"ReadKeepsTextBeforeAPair", "\"arcadeDistance\"", "\t\t\"y\": [1, 2], \"arcadeDistance\": [2, 100],", nullptr,
         "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,100],"},
     {"EditKeepsTextBeforeAPair", "\"arcadeDistance\"", "\t\t\"y\": [1, 2], \"arcadeDistance\": [2, 100],",
-        [](SettingsForm &f) { typeInto(f, "arcadeDistanceMax", "350"); },
+        [](SettingsForm &f) { typeInto(f, ControlId::arcadeDistanceMax, "350"); },
         "\t\t\"y\": [1, 2], \"arcadeDistance\": [2,350],"},
     {"PickKeepsTextBeforeAList", "\"equipKey\"", "/* keys */ \"equipKey\": \"F3\"",
         [](SettingsForm &f) { f.userPick(f.control(ControlId::equipKey), 6); }, "/* keys */ \"equipKey\": \"F7\""},
     {"UntickKeepsTheWordsBeforeASwitchKey", "\"trackUI\"", "\t\t\"x\": true, \"trackUI\": true,",
-        [](SettingsForm &f) { click(f, "trackUI"); }, "\t\t\"x\": true, \"trackUI\": false,"},
+        [](SettingsForm &f) { click(f, ControlId::trackUI); }, "\t\t\"x\": true, \"trackUI\": false,"},
     {"UntickKeepsTheWordsBeforeASectionsEnableLine", "\"enable\": true,\r\n\t\t\"cleaner\"",
-        "\t\t\"x\": true, \"enable\": true,", [](SettingsForm &f) { click(f, "battleChat"); },
+        "\t\t\"x\": true, \"enable\": true,", [](SettingsForm &f) { click(f, ControlId::battleChat); },
         "\t\t\"x\": true, \"enable\": false,"},
     {"BlanksBeforeTheKeyAreWrittenAsBefore", "\"heightOffset\"", "      \"heightOffset\": 2", nullptr,
         "\t\t\"heightOffset\": 2.0"},

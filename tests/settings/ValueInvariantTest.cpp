@@ -4,6 +4,8 @@
 #include "ValueInvariant.h"
 #include "FormFixture.h"
 
+#include <set>
+
 #include "document/LineDocument.h"
 
 #include <algorithm>
@@ -86,7 +88,7 @@ TEST_P(ValueInvariant, OneEditChangesNoOtherValue)
     // moves with the case, so that the table as a whole edits every control. The edit of the
     // changed line's first control goes through a save; the others are checked in the document
     // that a save writes line for line, which spares a synced file per edit.
-    std::vector<std::pair<QString, bool>> edits;
+    std::vector<std::pair<ControlId, bool>> edits;
     int other = 0;
     for (const Control &listed : form.controls()) {
         const Setting *s = form.settingOf(listed);
@@ -95,19 +97,19 @@ TEST_P(ValueInvariant, OneEditChangesNoOtherValue)
         const bool own = form.lineOf(*s) == m.line;
         if (own || (other++ + static_cast<int>(qHash(m.config) % 6)) % 6 == 0)
             edits.emplace_back(
-                listed.name(), own && std::none_of(edits.begin(), edits.end(), [](const auto &e) { return e.second; }));
+                listed.id(), own && std::none_of(edits.begin(), edits.end(), [](const auto &e) { return e.second; }));
     }
-    for (const auto &[name, withSave] : edits) {
+    for (const auto &[id, withSave] : edits) {
+        const QString name = controlName(id);
         // The file still holds the mutation: only a save writes it.
-        form.userPress(c("resetButton"));
-        form.userPress(c("readButton"));
+        form.userPress(c(C::resetButton));
+        form.userPress(c(C::readButton));
         ASSERT_TRUE(loaded()) << m.name;
         const auto located = locatedSettingLines(form);
         // A few controls take a negative number, so that a minus sign goes through every kind of line.
-        static const QStringList negative = {QStringLiteral("arcadeDistanceMax"), QStringLiteral("arcadeY"),
-            QStringLiteral("sniperY"), QStringLiteral("sixthSenseDurationTenths"), QStringLiteral("zoomXSteps2"),
-            QStringLiteral("zoomXSteps12")};
-        const std::optional<OneEdit> edit = editOnce(form, *form.find(name), negative.contains(name) ? -7 : 12);
+        static const std::set<ControlId> negative = {C::arcadeDistanceMax, C::arcadeY, C::sniperY,
+            C::sixthSenseDurationTenths, zoomStepControl(2), zoomStepControl(12)};
+        const std::optional<OneEdit> edit = editOnce(form, c(id), negative.count(id) ? -7 : 12);
         ASSERT_TRUE(edit.has_value()) << name.toStdString();
         const QString inDocument = valueChanges(before, form.configDocument().lines(), located, *edit);
         EXPECT_TRUE(inDocument.isEmpty()) << name.toStdString() << ": " << inDocument.toStdString();

@@ -8,7 +8,7 @@ struct ValueCase {
     friend void PrintTo(const ValueCase &v, std::ostream *os) { *os << v.control << " from " << v.line; }
     const char *key; // quoted key of the line to replace in the shipped configuration
     const char *line; // the replacement line
-    const char *control;
+    ControlId control;
     const char *expected; // edit text or selected item text ("" = nothing selected)
 };
 
@@ -25,31 +25,31 @@ TEST_P(ValuePass, ShowsTheValueOfItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
-    ::testing::Values(ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7,", "hourOffset", "7"},
-        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 25,", "hourOffset", ""},
-        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", "equipKey", "F1"},
-        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", "equipKey", ""},
-        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", "playersPanelState", "large"},
-        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", "playersPanelState", ""},
-        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", "sixthSenseDurationTenths", "5"},
-        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", "arcadeScroll", ""},
-        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", "arcadeScroll", "9"},
-        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", "heightOffset", "1"},
-        ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", "defaultZoomValue", "4.0"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", "zoomXSteps1", "5"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps3", "8"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", "zoomXSteps4", ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "arcadeDistanceMin", "7"},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", "arcadeDistanceMax", ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", "arcadeDistanceMax", "90"},
-        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", "sniperX", "-5"}));
+    ::testing::Values(ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7,", C::hourOffset, "7"},
+        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 25,", C::hourOffset, ""},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", C::equipKey, "F1"},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", C::equipKey, ""},
+        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", C::playersPanelState, "large"},
+        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", C::playersPanelState, ""},
+        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", C::sixthSenseDurationTenths, "5"},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", C::arcadeScroll, ""},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", C::arcadeScroll, "9"},
+        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", C::heightOffset, "1"},
+        ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", C::defaultZoomValue, "4.0"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", C::zoomXSteps1, "5"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", C::zoomXSteps3, "8"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", C::zoomXSteps4, ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", C::arcadeDistanceMin, "7"},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", C::arcadeDistanceMax, ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", C::arcadeDistanceMax, "90"},
+        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", C::sniperX, "-5"}));
 
 TEST_F(FormFixture, MoreThanTwentyZoomStepsFillTheTwentyEditsOnly)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"",
         "\t\t\"zoomXSteps\": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]"));
-    EXPECT_EQ(c("zoomXSteps20").text(), QStringLiteral("20"));
-    EXPECT_EQ(c("zoomXSteps1").text(), QStringLiteral("1"));
+    EXPECT_EQ(c(C::zoomXSteps20).text(), QStringLiteral("20"));
+    EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("1"));
 }
 
 TEST_F(FormFixture, ASecondZoomStepLineOverwritesOnlyTheEditsItReaches)
@@ -58,8 +58,8 @@ TEST_F(FormFixture, ASecondZoomStepLineOverwritesOnlyTheEditsItReaches)
     config.replace("\t\"zoomX\": {", "\t// \"zoomXSteps\": [3,5,7,9,11,13]\r\n\t\"zoomX\": {");
     read(config);
     // The comment comes first, so the real list (seven values) is read last.
-    EXPECT_EQ(c("zoomXSteps1").text(), QStringLiteral("2"));
-    EXPECT_EQ(c("zoomXSteps7").text(), QStringLiteral("25"));
+    EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("2"));
+    EXPECT_EQ(c(C::zoomXSteps7).text(), QStringLiteral("25"));
 }
 
 struct FailureCase {
@@ -76,15 +76,15 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
     const FailureCase &f = GetParam();
     read(replacingLine(shippedConfig(), f.key, f.line));
     EXPECT_EQ(services.errors, QStringList {QString::fromUtf8(f.message)});
-    EXPECT_FALSE(c("readButton").isEnabled());
-    EXPECT_FALSE(c("saveButton").isEnabled());
-    EXPECT_FALSE(c("battleChat").isEnabled());
-    EXPECT_FALSE(c("battleChat").isChecked());
-    EXPECT_FALSE(c("skinLoader").isEnabled());
+    EXPECT_FALSE(c(C::readButton).isEnabled());
+    EXPECT_FALSE(c(C::saveButton).isEnabled());
+    EXPECT_FALSE(c(C::battleChat).isEnabled());
+    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_FALSE(c(C::skinLoader).isEnabled());
     EXPECT_NE(help(), QStringLiteral("Справка по компонентам"));
     // Only the reset leads on.
-    form.userPress(c("resetButton"));
-    EXPECT_TRUE(c("readButton").isEnabled());
+    form.userPress(c(C::resetButton));
+    EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_TRUE(form.configDocument().isEmpty());
 }
 
@@ -104,11 +104,11 @@ TEST_F(FormFixture, SecondsShowWhenTheTenthsCannotBeRead)
 {
     for (const auto &[line, seconds] :
         {std::pair {" \t\t\"sixthSenseDuration\": 12.5,", "1"}, std::pair {" \t\t\"sixthSenseDuration\": 3,", "3"}}) {
-        form.userPress(c("resetButton"));
+        form.userPress(c(C::resetButton));
         read(replacingLine(shippedConfig(), "\"sixthSenseDuration\"", line));
         ASSERT_EQ(services.errors.size(), 1) << line;
         services.errors.clear();
-        EXPECT_EQ(c("sixthSenseDurationSeconds").items().value(c("sixthSenseDurationSeconds").itemIndex()),
+        EXPECT_EQ(c(C::sixthSenseDurationSeconds).items().value(c(C::sixthSenseDurationSeconds).itemIndex()),
             QString::fromLatin1(seconds))
             << line;
     }
@@ -144,21 +144,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReadKeepsValues,
 TEST_F(FormFixture, ZoomStepListEndingInACommaLeavesNoBracketInTheEdits)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"));
-    type("zoomXSteps1", QStringLiteral("2"));
+    type(C::zoomXSteps1, QStringLiteral("2"));
     EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,8]"));
 }
 
 TEST_F(FormFixture, SwitchLineWithCapitalFalseReadsAsUnticked)
 {
     read(replacingLine(shippedConfig(), "\"enable\": true", "\t\t\"enable\": FALSE,"));
-    EXPECT_FALSE(c("battleChat").isChecked());
+    EXPECT_FALSE(c(C::battleChat).isChecked());
     EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": FALSE,"));
 }
 
 TEST_F(FormFixture, SwitchLineWithoutABooleanWordIsTicked)
 {
     read(replacingLine(shippedConfig(), "\"enable\": false", "\t\t\t\t\"enable\": 1"));
-    EXPECT_TRUE(c("squadFunctional").isChecked());
+    EXPECT_TRUE(c(C::squadFunctional).isChecked());
 }
 
 } // namespace

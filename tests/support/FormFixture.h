@@ -6,8 +6,19 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+
+namespace zarn {
+// Test messages name a control by its name.
+inline std::ostream &operator<<(std::ostream &out, ControlId id)
+{
+    return out << controlName(id).toStdString();
+}
+} // namespace zarn
 
 namespace zarn::test {
+
+using C = ControlId;
 
 // A headless window over a temporary game folder.
 class FormFixture : public ::testing::Test {
@@ -19,21 +30,21 @@ protected:
         form.setGameFolder(folder.fieldText());
     }
 
-    Control &c(const char *name) { return *form.find(QString::fromLatin1(name)); }
+    Control &c(ControlId id) { return form.control(id); }
     // Writes the configuration (and an empty skin loader file) and presses the read button.
     void read(const QByteArray &config)
     {
         folder.writeConfig(config);
         if (!QFile::exists(folder.skinLoaderPath()))
             folder.writeSkinLoader(QByteArray());
-        form.userPress(c("readButton"));
+        form.userPress(c(C::readButton));
     }
     void readShipped() { read(shippedConfig()); }
-    void save() { form.userPress(c("saveButton")); }
-    bool loaded() { return c("saveButton").isEnabled(); }
+    void save() { form.userPress(c(C::saveButton)); }
+    bool loaded() { return c(C::saveButton).isEnabled(); }
     QByteArray line(Setting s) { return form.configDocument().line(form.lineOf(s)); }
-    QString help() { return c("helpBox").text(); }
-    void type(const char *edit, const QString &text) { form.userTypeInto(c(edit), text); }
+    QString help() { return c(C::helpBox).text(); }
+    void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 
     FakeServices services;
     GameFolder folder;
@@ -49,10 +60,10 @@ protected:
     // Presses the read button on what the folder holds.
     void readInstalled()
     {
-        form.userPress(c("readButton"));
+        form.userPress(c(C::readButton));
         ASSERT_TRUE(loaded());
     }
-    void install() { form.userPress(c("installButton")); }
+    void install() { form.userPress(c(C::installButton)); }
 
     QTemporaryDir temporaryBase;
 };

@@ -120,7 +120,10 @@ LineValues valuesOfLine(const QByteArray &line)
         }
     }
     const auto isNumber = [](const Token &t) { return t.kind == Token::Kind::Number; };
-    result.numberPair = (value.size() == 5 || (value.size() == 6 && isMark(value[5], ','))) && isMark(value[0], '[')
+    // The window's comma lists end at a NUL byte, so a pair with one inside shows at most its
+    // first number and is never written whole: it is no pair the window can edit.
+    result.numberPair = !line.mid(valueStart).contains('\0')
+        && (value.size() == 5 || (value.size() == 6 && isMark(value[5], ','))) && isMark(value[0], '[')
         && isNumber(value[1]) && isMark(value[2], ',') && isNumber(value[3]) && isMark(value[4], ']');
     return result;
 }

@@ -30,7 +30,7 @@ struct FileValue {
 
 struct LineValues {
     std::vector<FileValue> values; // after the key's colon, up to a comment
-    bool numberPair = false; // the value is exactly [number, number], a comma after it allowed
+    bool numberPair = false; // the value is exactly [number, number], a comma after it allowed, no NUL byte
 };
 
 // The numbers and booleans of a line's value: what follows the colon after its first quoted key,

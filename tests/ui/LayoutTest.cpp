@@ -21,6 +21,8 @@
 namespace zarn {
 namespace {
 
+using C = ControlId;
+
 using LayoutTest = test::WindowTest;
 
 TEST_F(LayoutTest, WindowIsFixedWithCloseButtonOnly)
@@ -40,7 +42,7 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
 {
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
-        QWidget *w = window.controlWidget(entry.name);
+        QWidget *w = window.controlWidget(entry.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), entry.name);
         if (entry.kind == ControlKind::Label) {
@@ -53,12 +55,12 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
             EXPECT_EQ(w->geometry(), QRect(entry.x, entry.y, entry.width, entry.height));
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget("settingsPages"));
+    auto *pages = qobject_cast<QTabWidget *>(widget(C::settingsPages));
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->count(), 8);
-    EXPECT_EQ(widget("zoomXSteps7")->parentWidget(), widget("zoomPage"));
-    EXPECT_EQ(widget("zoomXSteps7")->geometry(), QRect(40, 72, 25, 21));
-    EXPECT_EQ(widget("skinPreview")->parentWidget(), widget("statisticsPage"));
+    EXPECT_EQ(widget(C::zoomXSteps7)->parentWidget(), widget(C::zoomPage));
+    EXPECT_EQ(widget(C::zoomXSteps7)->geometry(), QRect(40, 72, 25, 21));
+    EXPECT_EQ(widget(C::skinPreview)->parentWidget(), widget(C::statisticsPage));
 }
 
 TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
@@ -67,7 +69,7 @@ TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
     const bool classic = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font.family(), classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(widget("arcadeDistanceLabel")->font()).family(), font.family());
+    EXPECT_EQ(QFontInfo(widget(C::arcadeDistanceLabel)->font()).family(), font.family());
 }
 
 TEST_F(LayoutTest, OpenListsHaveRowsThirteenPixelsHigh)
@@ -75,7 +77,7 @@ TEST_F(LayoutTest, OpenListsHaveRowsThirteenPixelsHigh)
     for (const ControlEntry &entry : controlTable()) {
         if (entry.kind != ControlKind::ComboBox || entry.items.isEmpty())
             continue;
-        auto *list = qobject_cast<QComboBox *>(window.controlWidget(entry.name));
+        auto *list = qobject_cast<QComboBox *>(window.controlWidget(entry.id));
         ASSERT_NE(list, nullptr) << entry.name.toStdString();
         EXPECT_EQ(list->view()->sizeHintForRow(0), 13) << entry.name.toStdString();
     }
@@ -87,7 +89,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl)
     window.show();
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
-        QWidget *w = window.controlWidget(entry.name);
+        QWidget *w = window.controlWidget(entry.id);
         if (entry.kind == ControlKind::CheckBox || entry.kind == ControlKind::Label) {
             EXPECT_LE(w->sizeHint().width(), w->width()) << entry.caption.toStdString();
         }
@@ -103,7 +105,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(item) + 2, field.width()) << item.toStdString();
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget("settingsPages"));
+    auto *pages = qobject_cast<QTabWidget *>(widget(C::settingsPages));
     const QRect last = pages->tabBar()->tabRect(7);
     EXPECT_LE(last.right(), pages->width()) << "all eight tabs show in one row";
 }

@@ -28,7 +28,7 @@ std::vector<const ControlEntry *> controlsOf(const QString &page)
 {
     std::vector<const ControlEntry *> controls;
     for (const ControlEntry &entry : controlTable())
-        if (entry.parent == page)
+        if (entry.parentId && controlName(*entry.parentId) == page)
             controls.push_back(&entry);
     return controls;
 }
@@ -68,10 +68,10 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     folder.installShippedFiles();
-    model("gameFolderEdit").setText(folder.fieldText());
-    form().userPress(model("readButton"));
+    model(C::gameFolderEdit).setText(folder.fieldText());
+    form().userPress(model(C::readButton));
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(model("saveButton").isEnabled());
+    ASSERT_TRUE(model(C::saveButton).isEnabled());
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("settingsPages"));
     const int target = 4;
     const QString page = pages->widget(target)->objectName();
@@ -87,7 +87,7 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
             keyTap(pages->tabBar(), Qt::Key_Right);
         break;
     case Turn::ByTheProgram:
-        model("settingsPages").setItemIndex(target);
+        model(C::settingsPages).setItemIndex(target);
         break;
     }
     ASSERT_EQ(pages->currentIndex(), target);
@@ -97,7 +97,7 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
         QWidget *w = window.findChild<QWidget *>(entry->name);
         ASSERT_NE(w, nullptr) << entry->name.toStdString();
         EXPECT_TRUE(w->isVisible()) << entry->name.toStdString();
-        EXPECT_TRUE(widgetShowsModel(w, model(entry->name.toLatin1().constData())));
+        EXPECT_TRUE(widgetShowsModel(w, model(entry->id)));
         enabled += w->isEnabled();
     }
     EXPECT_GT(enabled, 0);
@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Turns, PageTurnTest, ::testing::Values(Turn::TabClick, 
 
 TEST_F(LazyPagesTest, AControlOfAPageNotShownYetReachesTheModelOnce)
 {
-    Control &box = model("battleChat");
+    Control &box = model(C::battleChat);
     box.setEnabled(true);
     int runs = 0;
     box.clicked = [&runs] { ++runs; };
-    auto *w = widget<QCheckBox>("battleChat");
+    auto *w = widget<QCheckBox>(C::battleChat);
     ASSERT_NE(w, nullptr);
     mouseTap(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     EXPECT_EQ(runs, 1);
@@ -121,11 +121,11 @@ TEST_F(LazyPagesTest, AControlOfAPageNotShownYetReachesTheModelOnce)
 // The form may move the focus to any control; one on a page not made yet gets its widget then.
 TEST_F(LazyPagesTest, FocusSentByTheFormToAControlOfAPageNotMadeYetMakesThePage)
 {
-    const QString page = findControlEntry(QStringLiteral("battleChat"))->parent;
+    const QString page = controlName(*controlEntry(C::battleChat).parentId);
     ASSERT_EQ(widgetsOn(window, page), 0);
-    form().focusObserver(model("battleChat"));
+    form().focusObserver(model(C::battleChat));
     EXPECT_EQ(widgetsOn(window, page), qsizetype(controlsOf(page).size()));
-    EXPECT_TRUE(widgetShowsModel(window.findChild<QWidget *>(QStringLiteral("battleChat")), model("battleChat")));
+    EXPECT_TRUE(widgetShowsModel(window.findChild<QWidget *>(QStringLiteral("battleChat")), model(C::battleChat)));
 }
 
 } // namespace

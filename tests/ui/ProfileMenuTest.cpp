@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
 {
-    QWidget *panel = widget("profilePanel");
+    QWidget *panel = widget(C::profilePanel);
     EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
     EXPECT_EQ(panel->toolTip(),
         QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
@@ -58,8 +58,8 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
 
     GameFolder folder;
     folder.installShippedFiles();
-    model("gameFolderEdit").setText(folder.fieldText());
-    mouseTap(widget("readButton"), Qt::LeftButton);
+    model(C::gameFolderEdit).setText(folder.fieldText());
+    mouseTap(widget(C::readButton), Qt::LeftButton);
     QMenu menu;
     fillProfileMenu(menu, window.logic());
     ASSERT_EQ(itemTexts(menu),
@@ -74,9 +74,9 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
         R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": {"battleChat": false}})");
     services.openAnswer = dir.filePath(QStringLiteral("other.json"));
     menu.actions().at(1)->trigger();
-    EXPECT_FALSE(widget<QCheckBox>("battleChat")->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
     EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 1."));
-    EXPECT_TRUE(widget("saveButton")->isEnabled());
+    EXPECT_TRUE(widget(C::saveButton)->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
 }
 
@@ -97,7 +97,7 @@ TEST_F(ProfileMenuTest, TheSearchItemPutsTheChosenFolderIntoTheField)
     qputenv("HOME", oldHome);
     ASSERT_EQ(services.folderChoices.size(), 1);
     EXPECT_EQ(services.folderChoices.first().state, texts::gameWithMod);
-    EXPECT_EQ(widget<QLineEdit>("gameFolderEdit")->text(), game + QLatin1Char('/'));
+    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), game + QLatin1Char('/'));
 }
 #endif
 

@@ -18,7 +18,7 @@ TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
 {
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
-        QWidget *w = window.controlWidget(entry.name);
+        QWidget *w = window.controlWidget(entry.id);
         EXPECT_EQ(w->isEnabledTo(&window), entry.startsEnabled);
         if (auto *box = qobject_cast<QCheckBox *>(w)) {
             EXPECT_FALSE(box->isChecked());
@@ -34,42 +34,42 @@ TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
         }
         EXPECT_TRUE(widgetShowsModel(w, form().control(entry.id)));
     }
-    EXPECT_EQ(widget<QLineEdit>("gameFolderEdit")->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
-    EXPECT_EQ(widget<QComboBox>("sixthSenseDurationSeconds")->currentText(), QStringLiteral("2"));
-    EXPECT_FALSE(widget("saveButton")->isEnabled());
-    EXPECT_TRUE(widget("readButton")->isEnabled());
-    EXPECT_TRUE(widget<QPlainTextEdit>("focusSink")->isReadOnly());
-    EXPECT_TRUE(widget<QPlainTextEdit>("focusSink")->toPlainText().isEmpty());
-    EXPECT_EQ(widget("offWindowMemo")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    EXPECT_EQ(widget<QComboBox>(C::sixthSenseDurationSeconds)->currentText(), QStringLiteral("2"));
+    EXPECT_FALSE(widget(C::saveButton)->isEnabled());
+    EXPECT_TRUE(widget(C::readButton)->isEnabled());
+    EXPECT_TRUE(widget<QPlainTextEdit>(C::focusSink)->isReadOnly());
+    EXPECT_TRUE(widget<QPlainTextEdit>(C::focusSink)->toPlainText().isEmpty());
+    EXPECT_EQ(widget(C::offWindowMemo)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(StartStateTest, OpensOnTheFirstTabWithTheInitialHelp)
 {
-    EXPECT_EQ(widget<QTabWidget>("settingsPages")->currentIndex(), 0);
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::initialHelp);
+    EXPECT_EQ(widget<QTabWidget>(C::settingsPages)->currentIndex(), 0);
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::initialHelp);
 }
 
 TEST_F(StartStateTest, UserTabChangeShowsTheTabHelp)
 {
-    auto *pages = widget<QTabWidget>("settingsPages");
+    auto *pages = widget<QTabWidget>(C::settingsPages);
     window.show();
-    form().showHelp(model("battleChat").hint());
+    form().showHelp(model(C::battleChat).hint());
     mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
     EXPECT_EQ(pages->currentIndex(), 2);
-    EXPECT_EQ(model("settingsPages").itemIndex(), 2);
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::tabChangeHelp);
+    EXPECT_EQ(model(C::settingsPages).itemIndex(), 2);
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::tabChangeHelp);
 }
 
 TEST_F(StartStateTest, TooltipsFollowTheHints)
 {
-    EXPECT_TRUE(widget("noBinoculars")->toolTip().isEmpty());
-    EXPECT_FALSE(model("noBinoculars").hint().isEmpty());
+    EXPECT_TRUE(widget(C::noBinoculars)->toolTip().isEmpty());
+    EXPECT_FALSE(model(C::noBinoculars).hint().isEmpty());
     EXPECT_EQ(
-        widget("sixthSenseTenthsLabel")->toolTip(), findControlEntry(QStringLiteral("sixthSenseTenthsLabel"))->hint);
-    EXPECT_TRUE(widget("showBattleRibbons")->toolTip().isEmpty());
+        widget(C::sixthSenseTenthsLabel)->toolTip(), findControlEntry(QStringLiteral("sixthSenseTenthsLabel"))->hint);
+    EXPECT_TRUE(widget(C::showBattleRibbons)->toolTip().isEmpty());
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
-        EXPECT_EQ(window.controlWidget(entry.name)->toolTip(), entry.tooltip ? entry.hint : QString());
+        EXPECT_EQ(window.controlWidget(entry.id)->toolTip(), entry.tooltip ? entry.hint : QString());
     }
 }
 
@@ -77,11 +77,11 @@ TEST_F(StartStateTest, TooltipsFollowTheHints)
 QStringList focusChainNames(MainWindow &window)
 {
     QStringList names;
-    QWidget *start = window.controlWidget(QStringLiteral("readButton"));
+    QWidget *start = window.controlWidget(ControlId::readButton);
     QWidget *w = start;
     do {
         QString name = w->objectName();
-        if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(QStringLiteral("settingsPages")))
+        if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(ControlId::settingsPages))
             name = QStringLiteral("settingsPages");
         const ControlEntry *entry = findControlEntry(name);
         if (entry && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
@@ -91,11 +91,11 @@ QStringList focusChainNames(MainWindow &window)
     return names;
 }
 
-QStringList tableTabOrder(const QString &parent)
+QStringList tableTabOrder(std::optional<ControlId> parent)
 {
     std::vector<const ControlEntry *> stops;
     for (const ControlEntry &entry : controlTable())
-        if (entry.parent == parent && entry.tabOrder >= 0)
+        if (entry.parentId == parent && entry.tabOrder >= 0)
             stops.push_back(&entry);
     std::stable_sort(stops.begin(), stops.end(), [](auto *a, auto *b) { return a->tabOrder < b->tabOrder; });
     QStringList names;
@@ -113,26 +113,32 @@ TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
 {
     if (GetParam() == PagesMade::AskedForInTableOrder) {
         for (const ControlEntry &entry : controlTable())
-            window.controlWidget(entry.name);
+            window.controlWidget(entry.id);
     } else {
         window.show();
         for (int page = 7; page >= 0; --page)
-            model("settingsPages").setItemIndex(page);
+            model(C::settingsPages).setItemIndex(page);
     }
     const QStringList chain = focusChainNames(window);
-    auto childrenOf = [&chain](const QString &parent) {
+    auto childrenOf = [&chain](std::optional<ControlId> parent) {
         QStringList names;
         for (const QString &name : chain)
-            if (findControlEntry(name)->parent == parent)
+            if (findControlEntry(name)->parentId == parent)
                 names << name;
         return names;
     };
-    EXPECT_EQ(childrenOf(QString()), tableTabOrder(QString()));
-    for (int page = 1; page <= 8; ++page) {
-        const QString sheet = QStringLiteral("TabSheet%1").arg(page);
-        SCOPED_TRACE(sheet.toStdString());
-        EXPECT_EQ(childrenOf(sheet), tableTabOrder(sheet));
+    EXPECT_EQ(childrenOf(std::nullopt), tableTabOrder(std::nullopt));
+    int pages = 0;
+    for (const ControlEntry &sheet : controlTable()) {
+        if (sheet.kind != ControlKind::TabSheet)
+            continue;
+        SCOPED_TRACE(sheet.name.toStdString());
+        ++pages;
+        const QStringList stops = tableTabOrder(sheet.id);
+        EXPECT_FALSE(stops.isEmpty());
+        EXPECT_EQ(childrenOf(sheet.id), stops);
     }
+    EXPECT_EQ(pages, 8);
     // The pages' controls follow the page control.
     const qsizetype pagesAt = chain.indexOf(QStringLiteral("settingsPages"));
     ASSERT_GE(pagesAt, 0);

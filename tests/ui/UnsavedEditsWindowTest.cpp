@@ -19,10 +19,10 @@ protected:
     UnsavedEditsWindow()
     {
         folder.installShippedFiles();
-        model("gameFolderEdit").setText(folder.fieldText());
+        model(C::gameFolderEdit).setText(folder.fieldText());
         window.show();
-        mouseTap(widget("readButton"), Qt::LeftButton);
-        EXPECT_TRUE(widget("saveButton")->isEnabled());
+        mouseTap(widget(C::readButton), Qt::LeftButton);
+        EXPECT_TRUE(widget(C::saveButton)->isEnabled());
     }
     GameFolder folder;
 };
@@ -36,8 +36,8 @@ TEST_F(UnsavedEditsWindow, AReadAloneClosesWithoutAQuestion)
 TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 {
     const QByteArray onDisk = folder.config();
-    mouseTap(widget<QCheckBox>("battleChat"), Qt::LeftButton);
-    ASSERT_FALSE(widget<QCheckBox>("battleChat")->isChecked());
+    mouseTap(widget<QCheckBox>(C::battleChat), Qt::LeftButton);
+    ASSERT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
 
     services.answers = {Answer::cancel};
     EXPECT_FALSE(window.close());
@@ -54,7 +54,7 @@ TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 
 TEST_F(UnsavedEditsWindow, YesSavesBeforeTheWindowCloses)
 {
-    mouseTap(widget<QCheckBox>("battleChat"), Qt::LeftButton);
+    mouseTap(widget<QCheckBox>(C::battleChat), Qt::LeftButton);
     services.answers = {Answer::yes};
     EXPECT_TRUE(window.close());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});

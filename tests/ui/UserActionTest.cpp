@@ -33,10 +33,10 @@ int *countRuns(std::function<void()> &handler)
 
 TEST_F(UserActionTest, ClickOnACheckBoxTicksItOnce)
 {
-    Control &box = model("battleChat");
+    Control &box = model(C::battleChat);
     box.setEnabled(true);
     int *runs = countRuns(box.clicked);
-    auto *w = widget<QCheckBox>("battleChat");
+    auto *w = widget<QCheckBox>(C::battleChat);
     ASSERT_TRUE(w->isEnabled());
 
     mouseTap(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
@@ -52,19 +52,19 @@ TEST_F(UserActionTest, ClickOnACheckBoxTicksItOnce)
 
 TEST_F(UserActionTest, ClickOnAButtonRunsItsHandlerOnce)
 {
-    Control &reset = model("resetButton");
+    Control &reset = model(C::resetButton);
     int *runs = countRuns(reset.clicked);
-    mouseTap(widget("resetButton"), Qt::LeftButton);
+    mouseTap(widget(C::resetButton), Qt::LeftButton);
     EXPECT_EQ(*runs, 1);
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::resetHelp);
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::resetHelp);
 }
 
 TEST_F(UserActionTest, PickInAListReachesTheModelOnce)
 {
-    Control &list = model("hourOffset");
+    Control &list = model(C::hourOffset);
     list.setEnabled(true);
     int *changes = countRuns(list.changed);
-    auto *w = widget<QComboBox>("hourOffset");
+    auto *w = widget<QComboBox>(C::hourOffset);
     keyTap(w, Qt::Key_Down);
     EXPECT_EQ(*changes, 1);
     EXPECT_EQ(list.itemIndex(), 1);
@@ -73,13 +73,13 @@ TEST_F(UserActionTest, PickInAListReachesTheModelOnce)
 
 TEST_F(UserActionTest, ProgramChangesAreDrawnWithoutRunningHandlersTwice)
 {
-    Control &box = model("battleChat");
+    Control &box = model(C::battleChat);
     int *runs = countRuns(box.clicked);
     box.setChecked(true); // as the value pass does
     EXPECT_EQ(*runs, 1);
-    EXPECT_TRUE(widget<QCheckBox>("battleChat")->isChecked());
-    model("hourOffset").setItemIndex(5);
-    EXPECT_EQ(widget<QComboBox>("hourOffset")->currentIndex(), 5);
+    EXPECT_TRUE(widget<QCheckBox>(C::battleChat)->isChecked());
+    model(C::hourOffset).setItemIndex(5);
+    EXPECT_EQ(widget<QComboBox>(C::hourOffset)->currentIndex(), 5);
 }
 
 struct TypingCase {
@@ -96,11 +96,11 @@ class NumericEditTest : public UserActionTest, public ::testing::WithParamInterf
 
 TEST_P(NumericEditTest, TypedCharactersPassTheKeyFilter)
 {
-    model("zoomXSteps1").setEnabled(true);
-    auto *edit = widget<QLineEdit>("zoomXSteps1");
+    model(C::zoomXSteps1).setEnabled(true);
+    auto *edit = widget<QLineEdit>(C::zoomXSteps1);
     QTest::keyClicks(edit, QString::fromUtf8(GetParam().typed));
     EXPECT_EQ(edit->text(), QString::fromUtf8(GetParam().shown));
-    EXPECT_EQ(model("zoomXSteps1").text(), edit->text());
+    EXPECT_EQ(model(C::zoomXSteps1).text(), edit->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTest,
@@ -109,36 +109,36 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericEditTest,
 
 TEST_F(UserActionTest, BackspaceStillDeletes)
 {
-    model("zoomXSteps1").setEnabled(true);
-    auto *edit = widget<QLineEdit>("zoomXSteps1");
+    model(C::zoomXSteps1).setEnabled(true);
+    auto *edit = widget<QLineEdit>(C::zoomXSteps1);
     QTest::keyClicks(edit, QStringLiteral("12"));
     keyTap(edit, Qt::Key_Backspace);
-    EXPECT_EQ(model("zoomXSteps1").text(), QStringLiteral("1"));
+    EXPECT_EQ(model(C::zoomXSteps1).text(), QStringLiteral("1"));
 }
 
 TEST_F(UserActionTest, PastedTextPassesTheKeyFilter)
 {
-    model("daysToBeSaved").setEnabled(true);
-    auto *edit = widget<QLineEdit>("daysToBeSaved");
+    model(C::daysToBeSaved).setEnabled(true);
+    auto *edit = widget<QLineEdit>(C::daysToBeSaved);
     QGuiApplication::clipboard()->setText(QStringLiteral("1a2"));
     keyTap(edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
-    EXPECT_EQ(model("daysToBeSaved").text(), QStringLiteral("12"));
+    EXPECT_EQ(model(C::daysToBeSaved).text(), QStringLiteral("12"));
 }
 
 TEST_F(UserActionTest, GameFolderTakesAnyText)
 {
-    auto *edit = widget<QLineEdit>("gameFolderEdit");
+    auto *edit = widget<QLineEdit>(C::gameFolderEdit);
     edit->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("D:\\Игры\\"));
     keyTap(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("x."));
-    EXPECT_EQ(model("gameFolderEdit").text(), QStringLiteral("D:\\Игры\\x."));
+    EXPECT_EQ(model(C::gameFolderEdit).text(), QStringLiteral("D:\\Игры\\x."));
 }
 
 TEST_F(UserActionTest, TypingIntoTheHelpBoxIsReplacedByTheNextHelp)
 {
-    auto *help = widget<QPlainTextEdit>("helpBox");
+    auto *help = widget<QPlainTextEdit>(C::helpBox);
     QTest::keyClicks(help->viewport(), QStringLiteral("x"));
     QTest::keyClicks(help, QStringLiteral("x"));
     ASSERT_NE(help->toPlainText(), texts::initialHelp);
@@ -157,14 +157,14 @@ TEST_F(UserActionTest, PreviewIsShownUnscaledFromItsTopLeftCorner)
     const QString path = dir.filePath(QStringLiteral("preview.png"));
     ASSERT_TRUE(picture.save(path));
 
-    model("skinPreview").setPicture(path);
-    auto *image = widget<QLabel>("skinPreview");
+    model(C::skinPreview).setPicture(path);
+    auto *image = widget<QLabel>(C::skinPreview);
     const QImage shown = image->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(225, 217));
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(224, 216), qRgb(0, 255, 0));
 
-    model("skinPreview").setPicture(QString());
+    model(C::skinPreview).setPicture(QString());
     EXPECT_TRUE(image->pixmap().isNull());
 }
 
@@ -173,11 +173,11 @@ protected:
     void SetUp() override
     {
         folder.installShippedFiles();
-        auto *edit = widget<QLineEdit>("gameFolderEdit");
+        auto *edit = widget<QLineEdit>(C::gameFolderEdit);
         edit->selectAll();
         QTest::keyClicks(edit, folder.fieldText());
-        ASSERT_EQ(model("gameFolderEdit").text(), folder.fieldText());
-        mouseTap(widget("readButton"), Qt::LeftButton);
+        ASSERT_EQ(model(C::gameFolderEdit).text(), folder.fieldText());
+        mouseTap(widget(C::readButton), Qt::LeftButton);
         ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
 
@@ -188,16 +188,16 @@ TEST_F(ReadThroughWindowTest, LoadedValuesAreDrawn)
 {
     int ticked = 0;
     for (const Control &control : form().controls()) {
-        EXPECT_TRUE(widgetShowsModel(window.controlWidget(control.name()), control));
+        EXPECT_TRUE(widgetShowsModel(window.controlWidget(control.id()), control));
         ticked += control.kind() == ControlKind::CheckBox && control.isChecked();
     }
     EXPECT_GT(ticked, 0);
-    EXPECT_TRUE(widget<QCheckBox>("zoomX")->isChecked());
-    EXPECT_FALSE(widget<QLineEdit>("zoomXSteps1")->text().isEmpty());
-    EXPECT_TRUE(widget("saveButton")->isEnabled());
-    EXPECT_FALSE(widget("readButton")->isEnabled());
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), texts::loadedHelp);
-    EXPECT_EQ(window.focusWidget(), widget("focusSink"));
+    EXPECT_TRUE(widget<QCheckBox>(C::zoomX)->isChecked());
+    EXPECT_FALSE(widget<QLineEdit>(C::zoomXSteps1)->text().isEmpty());
+    EXPECT_TRUE(widget(C::saveButton)->isEnabled());
+    EXPECT_FALSE(widget(C::readButton)->isEnabled());
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::loadedHelp);
+    EXPECT_EQ(window.focusWidget(), widget(C::focusSink));
 }
 
 TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
@@ -205,18 +205,18 @@ TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    Control &step = model("zoomXSteps3");
+    Control &step = model(C::zoomXSteps3);
     int *exits = countRuns(step.focusLeft);
     int *clicks = countRuns(step.clicked);
 
-    mouseTap(widget("zoomXSteps3"), Qt::LeftButton);
+    mouseTap(widget(C::zoomXSteps3), Qt::LeftButton);
     EXPECT_EQ(*clicks, 1);
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), model("zoomX").hint());
-    ASSERT_TRUE(widget("zoomXSteps3")->hasFocus());
-    widget<QLineEdit>("zoomXSteps3")->selectAll();
-    QTest::keyClicks(widget("zoomXSteps3"), QStringLiteral("9"));
-    keyTap(widget("zoomXSteps3"), Qt::Key_Tab);
-    EXPECT_TRUE(widget("zoomXSteps4")->hasFocus());
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), model(C::zoomX).hint());
+    ASSERT_TRUE(widget(C::zoomXSteps3)->hasFocus());
+    widget<QLineEdit>(C::zoomXSteps3)->selectAll();
+    QTest::keyClicks(widget(C::zoomXSteps3), QStringLiteral("9"));
+    keyTap(widget(C::zoomXSteps3), Qt::Key_Tab);
+    EXPECT_TRUE(widget(C::zoomXSteps4)->hasFocus());
     EXPECT_EQ(*exits, 1);
     const QByteArray line = form().configDocument().line(form().lineOf(Setting::zoomXSteps));
     EXPECT_TRUE(line.contains("4,9,")) << line.toStdString();
@@ -224,16 +224,16 @@ TEST_F(ReadThroughWindowTest, FocusMovesRunEnterAndExitOnce)
 
 TEST_F(ReadThroughWindowTest, MasterSwitchDisablesAndEnablesItsStepEdits)
 {
-    auto *zoomX = widget<QCheckBox>("zoomX");
+    auto *zoomX = widget<QCheckBox>(C::zoomX);
     ASSERT_TRUE(zoomX->isChecked());
     mouseTap(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
     for (int n = 1; n <= 20; ++n)
-        EXPECT_FALSE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
-    EXPECT_EQ(widget<QPlainTextEdit>("helpBox")->toPlainText(), model("zoomX").hint());
+        EXPECT_FALSE(window.controlWidget(zoomStepControl(n))->isEnabled()) << n;
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), model(C::zoomX).hint());
 
     mouseTap(zoomX, Qt::LeftButton, {}, QPoint(6, zoomX->height() / 2));
     for (int n = 1; n <= 20; ++n)
-        EXPECT_TRUE(window.controlWidget(QStringLiteral("zoomXSteps%1").arg(n))->isEnabled()) << n;
+        EXPECT_TRUE(window.controlWidget(zoomStepControl(n))->isEnabled()) << n;
 }
 
 } // namespace

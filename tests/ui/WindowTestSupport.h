@@ -10,6 +10,8 @@
 
 namespace zarn::test {
 
+using C = ControlId;
+
 // A window with recording services, so that no handler ever waits on a modal box.
 class WindowTest : public ::testing::Test {
 protected:
@@ -17,10 +19,10 @@ protected:
     MainWindow window {&services};
 
     SettingsForm &form() { return window.form(); }
-    Control &model(const char *name) { return *form().find(QString::fromLatin1(name)); }
-    template <typename W = QWidget> W *widget(const char *name) const
+    Control &model(ControlId id) { return form().control(id); }
+    template <typename W = QWidget> W *widget(ControlId id) const
     {
-        return qobject_cast<W *>(window.controlWidget(QString::fromLatin1(name)));
+        return qobject_cast<W *>(window.controlWidget(id));
     }
 };
 
