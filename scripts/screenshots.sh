@@ -32,7 +32,7 @@ mkdir -p "$out"
 
 xvfb_pid=""
 app_pid=""
-shots=""
+shots="$out" # where the driver's pictures go
 work="$(mktemp -d)"
 source "$root/scripts/virtual-display.sh"
 source "$root/scripts/window-driver.sh"
@@ -41,22 +41,6 @@ require_display_tools
 trap end_window_run EXIT
 start_virtual_display 99 || exit 1
 start_window "$program"
-
-shoot() { import -window "$window" "$out/$1.png"; }
-
-# Brings each page to the front as a user does: the focus goes into the page control (Shift+Tab
-# from the game folder field), then Ctrl+Tab turns to the next page.
-take_pages() {
-  local prefix="$1"
-  click_control zoomPage
-  click_control gameFolderEdit
-  xdotool key shift+Tab
-  for page in 1 2 3 4 5 6 7 8; do
-    shoot "$prefix-tab$page"
-    xdotool key ctrl+Tab
-    sleep 0.3
-  done
-}
 
 shoot "start"
 take_pages "start"

@@ -1,8 +1,10 @@
 # shellcheck shell=bash
-# Sourced by the scripts that play the real Linux window as a player would (after
-# virtual-display.sh): starting the program, finding its window and message boxes, clicking,
-# typing the game folder, answering the boxes and closing the window as a title bar's close button
-# does.
+# Sourced by the scripts that play the real window as a player would (after virtual-display.sh),
+# the Linux program or the .exe under Wine: starting the program, finding its window and message
+# boxes, clicking its controls by name, pasting the game folder, taking pictures of the pages,
+# answering the boxes and closing the window as a title bar's close button does. start_window
+# starts the Linux program; a script that starts the program otherwise sets `app_pid` and `window`
+# itself and calls load_control_geometry.
 #
 # The caller sets `work` (a private folder for the run) and `shots` (empty, or where to keep the
 # pictures); the functions set and use `app_pid` and `window` (the running program and its main
@@ -56,19 +58,19 @@ start_window() {
   window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
   [[ -n "$window" ]] || fail "the window did not show"
   sleep 0.5
-  ((${#control_at[@]})) || load_control_geometry "$program"
+  ((${#control_at[@]})) || load_control_geometry env -i "${environment[@]}" "$program"
 }
 
 # Where each control lies in the window, as the program itself lays out its control table on this
-# display (zarn-settings --control-geometry): the centre of each, by the control's name.
+# display: the centre of each, by the control's name. COMMAND is how the run starts the program
+# (with its environment, or through wine); it is run once more with --control-geometry, which lists
+# NAME, X, Y, width and height a line each. A Windows program ends its lines with CR LF.
 declare -A control_at=()
-load_control_geometry() {
-  local program="$1" name x y w h
+load_control_geometry() { # command...
+  local name x y w h
   while IFS=$'\t' read -r name x y w h; do
     control_at[$name]="$((x + w / 2)) $((y + h / 2))"
-  done < <(env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:-}" "$program" --control-geometry 2>/dev/null)
+  done < <("$@" --control-geometry 2>/dev/null | tr -d '\r')
   [[ -n "${control_at[readButton]:-}" ]] || fail "the program did not list where its controls lie"
 }
 
@@ -97,11 +99,23 @@ wait_for_dialog() { # [gone] tenths
 }
 window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
-# What the game folder field holds, copied out through the clipboard.
+# What the game folder field holds, copied out through the clipboard. The clipboard first gets a
+# mark of the run's own, and the copy is awaited until the mark is gone: the program takes the
+# clipboard a moment after the keys (under Wine later still), and until then the clipboard holds
+# what was pasted, which would read as the field. An empty field copies nothing and reads as empty.
 game_folder_field() {
+  local mark="window-driver-mark-$$" copied
+  printf '%s' "$mark" | xclip -i -selection clipboard >/dev/null 2>&1
   click_control gameFolderEdit
   xdotool key ctrl+a ctrl+c End
-  timeout 10 xclip -o -selection clipboard 2>/dev/null || true
+  for _ in $(seq 50); do
+    copied="$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)"
+    if [[ -n "$copied" && "$copied" != "$mark" ]]; then
+      printf '%s' "$copied"
+      return 0
+    fi
+    sleep 0.1
+  done
 }
 
 # The game folder with the backslash the folder dialog would add, pasted into its field through the
@@ -121,6 +135,27 @@ type_game_folder() {
   fail "the game folder could not be pasted"
 }
 
+# A picture of the main window, kept in the shots folder as NAME.png.
+shoot() {
+  [[ -n "$shots" ]] || fail "no folder for the pictures"
+  import -window "$window" "$shots/$1.png"
+}
+
+# A picture of each of the eight pages, PREFIX-tab1.png to PREFIX-tab8.png, brought to the front as
+# a user does: the focus goes into the page control (Shift+Tab from the game folder field), then
+# Ctrl+Tab turns to the next page. The first page is in front again at the end.
+take_pages() { # prefix
+  local page
+  click_control zoomPage
+  click_control gameFolderEdit
+  xdotool key shift+Tab
+  for page in 1 2 3 4 5 6 7 8; do
+    shoot "$1-tab$page"
+    xdotool key ctrl+Tab
+    sleep 0.4
+  done
+}
+
 # The line after "scrollSensitivity": { (its switch) without blanks: "enable":true, or false.
 scroll_enable() { awk '/"scrollSensitivity": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
 
@@ -128,9 +163,9 @@ scroll_enable() { awk '/"scrollSensitivity": \{/ { getline; print; exit }' "$1" 
 # shown for a second. Messages and errors are answered with Enter. Each question takes the next of
 # KEYS (xdotool key names, several separated by blanks: "Tab Return" presses the button after the
 # default one); a question beyond them is answered with Escape, the answer that changes nothing.
-# Each box's window role goes to LOG, and a picture of the screen with the box over the window to
-# the work folder (kept in the shots folder as NAME-boxN.png, NAME being LOG's name). The busy
-# dialog of the install closes by itself.
+# Each box's window role goes to LOG (a box without one, as under Wine, by its title), and a
+# picture of the screen with the box over the window to the work folder (kept in the shots folder as
+# NAME-boxN.png, NAME being LOG's name). The busy dialog of the install closes by itself.
 boxes=0
 answer_boxes() {
   local log="$1" quiet=0 deadline=$((SECONDS + 60)) box role keys
@@ -146,6 +181,7 @@ answer_boxes() {
     fi
     quiet=0
     role="$(xprop -id "$box" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')"
+    [[ -n "$role" ]] || role="$(xdotool getwindowname "$box" 2>/dev/null || true)"
     if [[ "$role" == busy ]]; then
       sleep 0.1
       continue
@@ -164,6 +200,13 @@ answer_boxes() {
       xdotool key Return
     fi
     sleep 0.3
+    # The answered box is let go before the next is looked for: under Wine its window stays on the
+    # screen for a second or two after the answer. A box still there after five seconds did not
+    # take the answer and is counted again.
+    for _ in $(seq 50); do
+      other_windows | grep -qx "$box" || break
+      sleep 0.1
+    done
   done
 }
 
