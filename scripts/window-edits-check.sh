@@ -134,7 +134,7 @@ case_install_refresh() {
   expect_messages "$work/refresh-read2.txt"
   install_button
   answer_boxes "$work/refresh-install3.txt" Escape
-  expect_messages "$work/refresh-install3.txt" message question
+  expect_messages "$work/refresh-install3.txt" question message
   save_button
   answer_boxes "$work/refresh-save2.txt"
   expect_messages "$work/refresh-save2.txt" message
@@ -150,7 +150,7 @@ case_install_refresh() {
   expect_messages "$work/refresh-read3.txt"
   install_button
   answer_boxes "$work/refresh-install4.txt" Return
-  expect_messages "$work/refresh-install4.txt" message question message
+  expect_messages "$work/refresh-install4.txt" question message
   local carried="$work/carried.json"
   cp "$mods/mod_zarn.json" "$carried"
   [[ "$(scroll_enable "$carried")" == '"enable":false,' ]] || fail "the carry-over did not keep the wheel switch off"
@@ -198,7 +198,7 @@ case_before_install() {
   scroll_switch
   install_button
   answer_boxes "$work/before-install-yes.txt" "$yes_of_three" Escape
-  expect_messages "$work/before-install-yes.txt" question message message question
+  expect_messages "$work/before-install-yes.txt" question question message
   cmp -s "$mods/mod_zarn.json" "$shipped" || fail "the install after Да did not renew mod_zarn.json"
   [[ "$(scroll_enable "$mods/mod_zarn.json.bak")" == '"enable":false,' ]] || fail "Да did not save the edit before the install"
 

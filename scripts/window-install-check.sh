@@ -78,12 +78,12 @@ printf 'mine\n' >"$game/res_mods/player.txt"
 click_control installButton
 answer_boxes "$work/install2.txt" "$carry_key"
 if [[ "$carry" == yes ]]; then
-  # Installed, the question, and how many settings were carried.
-  expect_messages "$work/install2.txt" message question message
+  # The question, then one message: installed, and how many settings were carried.
+  expect_messages "$work/install2.txt" question message
   # The new file took the saved value through the same handlers: it reads as the player's save.
   cmp -s "$mods/mod_zarn.json" "$saved" || fail "the carried settings are not in the new mod_zarn.json"
 else
-  expect_messages "$work/install2.txt" message question
+  expect_messages "$work/install2.txt" question message
   cmp -s "$mods/mod_zarn.json" "$shipped_mods/mod_zarn.json" || fail "the second install did not renew mod_zarn.json"
 fi
 cmp -s "$mods/mod_zarn.json.bak" "$saved" || fail "mod_zarn.json.bak does not hold the saved settings"

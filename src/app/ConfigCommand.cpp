@@ -15,6 +15,17 @@ namespace zarn {
 
 namespace {
 
+// Ends every message after which the command stops without writing.
+const QString kNothingWritten = QString::fromUtf8("; ничего не записано");
+
+// A message that ends a sentence of its own, followed by kNothingWritten.
+QString nothingWrittenAfter(QString message)
+{
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    return message + kNothingWritten;
+}
+
 bool isSettingsControl(const Control &c)
 {
     if (!c.entry().onTabPage())
@@ -103,13 +114,13 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
 {
     Control *c = form.find(name);
     if (!c || !isSettingsControl(*c) || c->kind() == ControlKind::Label)
-        return QStringLiteral("%1: no settings control of that name takes a value").arg(name);
+        return QString::fromUtf8("%1: нет поля настройки с таким именем").arg(name);
     if (!c->isEnabled())
-        return QStringLiteral("%1: the control is disabled").arg(name);
+        return QString::fromUtf8("%1: поле сейчас недоступно").arg(name);
     switch (c->kind()) {
     case ControlKind::CheckBox: {
         if (value != QLatin1String("true") && value != QLatin1String("false"))
-            return QStringLiteral("%1: a check box takes true or false, not \"%2\"").arg(name, value);
+            return QString::fromUtf8("%1: флажок принимает true или false, а не «%2»").arg(name, value);
         if (c->isChecked() != (value == QLatin1String("true")))
             form.userPress(*c);
         return {};
@@ -117,7 +128,7 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     case ControlKind::ComboBox: {
         const qsizetype index = c->items().indexOf(value);
         if (index < 0)
-            return QStringLiteral("%1: the list has no item \"%2\" (items: %3)")
+            return QString::fromUtf8("%1: в списке нет пункта «%2» (пункты: %3)")
                 .arg(name, value, c->items().join(QLatin1Char('|')));
         form.userPick(*c, static_cast<int>(index));
         return {};
@@ -125,12 +136,12 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     case ControlKind::Edit: {
         for (const QChar character : value)
             if (form.userTypeKey(*c, character) != character)
-                return QStringLiteral("%1: the character '%2' cannot be typed into this edit").arg(name, character);
+                return QString::fromUtf8("%1: символ «%2» в это поле не вводится").arg(name, character);
         form.userTypeInto(*c, value);
         return {};
     }
     default:
-        return QStringLiteral("%1: the control takes no value").arg(name);
+        return QString::fromUtf8("%1: поле не принимает значений").arg(name);
     }
 }
 
@@ -175,14 +186,15 @@ ExitStatus failedIf(bool failed)
 // Operand checks; each returns a usage error, or an empty text.
 QString noOperands(Invocation &call)
 {
-    return call.operands.isEmpty() ? QString() : call.command + QStringLiteral(" takes no arguments");
+    return call.operands.isEmpty() ? QString()
+                                   : QString::fromUtf8("команда %1 не принимает аргументов").arg(call.command);
 }
 
 QString settingNames(Invocation &call)
 {
     for (const QString &name : call.operands) {
         if (!profile::profileNames().contains(name))
-            return QStringLiteral("%1: no setting has this name").arg(profile::printableName(name));
+            return QString::fromUtf8("%1: нет настройки с таким именем").arg(profile::printableName(name));
         call.names << name;
     }
     return {};
@@ -193,10 +205,11 @@ QString assignments(Invocation &call)
     for (const QString &a : call.operands) {
         const qsizetype eq = a.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return QStringLiteral("\"%1\" is not NAME=VALUE").arg(a);
+            return QString::fromUtf8("«%1» не имеет вида ИМЯ=ЗНАЧЕНИЕ").arg(a);
         call.assignments.emplace_back(a.left(eq), a.mid(eq + 1));
     }
-    return call.assignments.empty() ? call.command + QStringLiteral(" needs at least one NAME=VALUE") : QString();
+    return call.assignments.empty() ? QString::fromUtf8("команде %1 нужно хотя бы одно ИМЯ=ЗНАЧЕНИЕ").arg(call.command)
+                                    : QString();
 }
 
 QString settingAssignments(Invocation &call)
@@ -205,7 +218,7 @@ QString settingAssignments(Invocation &call)
         return problem;
     for (const auto &[name, value] : call.assignments)
         if (!profile::profileNames().contains(name))
-            return QStringLiteral("%1: no setting has this name; nothing was written")
+            return QString::fromUtf8("%1: нет настройки с таким именем; ничего не записано")
                 .arg(profile::printableName(name));
     return {};
 }
@@ -215,7 +228,8 @@ QString onlyFlag(Invocation &call, const char *flag, bool &set)
 {
     for (const QString &a : call.operands) {
         if (a != QLatin1String(flag))
-            return QStringLiteral("%1 takes only %2, not \"%3\"").arg(call.command, QLatin1String(flag), a);
+            return QString::fromUtf8("команда %1 принимает только %2, а не «%3»")
+                .arg(call.command, QLatin1String(flag), a);
         set = true;
     }
     return {};
@@ -234,7 +248,7 @@ QString dryRunOnly(Invocation &call)
 QString exportOperands(Invocation &call)
 {
     if (call.operands.size() > 1)
-        return QStringLiteral("export takes at most one FILE");
+        return QString::fromUtf8("команда export принимает не больше одного ФАЙЛА");
     call.file = call.operands.value(0);
     return {};
 }
@@ -247,14 +261,14 @@ QString importOperands(Invocation &call)
         else if (call.file.isEmpty() && !a.isEmpty())
             call.file = a;
         else
-            return QStringLiteral("import takes one FILE and --dry-run, not \"%1\"").arg(a);
+            return QString::fromUtf8("команда import принимает один ФАЙЛ и --dry-run, а не «%1»").arg(a);
     }
     if (call.file.isEmpty())
-        return QStringLiteral("import needs a FILE");
+        return QString::fromUtf8("команде import нужен ФАЙЛ");
     try {
         call.settings = profile::readProfileFile(call.file);
     } catch (const ProgramError &error) {
-        return error.message() + QStringLiteral("; nothing was written");
+        return nothingWrittenAfter(error.message());
     }
     return {};
 }
@@ -284,11 +298,12 @@ ExitStatus runSetControls(Session &s)
     for (const auto &[name, value] : s.call.assignments) {
         const QString refusal = assign(s.form, name, value);
         if (!refusal.isEmpty()) {
-            s.err << "zarn-config: " << refusal << "; nothing was written\n";
+            s.err << "zarn-config: " << refusal << kNothingWritten << '\n';
             return finish(s, ExitStatus::usage);
         }
         if (s.services.failed()) {
-            s.err << "zarn-config: " << name << ": the change raised an error; nothing was written\n";
+            s.err << "zarn-config: " << name << QString::fromUtf8(": изменение вызвало ошибку") << kNothingWritten
+                  << '\n';
             return finish(s, ExitStatus::failure);
         }
     }
@@ -306,13 +321,13 @@ ExitStatus runSetSettings(Session &s)
     profile::Outcome outcome;
     const bool applied = s.form.dispatch([&] { outcome = profile::applyProfile(s.form, values); });
     if (!applied || s.services.failed()) {
-        s.err << "zarn-config: the change raised an error; nothing was written\n";
+        s.err << "zarn-config: " << QString::fromUtf8("изменение вызвало ошибку") << kNothingWritten << '\n';
         return finish(s, ExitStatus::failure);
     }
     if (!outcome.skipped.empty()) {
         for (const profile::Skipped &skipped : outcome.skipped)
             s.err << "zarn-config: " << profile::printableName(skipped.name) << ": " << skipped.reason << '\n';
-        s.err << "zarn-config: nothing was written\n";
+        s.err << "zarn-config: " << QString::fromUtf8("ничего не записано") << '\n';
         return finish(s, ExitStatus::usage);
     }
     s.form.save();
@@ -324,7 +339,8 @@ ExitStatus runExport(Session &s)
     QStringList leftOut;
     const profile::Profile settings = profile::profileOfForm(s.form, &leftOut);
     for (const QString &name : leftOut)
-        s.err << "zarn-config: " << name << ": the file's value cannot go into a profile; left out\n";
+        s.err << "zarn-config: " << name << QString::fromUtf8(": значение из файла не годится для профиля, пропущено")
+              << '\n';
     if (s.call.file.isEmpty())
         s.out << QString::fromUtf8(profile::serializeProfile(settings));
     else if (!s.form.dispatch([&] { profile::writeProfileFile(settings, s.call.file); }))
@@ -345,9 +361,10 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
         s.out << change.name << ": " << profile::compactValue(change.before) << QString::fromUtf8(" → ")
               << profile::compactValue(change.after) << '\n';
     for (const profile::Skipped &skipped : outcome.skipped)
-        s.err << "zarn-config: skipped " << profile::printableName(skipped.name) << ": " << skipped.reason << '\n';
+        s.err << "zarn-config: " << QString::fromUtf8("пропущено ") << profile::printableName(skipped.name) << ": "
+              << skipped.reason << '\n';
     if (!applied) {
-        s.err << "zarn-config: the profile raised an error; nothing was written\n";
+        s.err << "zarn-config: " << QString::fromUtf8("профиль вызвал ошибку") << kNothingWritten << '\n';
         return finish(s, ExitStatus::failure);
     }
     if (!s.call.dryRun && !outcome.changes.empty())
@@ -364,7 +381,7 @@ ExitStatus runDefaults(Session &s)
 {
     const std::optional<profile::Profile> defaults = packDefaults(s.assembled.installer().archive());
     if (!defaults) {
-        s.err << "zarn-config: the mod pack is missing from the program; nothing was written\n";
+        s.err << "zarn-config: " << QString::fromUtf8("в программе нет архива модификации") << kNothingWritten << '\n';
         return finish(s, ExitStatus::failure);
     }
     return applyValues(s, *defaults);
@@ -374,8 +391,9 @@ ExitStatus runRestoreSettings(Session &s)
 {
     const std::optional<profile::Profile> backup = backupValues(s.form);
     if (!backup) {
-        s.err << "zarn-config: there is no mod_zarn.json.bak or skinLoader.json.bak beside the files; nothing was "
-                 "written\n";
+        s.err << "zarn-config: "
+              << QString::fromUtf8("рядом с файлами нет резервных копий mod_zarn.json.bak и skinLoader.json.bak")
+              << kNothingWritten << '\n';
         return finish(s, ExitStatus::failure);
     }
     return applyValues(s, *backup);
@@ -390,7 +408,7 @@ ExitStatus runFindGames(Session &s)
         s.out << candidate.folder << '\t' << sourceKey(candidate.source) << '\t'
               << (candidate.modInstalled ? "mod" : "game") << '\n';
     if (found.isEmpty())
-        s.err << "zarn-config: no game folder found\n";
+        s.err << "zarn-config: " << QString::fromUtf8("папка с игрой не найдена") << '\n';
     return finish(s, failedIf(found.isEmpty()));
 }
 
@@ -416,94 +434,100 @@ struct CommandRow {
 const std::vector<CommandRow> &commandTable()
 {
     static const std::vector<CommandRow> table {
-        {"show", "[NAME...]",
-            R"(press "Read data" as the window does, then print one line per setting
-and one for the skin (all of them, or those named), in the order of the
-setting table with "skin" last, fields separated by one TAB:
-  NAME  STATE  VALUE
-STATE: "editable"; "off" when the setting's master switch is off, so that
-the window shows its controls disabled; "missing" when the file does not
-hold the setting or it cannot be edited. VALUE: the value the file holds as
-compact JSON (true, [2,350], "large"), empty when the line holds none.)",
-            Start::read, settingNames, runShow},
-        {"set", "NAME=VALUE...",
-            R"(press "Read data", apply each value in order as import applies a profile
-(through the setting's controls and their handlers), then press "Save
-changes". NAME is a setting's name or "skin"; VALUE is written as in a
-profile: battleChat=false, arcadeDistance=[2,350], zoomXSteps=[2,4,6],
-sixthSenseDuration=2.5; a bare word is a text: playersPanelState=large,
-skin=Halcyon. A name that is no setting's, or a value its controls cannot
-take, stops with exit status 2 and names the setting; nothing is written.)",
+        {"show", "[ИМЯ...]",
+            R"(нажать «Считать данные», как в окне, и вывести по строке на каждую
+настройку и на скин (все или названные) в порядке таблицы настроек, скин
+последним; поля разделены одним TAB:
+  ИМЯ  СОСТОЯНИЕ  ЗНАЧЕНИЕ
+СОСТОЯНИЕ: "editable"; "off", когда главный выключатель настройки выключен
+и окно показывает её поля недоступными; "missing", когда в файле нет этой
+настройки или её нельзя изменить. ЗНАЧЕНИЕ: значение из файла в виде
+краткого JSON (true, [2,350], "large"); пусто, если в строке его нет.
+Если файл не прочитан, выводится одно сообщение о причине и ничего больше.)",
+            Start::readDocument, settingNames, runShow},
+        {"set", "ИМЯ=ЗНАЧЕНИЕ...",
+            R"(нажать «Считать данные», применить значения по порядку, как import
+применяет профиль (через поля настройки и их обработчики), и нажать
+«Сохранить изменения». ИМЯ: имя настройки или "skin"; ЗНАЧЕНИЕ пишется как
+в профиле: battleChat=false, arcadeDistance=[2,350], zoomXSteps=[2,4,6],
+sixthSenseDuration=2.5; слово без кавычек считается текстом:
+playersPanelState=large, skin=Halcyon. Имя, которого нет среди настроек,
+или значение, которое поля не принимают, останавливает команду с кодом 2
+и называет настройку; тогда ничего не записывается.)",
             Start::readDocument, settingAssignments, runSetSettings},
         {"controls show", "",
-            R"(press "Read data", then print every settings control of the tab pages, one
-line each, fields separated by one TAB:
-  NAME  enabled|disabled  VALUE
-VALUE: a check box "checked" or "unchecked"; an edit its text; a list the
-selected item's text (empty when none); a label nothing. For skinLoader a
-fourth field lists its items joined by "|".)",
+            R"(нажать «Считать данные» и вывести каждое поле настроек на вкладках, по
+строке на поле, поля разделены одним TAB:
+  ИМЯ  enabled|disabled  ЗНАЧЕНИЕ
+ЗНАЧЕНИЕ: у флажка "checked" или "unchecked"; у поля ввода его текст; у
+списка текст выбранного пункта (пусто, если не выбран); у подписи ничего.
+У skinLoader четвёртое поле: его пункты через "|".)",
             Start::read, noOperands, runControlsShow},
-        {"controls set", "NAME=VALUE...",
-            R"(press "Read data", act on each named control in order as a player would,
-then press "Save changes":
-  check box: true or false ticks or unticks it;
-  edit: the text is typed (every character must pass the numeric key
-        filter), then the edit is left;
-  list: VALUE is an item's text, picked as a player picks it.
-An unknown name, a control that is disabled at that moment, or a value the
-control cannot take stops with exit status 2 and names the control;
-nothing is written then.
-For set and controls set, a read that fails writes nothing; a read that
-shows a message yet leaves the settings editable (no skinLoader.json) goes
-on as in the window, and the exit status is 1.)",
+        {"controls set", "ИМЯ=ЗНАЧЕНИЕ...",
+            R"(нажать «Считать данные», изменить названные поля по порядку, как это
+сделал бы игрок, и нажать «Сохранить изменения»:
+  флажок: true или false ставит или снимает его;
+  поле ввода: текст набирается (каждый символ должен пройти фильтр цифр),
+        затем поле покидается;
+  список: ЗНАЧЕНИЕ — текст пункта, он выбирается, как его выбирает игрок.
+Неизвестное имя, поле, недоступное в этот момент, или значение, которое
+поле не принимает, останавливает команду с кодом 2 и называет поле; тогда
+ничего не записывается.
+Для set и controls set: если файл не прочитан, ничего не записывается;
+если чтение показало сообщение, но настройки можно менять (нет
+skinLoader.json), команда продолжает, как окно, и код завершения 1.)",
             Start::readDocument, assignments, runSetControls},
         {"install", "[--keep-settings]",
-            R"(press "Install Zarn": unpack the mod pack this program carries into the
-game folder. When the install replaces a mod_zarn.json or skinLoader.json
-(kept as mod_zarn.json.bak and skinLoader.json.bak) whose values differ
-from the new files', the window asks whether to carry them over, the skin
-included: --keep-settings answers yes (the values go into the new files as
-a profile, which is saved, and one message says how many were carried and
-which could not be); without it the answer is no.)",
+            R"(нажать «Установить Zarn»: распаковать в папку с игрой архив модификации,
+который несёт программа. Если установка заменяет mod_zarn.json или
+skinLoader.json (прежние остаются как mod_zarn.json.bak и
+skinLoader.json.bak) со значениями, отличными от новых, окно спрашивает,
+перенести ли их, скин тоже: --keep-settings отвечает «да» (значения
+переносятся в новые файлы как профиль и сохраняются, итоговое сообщение
+говорит, сколько перенесено и что не удалось); без него ответ «нет».)",
             Start::assembled, installOperands, runInstall},
-        {"export", "[FILE]",
-            R"(press "Read data", then write a settings profile of the file read: UTF-8
-JSON holding the value of every setting the file holds, keyed by its name
-("battleChat": true, "arcadeDistance": [2, 100], "skin": "Halcyon", ...),
-with "format": "zarn-settings-profile" and "formatVersion": 1 at the top.
-Without FILE the profile goes to standard output. A setting whose line
-holds no value a profile can carry is left out and named on standard error.)",
+        {"export", "[ФАЙЛ]",
+            R"(нажать «Считать данные» и записать профиль настроек прочитанного файла:
+JSON в UTF-8 со значением каждой настройки, которая есть в файле, по её
+имени ("battleChat": true, "arcadeDistance": [2, 100], "skin": "Halcyon",
+...), и с "format": "zarn-settings-profile" и "formatVersion": 1 в начале.
+Без ФАЙЛА профиль выводится на стандартный вывод. Настройка, в строке
+которой нет значения, годного для профиля, пропускается и называется на
+стандартном выводе ошибок.)",
             Start::readDocument, exportOperands, runExport},
-        {"import", "FILE [--dry-run]",
-            R"(press "Read data", apply the profile in FILE as a player would (each value
-through its controls and their handlers), then press "Save changes" when
-anything changed. Prints one line per changed setting on standard output:
-  NAME: OLD → NEW
-(values as JSON; null for a line that held none), and on standard error one
-line per setting skipped whole because the file does not hold it, its value
-is one the controls cannot take, or the name is no setting's. --dry-run
-prints the same and writes nothing. A FILE that is no settings profile
-stops with exit status 2 before anything is read or written.)",
+        {"import", "ФАЙЛ [--dry-run]",
+            R"(нажать «Считать данные», применить профиль из ФАЙЛА, как это сделал бы
+игрок (каждое значение через его поля и их обработчики), и нажать
+«Сохранить изменения», если что-то изменилось. На стандартный вывод идёт
+по строке на изменённую настройку:
+  ИМЯ: СТАРОЕ → НОВОЕ
+(значения в JSON; null, если в строке значения не было), на стандартный
+вывод ошибок — по строке на каждую пропущенную настройку: её нет в файле,
+поля не принимают её значение или такой настройки нет. --dry-run выводит
+то же и ничего не записывает. ФАЙЛ, который не является профилем
+настроек, останавливает команду с кодом 2 до чтения и записи.)",
             Start::readDocument, importOperands, runImport},
         {"find-games", "",
-            R"(look for game folders where installers and launchers keep them and print
-one line per folder, fields separated by one TAB:
-  FOLDER  SOURCE  STATE
-FOLDER as --game-dir takes it; SOURCE where it was found first: game-dir
-(the --game-dir given), default, uninstall, steam, start-menu, drive (on
-Windows), wineprefix, wine, lutris, bottles, proton (Wine prefixes
-elsewhere); STATE "mod" when mod_zarn.json is there for the client
-version, else "game". Each folder once, however it is spelt. Nothing is
-written; the exit status is 1 when no folder was found.)",
+            R"(искать папки с игрой там, где их хранят установщики и лаунчеры, и
+вывести по строке на папку, поля разделены одним TAB:
+  ПАПКА  ИСТОЧНИК  СОСТОЯНИЕ
+ПАПКА в том виде, в каком её принимает --game-dir; ИСТОЧНИК — где она
+найдена впервые: game-dir (данный --game-dir), default, uninstall, steam,
+start-menu, drive (в Windows), wineprefix, wine, lutris, bottles, proton
+(префиксы Wine в других системах); СОСТОЯНИЕ "mod", если для версии
+клиента есть mod_zarn.json, иначе "game". Каждая папка один раз, как бы
+ни был записан путь. Ничего не записывается; код завершения 1, если не
+найдено ни одной папки.)",
             Start::assembled, noOperands, runFindGames},
         {"defaults", "[--dry-run]",
-            R"(as import, with the values of the mod pack this program carries: every
-setting as a fresh installation's mod_zarn.json holds it, and its skin.)",
+            R"(как import, но со значениями архива модификации, который несёт
+программа: каждая настройка как в mod_zarn.json новой установки, и её скин.)",
             Start::readDocument, dryRunOnly, runDefaults},
         {"restore-settings", "[--dry-run]",
-            R"(as import, with the values of mod_zarn.json.bak and skinLoader.json.bak,
-the backups an install keeps beside the files (the backups are only read).
-Without either backup nothing is written and the exit status is 1.)",
+            R"(как import, но со значениями mod_zarn.json.bak и skinLoader.json.bak,
+резервных копий, которые установка оставляет рядом с файлами (копии только
+читаются). Если нет ни одной копии, ничего не записывается и код
+завершения 1.)",
             Start::readDocument, dryRunOnly, runRestoreSettings},
     };
     return table;
@@ -517,33 +541,40 @@ const CommandRow *commandNamed(const QString &name)
     return nullptr;
 }
 
-const char kUsageHead[] = R"(Usage: zarn-config [--game-dir TEXT] [--client-version TEXT] COMMAND [ARG...]
+const char kUsageHead[]
+    = R"(Использование: zarn-config [--game-dir ТЕКСТ] [--client-version ТЕКСТ] КОМАНДА [АРГУМЕНТ...]
 
-Runs the settings window's own logic without a display.
+Выполняет логику окна настроек без окна.
 
-Options:
-  --game-dir TEXT        what the game folder field holds (default: the field's default text,
-                         C:\Games\World_of_Tanks\). It names the same folder with or without its
-                         last separator, with '/' or '\', and in the double quotes and blanks that
-                         pasting adds. Backslashes are read as '/' where the system wants it, and a
-                         leading C: names the Wine prefix's drive.
-  --client-version TEXT  what the version label holds (default "0.9.15.0.1")
-  --help                 show this text
+Параметры:
+  --game-dir ТЕКСТ        что содержит поле папки с игрой (по умолчанию его начальный текст,
+                          C:\Games\World_of_Tanks\). Одна и та же папка с последним
+                          разделителем и без него, с '/' или '\', а также в кавычках и с
+                          пробелами, которые добавляет вставка пути. Обратная косая черта
+                          читается как '/', где этого требует система, а C: в начале означает
+                          диск префикса Wine.
+  --client-version ТЕКСТ  что содержит надпись версии клиента (по умолчанию "0.9.15.0.1")
+  --help                  показать этот текст
 
-Commands:
+Команды:
 )";
 
 const char kUsageTail[] = R"(
-Every message the window would show is printed on a line of its own: the success messages (saved,
-installed, settings carried) to standard output, all others (and error texts) to standard error.
-A save never writes over a mod_zarn.json or skinLoader.json that another program changed between
-the read and the save: the window's question is printed on standard error, nothing is written, and
-the exit status is 1.
+Каждое сообщение, которое показало бы окно, выводится отдельной строкой (то же сообщение два
+раза подряд — один раз): сообщения об успехе (сохранено, установлено, настройки перенесены) на
+стандартный вывод, все остальные (и тексты ошибок) на стандартный вывод ошибок. Сохранение
+никогда не записывает поверх mod_zarn.json или skinLoader.json, которые другая программа
+изменила между чтением и сохранением: вопрос окна выводится на стандартный вывод ошибок, ничего
+не записывается, код завершения 1. Имена, состояния, значения и JSON в выводе команд остаются
+латиницей, чтобы их могли читать другие программы.
 
-Exit status: 0 success; 1 a read, save or install showed a failure message or an error; 2 a usage
-error (an unknown option or command, a missing or extra operand), a refused assignment or value,
-or a FILE that is no settings profile. Settings an import skips leave the status 0: the others are
-applied and saved.
+Код завершения:
+  0  успех;
+  1  чтение, сохранение или установка показали сообщение о неудаче или ошибку;
+  2  ошибка в командной строке (неизвестный параметр или команда, недостающий или лишний
+     аргумент), отклонённое присваивание или значение, или ФАЙЛ, который не является профилем
+     настроек.
+Настройки, пропущенные при import, оставляют код 0: остальные применяются и сохраняются.
 )";
 
 ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QString *problem, bool *helpAsked)
@@ -561,7 +592,7 @@ ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QStr
         }
         if (a == QLatin1String("--game-dir") || a == QLatin1String("--client-version")) {
             if (i + 1 >= arguments.size()) {
-                *problem = a + QStringLiteral(" needs a value");
+                *problem = QString::fromUtf8("параметру %1 нужно значение").arg(a);
                 return ExitStatus::usage;
             }
             const bool gameDir = a == QLatin1String("--game-dir");
@@ -570,20 +601,20 @@ ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QStr
             continue;
         }
         if (a.startsWith(QLatin1Char('-'))) {
-            *problem = QStringLiteral("unknown option \"%1\"; see zarn-config --help").arg(a);
+            *problem = QString::fromUtf8("неизвестный параметр «%1»; см. zarn-config --help").arg(a);
             return ExitStatus::usage;
         }
         call.command = a;
     }
     if (call.command.isEmpty()) {
-        *problem = QStringLiteral("no command given; see zarn-config --help");
+        *problem = QString::fromUtf8("не указана команда; см. zarn-config --help");
         return ExitStatus::usage;
     }
     // Two-word commands: "controls show" and "controls set".
     if (call.command == QLatin1String("controls")) {
         const QString level = call.operands.value(0);
         if (!commandNamed(call.command + QLatin1Char(' ') + level)) {
-            *problem = QStringLiteral("controls takes show or set; see zarn-config --help");
+            *problem = QString::fromUtf8("после controls нужно show или set; см. zarn-config --help");
             return ExitStatus::usage;
         }
         call.command += QLatin1Char(' ') + level;
@@ -591,7 +622,7 @@ ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QStr
     }
     const CommandRow *row = commandNamed(call.command);
     if (!row) {
-        *problem = QStringLiteral("unknown command \"%1\"; see zarn-config --help").arg(call.command);
+        *problem = QString::fromUtf8("неизвестная команда «%1»; см. zarn-config --help").arg(call.command);
         return ExitStatus::usage;
     }
     *problem = row->parse(call);
@@ -658,10 +689,9 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     const bool read = row.start != Start::assembled && form.read();
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
-    if (row.start == Start::readDocument && !read) {
-        err << "zarn-config: the settings could not be read; nothing was written\n";
+    // The read has said why (one message, Russian, as the window's box); nothing more follows.
+    if (row.start == Start::readDocument && !read)
         return static_cast<int>(finish(session, ExitStatus::failure));
-    }
     return static_cast<int>(row.run(session));
 }
 

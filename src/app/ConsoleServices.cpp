@@ -9,16 +9,23 @@ namespace zarn {
 void ConsoleServices::showMessage(const QString &text, MessageKind kind)
 {
     const bool success = kind == MessageKind::success;
-    QTextStream &stream = success ? out_ : err_;
-    stream << text << Qt::endl;
     if (!success)
         failed_ = true;
+    // The window may show the same box twice in a row (a read that finds neither of the two files
+    // says so for each); a log says it once.
+    if (text == lastLine_)
+        return;
+    lastLine_ = text;
+    (success ? out_ : err_) << text << Qt::endl;
 }
 
 void ConsoleServices::showError(const QString &text)
 {
-    err_ << text << Qt::endl;
     failed_ = true;
+    if (text == lastLine_)
+        return;
+    lastLine_ = text;
+    err_ << text << Qt::endl;
 }
 
 QString ConsoleServices::browseForFolder(const QString &, const QString &)

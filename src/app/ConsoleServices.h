@@ -6,8 +6,9 @@
 
 namespace zarn {
 
-// Platform services without a display: every message box text goes on a line of its own, the two
-// success messages to standard output and everything else to standard error.
+// Platform services without a display: every message box text goes on a line of its own (a text
+// the box showed just before is not repeated), the success messages to standard output and
+// everything else to standard error.
 class ConsoleServices final : public PlatformServices {
 public:
     ConsoleServices(QTextStream &out, QTextStream &err)
@@ -37,6 +38,7 @@ private:
     QTextStream &out_;
     QTextStream &err_;
     bool failed_ = false;
+    QString lastLine_;
     bool carryOver_ = false;
 };
 

@@ -49,9 +49,9 @@ void GameFolderSearch::searchChosen()
 
 void GameFolderSearch::takeFolder(const GameCandidate &candidate)
 {
-    form_.setGameFolder(candidate.folder);
-    form_.showHelp(
-        (candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(candidate.folder));
+    const QString folder = gameFolderFieldText(candidate.folder);
+    form_.setGameFolder(folder);
+    form_.showHelp((candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(folder));
 }
 
 bool GameFolderSearch::fieldNeedsSearch() const

@@ -21,8 +21,9 @@ QByteArray InstallButton::archive() const
 
 void InstallButton::installClicked()
 {
+    // A save the player asks for here is told of by the install's one closing message.
     const bool readBefore = form_.hasReadDocument();
-    if (readBefore && !settleUnsavedEdits(form_))
+    if (readBefore && !settleUnsavedEdits(form_, SettingsForm::SaveBox::leftToCaller))
         return;
 
     // Read on this thread: the work below runs on another one and touches no control.
@@ -30,7 +31,7 @@ void InstallButton::installClicked()
     const QString label = form_.control(ControlId::installButton).entry().caption;
     const QByteArray archive = this->archive();
     if (archive.isEmpty())
-        throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
+        throw ProgramError(texts::modPackMissing);
 
     const ModFilePaths paths {
         form_.modFile(modfiles::kConfigTail), form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
@@ -49,21 +50,29 @@ void InstallButton::installClicked()
             MessageKind::failure);
         return;
     }
-    if (outcome.copied)
-        form_.services().showMessage(texts::installDone, MessageKind::success);
-    else
-        form_.services().showMessage(
-            texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe(), MessageKind::failure);
-    if (!outcome.cleanedUp)
-        form_.services().showMessage(texts::installCleanupFailed, MessageKind::failure);
-    if (outcome.copied)
-        offerSettingsCarryOver(form_, previous);
+    // The carry-over question comes before the one message that closes the install.
+    const CarryOver carried = outcome.copied ? offerSettingsCarryOver(form_, previous) : CarryOver {};
 
-    // The window shows what is on disk now, carried settings included, as after a new read.
-    if (readBefore) {
+    // The window shows what is on disk now, carried settings included, as after a new read: after
+    // every install that copied the pack, and after a failed one when it showed a file before.
+    if (outcome.copied || readBefore) {
         form_.reset();
         form_.read();
     }
+
+    QStringList closing;
+    if (outcome.copied) {
+        closing << texts::installDone;
+        if (carried.result == CarryOver::Result::carried)
+            closing << profile::resultMessage(carried.outcome, profile::Written::toFiles);
+    } else {
+        closing << texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe();
+    }
+    if (!outcome.cleanedUp)
+        closing << texts::installCleanupFailed;
+    const bool success = outcome.copied && outcome.cleanedUp && carried.result != CarryOver::Result::notSaved;
+    form_.services().showMessage(
+        closing.join(QLatin1Char('\n')), success ? MessageKind::success : MessageKind::failure);
 }
 
 } // namespace zarn

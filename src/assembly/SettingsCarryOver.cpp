@@ -1,6 +1,7 @@
 #include "assembly/SettingsCarryOver.h"
 
 #include "assembly/SettingsSources.h"
+#include "assembly/UnsavedEdits.h"
 #include "assembly/ZarnForm.h"
 #include "settings/ProfileApplication.h"
 
@@ -40,13 +41,14 @@ PreviousFiles rememberFiles(const ModFilePaths &paths)
     return {paths, fileContent(paths.config), fileContent(paths.skinLoader)};
 }
 
-void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
+CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
 {
+    using Result = CarryOver::Result;
     const std::optional<QByteArray> oldConfig = replacedByThisInstall(previous.paths.config, previous.config);
     const std::optional<QByteArray> oldSkinLoader
         = replacedByThisInstall(previous.paths.skinLoader, previous.skinLoader);
     if (!oldConfig && !oldSkinLoader)
-        return;
+        return {};
 
     const profile::Profile settings = valuesOfFiles(oldConfig, oldSkinLoader);
 
@@ -56,11 +58,13 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
     target.setGameFolder(window.gameFolder());
     target.setClientVersion(window.clientVersion());
     if (!target.read())
-        return;
-    if (profile::planProfile(target, settings).changes.empty())
-        return;
-    if (!window.services().askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings))
-        return;
+        return {};
+    const profile::Outcome plan = profile::planProfile(target, settings);
+    if (plan.changes.empty())
+        return {};
+    if (!window.services().askYesNo(
+            texts::carryOverQuestion + QStringLiteral("\n\n") + changeList(plan.changes), QuestionKind::carrySettings))
+        return {Result::declined, {}};
     const LineDocument configBefore = target.configDocument();
     const LineDocument skinLoaderBefore = target.skinLoaderDocument();
     const profile::Outcome outcome = profile::applyProfile(target, settings);
@@ -71,8 +75,7 @@ void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous)
         if (target.hasSkinLoaderDocument() && target.skinLoaderDocument() != skinLoaderBefore)
             saveLineDocument(target.skinLoaderDocument(), previous.paths.skinLoader);
     });
-    if (saved)
-        window.services().showMessage(profile::resultMessage(outcome), MessageKind::success);
+    return {saved ? Result::carried : Result::notSaved, outcome};
 }
 
 } // namespace zarn

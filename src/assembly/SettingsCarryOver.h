@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
 #include <QByteArray>
@@ -23,12 +24,19 @@ struct PreviousFiles {
 
 PreviousFiles rememberFiles(const ModFilePaths &paths);
 
+// What came of the offer to carry the settings over.
+struct CarryOver {
+    enum class Result { nothingToCarry, declined, carried, notSaved } result = Result::nothingToCarry;
+    profile::Outcome outcome; // for carried: what changed and what could not be carried
+};
+
 // After an install: when it replaced mod_zarn.json or skinLoader.json (keeping each as
 // "<name>.bak") and the previous values differ from the new files', asks the player whether to
-// carry the previous settings, the skin included, into the new version. Yes applies them to the new
-// files as a profile through a form of their own that reads the same game folder, saves what
-// changed and says in one message how many were carried and which could not be. No, or nothing to
-// carry, changes nothing. The window's form lends its game folder, client version and services.
-void offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous);
+// carry the previous settings, the skin included, into the new version; the question lists what
+// would change. Yes applies them to the new files as a profile through a form of their own that
+// reads the same game folder, and saves what changed. No, or nothing to carry, changes nothing. The
+// window's form lends its game folder, client version and services. The install's closing message
+// tells the player the result; an error while saving is shown at once.
+CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous);
 
 } // namespace zarn

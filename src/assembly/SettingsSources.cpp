@@ -78,13 +78,15 @@ bool offerValues(SettingsForm &form, const QString &question, const profile::Pro
 {
     const profile::Outcome plan = profile::planProfile(form, values);
     if (plan.changes.empty()) {
-        form.services().showMessage(profile::resultMessage(plan), MessageKind::success);
+        form.services().showMessage(profile::resultMessage(plan, profile::Written::onlyInWindow), MessageKind::success);
         return false;
     }
     if (form.services().ask(question + QStringLiteral("\n\n") + changeList(plan.changes), Choices::yesNo)
         != Answer::yes)
         return false;
-    form.services().showMessage(profile::resultMessage(profile::applyProfile(form, values)), MessageKind::success);
+    form.services().showMessage(
+        profile::resultMessage(profile::applyProfile(form, values), profile::Written::onlyInWindow),
+        MessageKind::success);
     return true;
 }
 

@@ -118,14 +118,14 @@ QString saveChangesQuestion(const std::vector<profile::Change> &changes)
     return texts::saveChangesQuestion + QStringLiteral("\n\n") + changeList(changes);
 }
 
-bool settleUnsavedEdits(SettingsForm &form)
+bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
 {
     const std::vector<profile::Change> changes = unsavedChanges(form);
     if (changes.empty())
         return true;
     switch (form.services().ask(saveChangesQuestion(changes), Choices::yesNoCancel)) {
     case Answer::yes:
-        return form.save();
+        return form.save(box);
     case Answer::no:
         return true;
     case Answer::cancel:

@@ -21,6 +21,7 @@ QString saveChangesQuestion(const std::vector<profile::Change> &changes);
 // Before something that would lose unsaved edits (closing the window, an install): asks whether to
 // save them. Returns whether to go on: yes when nothing is unsaved, after a yes whose save went
 // through, and after a no; not after cancel, nor when the save did not go through.
-bool settleUnsavedEdits(SettingsForm &form);
+// With SaveBox::leftToCaller a save that goes through shows no box of its own.
+bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box = SettingsForm::SaveBox::shown);
 
 } // namespace zarn

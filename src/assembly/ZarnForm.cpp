@@ -16,7 +16,7 @@ void ZarnForm::restorePackDefaults()
         return;
     const std::optional<profile::Profile> defaults = packDefaults(installer_.archive());
     if (!defaults)
-        throw ProgramError(QStringLiteral("The mod pack is missing from the program"));
+        throw ProgramError(texts::modPackMissing);
     offerValues(form_, texts::packDefaultsQuestion, *defaults);
 }
 

@@ -57,17 +57,45 @@ FileCause fileCauseOf(std::error_code error)
     return FileCause::other;
 }
 
-FileProblem fileProblemAt(const QString &path, std::error_code error)
+namespace {
+
+// A file that nobody may write: the read-only attribute on Windows, no write permission bit at all
+// elsewhere.
+bool isWriteProtected(const QFileInfo &info)
 {
-    FileProblem problem {path, fileCauseOf(error), error.value()};
-    if (problem.cause == FileCause::noRights || problem.cause == FileCause::other) {
-        // Windows answers "access denied" for a file held open and for a read-only one alike.
+    if (!info.exists() || !info.isFile())
+        return false;
+#ifdef Q_OS_WIN
+    return !info.isWritable();
+#else
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return (info.permissions() & anyWrite) == 0;
+#endif
+}
+
+} // namespace
+
+FileProblem fileProblemAt(const QString &path, std::error_code error, FileAction action)
+{
+    FileProblem problem {path, fileCauseOf(error), error.value(), action};
+    const QFileInfo info(path);
+    if (action == FileAction::read) {
+        if (info.isDir())
+            problem.cause = FileCause::inTheWay;
+        return problem;
+    }
+    // A file that nobody may write is the cause whatever the code says: some refusals (Qt's own
+    // check before a save) come with no code, and the error number left is another call's. As for
+    // "access denied", which Windows answers for a file held open and for a read-only one alike,
+    // the file itself tells.
+    if (isWriteProtected(info)) {
+        problem.cause = FileCause::writeProtected;
+    } else if (problem.cause == FileCause::noRights || problem.cause == FileCause::other
+        || (problem.cause == FileCause::missing && info.isFile())) {
         if (isHeldOpenByAnother(path))
             problem.cause = FileCause::heldByAnotherProgram;
-#ifdef Q_OS_WIN
-        else if (const QFileInfo info(path); info.exists() && info.isFile() && !info.isWritable())
-            problem.cause = FileCause::writeProtected;
-#endif
+        else if (problem.cause == FileCause::missing)
+            problem.cause = FileCause::other;
     }
     return problem;
 }
@@ -81,13 +109,14 @@ std::error_code lastSystemError()
 #endif
 }
 
-QString fileCauseText(FileCause cause, int code)
+QString fileCauseText(FileCause cause, int code, FileAction action)
 {
+    const bool reading = action == FileAction::read;
     switch (cause) {
     case FileCause::missing:
         return QString::fromUtf8("файл или папка не найдены");
     case FileCause::noRights:
-        return QString::fromUtf8("нет прав на запись");
+        return reading ? QString::fromUtf8("нет прав на чтение") : QString::fromUtf8("нет прав на запись");
     case FileCause::heldByAnotherProgram:
         return QString::fromUtf8("файл занят другой программой");
     case FileCause::diskFull:
@@ -95,7 +124,8 @@ QString fileCauseText(FileCause cause, int code)
     case FileCause::writeProtected:
         return QString::fromUtf8("файл или диск защищён от записи");
     case FileCause::inTheWay:
-        return QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
+        return reading ? QString::fromUtf8("это папка, а не файл")
+                       : QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
     case FileCause::brokenArchive:
         return QString::fromUtf8("архив модификации в программе повреждён");
     case FileCause::other:
@@ -107,10 +137,12 @@ QString fileCauseText(FileCause cause, int code)
 
 QString FileProblem::describe() const
 {
-    const QString why = fileCauseText(cause, code);
+    const QString why = fileCauseText(cause, code, action);
     if (path.isEmpty())
         return why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
-    return QString::fromUtf8("Не удалось записать «%1»: %2.").arg(QDir::toNativeSeparators(path), why);
+    const QString failed = action == FileAction::read ? QString::fromUtf8("Не удалось прочитать «%1»: %2.")
+                                                      : QString::fromUtf8("Не удалось записать «%1»: %2.");
+    return failed.arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace zarn

@@ -17,13 +17,18 @@ enum class FileCause {
     other,
 };
 
+// What was being done to the file.
+enum class FileAction { write, read };
+
 // The file or folder that failed, and why.
 struct FileProblem {
     QString path;
     FileCause cause = FileCause::other;
     int code = 0; // the system's error number, shown only for causes without words of their own
+    FileAction action = FileAction::write;
 
-    // "Не удалось записать «path»: cause.", or the cause alone when no path is known.
+    // "Не удалось записать «path»: cause." ("прочитать" for a read), or the cause alone when no
+    // path is known.
     QString describe() const;
 };
 
@@ -31,13 +36,14 @@ struct FileProblem {
 FileCause fileCauseOf(std::error_code error);
 
 // The problem at path: the cause of the error code, made more precise by a look at the file (held
-// open by another program, or marked read-only).
-FileProblem fileProblemAt(const QString &path, std::error_code error);
+// open by another program, or marked read-only), which also decides when the code says nothing
+// of use.
+FileProblem fileProblemAt(const QString &path, std::error_code error, FileAction action = FileAction::write);
 
 // The error of the last failed system call on this thread (errno, or GetLastError on Windows).
 std::error_code lastSystemError();
 
 // The cause in words, e.g. "файл занят другой программой".
-QString fileCauseText(FileCause cause, int code = 0);
+QString fileCauseText(FileCause cause, int code = 0, FileAction action = FileAction::write);
 
 } // namespace zarn

@@ -96,6 +96,34 @@ QString nearestExistingFolder(const QString &localFolder)
     }
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+// The Wine prefix whose drives the drive letters name: $WINEPREFIX, else ~/.wine.
+QString winePrefix()
+{
+    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (prefix.isEmpty())
+        prefix = QDir::homePath() + QStringLiteral("/.wine");
+    while (prefix.endsWith(QLatin1Char('/')) && prefix.size() > 1)
+        prefix.chop(1);
+    return prefix;
+}
+
+} // namespace
+#endif
+
+QString gameFolderFieldText(const QString &localFolder)
+{
+#ifndef Q_OS_WIN
+    const QString driveC = QDir::cleanPath(winePrefix() + QStringLiteral("/drive_c"));
+    const QString folder = QDir::cleanPath(localFolder);
+    if (folder == driveC || folder.startsWith(driveC + QLatin1Char('/')))
+        return normalGameFolder(QStringLiteral("C:") + folder.mid(driveC.size()));
+#endif
+    return normalGameFolder(localFolder);
+}
+
 QString localPath(const QString &windowsPath)
 {
 #ifdef Q_OS_WIN
@@ -105,11 +133,7 @@ QString localPath(const QString &windowsPath)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!hasDriveLetter(path))
         return path;
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (prefix.isEmpty())
-        prefix = QDir::homePath() + QStringLiteral("/.wine");
-    while (prefix.endsWith(QLatin1Char('/')) && prefix.size() > 1)
-        prefix.chop(1);
+    const QString prefix = winePrefix();
     const QChar drive = path.at(0).toLower();
     const QString rest = path.mid(2);
     const QString driveRoot = drive == QLatin1Char('c')

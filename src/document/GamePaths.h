@@ -33,6 +33,11 @@ QString localGameFolder(const QString &folderText);
 // relative path or when no part of it exists.
 QString nearestExistingFolder(const QString &localFolder);
 
+// The text the game folder field shows for a folder of this system, in normal form: a folder inside
+// the drive that "C:" names (the Wine prefix's drive_c, see localPath) in the "C:\…\" form a Windows
+// player knows, so that the field never mixes the two kinds of separator.
+QString gameFolderFieldText(const QString &localFolder);
+
 // Turns a Windows-style path into one this system can open. On Windows it is returned unchanged.
 // Elsewhere backslashes become '/', and a leading drive letter names the Wine prefix's drive
 // ($WINEPREFIX, else ~/.wine): "C:" is its drive_c, other letters its dosdevices entry.

@@ -1,5 +1,7 @@
 #include "document/LineDocument.h"
 
+#include "document/FileProblem.h"
+
 #include "document/HeldFileRetry.h"
 
 #include <QFile>
@@ -209,25 +211,23 @@ QByteArray LineDocument::toBytes() const
 
 namespace {
 
-QString describe(const QString &what, const QString &path, const QString &reason)
+// The error box's text for a file that could not be read or written: the file once, and the
+// cause in the player's words. Taken at once after the failed call, whose error number it uses.
+FileError fileError(const QString &path, FileAction action)
 {
-    return QStringLiteral("%1 \"%2\": %3").arg(what, path, reason);
+    return FileError(fileProblemAt(path, lastSystemError(), action).describe());
 }
 
 // Puts what was written through the handle on the disk. QSaveFile only flushes to the system, and a
 // rename over the old file before the data is on disk could leave an empty file after a power cut.
-// Returns the reason of a failure, or an empty text.
-QString syncToDisk(QFileDevice &file)
+bool syncToDisk(QFileDevice &file)
 {
 #ifdef Q_OS_WIN
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
-    if (handle == INVALID_HANDLE_VALUE || !::FlushFileBuffers(handle))
-        return qt_error_string(static_cast<int>(::GetLastError()));
+    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle);
 #else
-    if (::fsync(file.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+    return ::fsync(file.handle()) == 0;
 #endif
-    return {};
 }
 
 } // namespace
@@ -235,10 +235,10 @@ QString syncToDisk(QFileDevice &file)
 LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
 {
     if (QFileInfo(path).isDir())
-        throw FileError(describe(QStringLiteral("Cannot open file"), path, QStringLiteral("Is a directory")));
+        throw FileError(FileProblem {path, FileCause::inTheWay, 0, FileAction::read}.describe());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw FileError(describe(QStringLiteral("Cannot open file"), path, file.errorString()));
+        throw fileError(path, FileAction::read);
     LineDocument document;
     LineDocument::Splitter splitter(document);
     FingerprintBuilder bytesRead;
@@ -247,7 +247,7 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunkSize);
         if (got < 0)
-            throw FileError(describe(QStringLiteral("Read error on file"), path, file.errorString()));
+            throw fileError(path, FileAction::read);
         if (got == 0)
             break;
         if (firstPiece) {
@@ -274,10 +274,11 @@ void saveOnce(const LineDocument &document, const QString &path, FileFingerprint
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw FileError(describe(QStringLiteral("Cannot create file"), path, file.errorString()));
-    auto fail = [&file, &path](const QString &reason) {
+        throw fileError(path, FileAction::write);
+    auto fail = [&file, &path] {
+        const FileError error = fileError(path, FileAction::write);
         file.cancelWriting();
-        throw FileError(describe(QStringLiteral("Write error on file"), path, reason));
+        throw error;
     };
     // Written in chunks, so that a huge document needs no second copy of itself in memory.
     QByteArray chunk;
@@ -285,7 +286,7 @@ void saveOnce(const LineDocument &document, const QString &path, FileFingerprint
     FingerprintBuilder bytesWritten;
     auto writeChunk = [&] {
         if (file.write(chunk) != chunk.size())
-            fail(file.errorString());
+            fail();
         if (written)
             bytesWritten.add(chunk.constData(), chunk.size());
         chunk.resize(0);
@@ -297,12 +298,10 @@ void saveOnce(const LineDocument &document, const QString &path, FileFingerprint
             writeChunk();
     }
     writeChunk();
-    if (!file.flush())
-        fail(file.errorString());
-    if (const QString reason = syncToDisk(file); !reason.isEmpty())
-        fail(reason);
+    if (!file.flush() || !syncToDisk(file))
+        fail();
     if (!file.commit())
-        throw FileError(describe(QStringLiteral("Write error on file"), path, file.errorString()));
+        throw fileError(path, FileAction::write);
     if (written)
         *written = bytesWritten.result();
 }

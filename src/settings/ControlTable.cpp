@@ -17,6 +17,10 @@ const QString resetHelp = QString::fromUtf8(
 const QString modNotFound = QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.");
 const QString extendedModRefused = QString::fromUtf8("Расширенный мод в данный момент не поддерживается.");
 const QString dataSaved = QString::fromUtf8("Данные перезаписаны.");
+const QString settingsNotWritten = QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):");
+const QString configFileEmpty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.");
+const QString configWithoutSettings
+    = QString::fromUtf8("В файле «%1» нет ни одной настройки модификации. Настройки не считаны.");
 const QString folderNotFound = QString::fromUtf8("Папка не найдена");
 const QString folderDialogTitle = QString::fromUtf8("Ищем папку \"Мир танков\"");
 const QString installDone = QString::fromUtf8("Модификация установлена.");
@@ -49,6 +53,12 @@ const QString yes = QString::fromUtf8("Да");
 const QString no = QString::fromUtf8("Нет");
 const QString settingsCarried = QString::fromUtf8("Перенесено настроек: %1.");
 const QString settingsNotCarried = QString::fromUtf8("Не удалось перенести:");
+const QString modPackMissing = QString::fromUtf8("В программе нет архива модификации.");
+const QString notSavedYet
+    = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");
+const QString profileSaved = QString::fromUtf8("Профиль настроек сохранён: «%1».");
+const QString needsReadHint = QString::fromUtf8("Сначала нажмите «Считать данные».");
+const QString noBackupHint = QString::fromUtf8("Резервных копий mod_zarn.json.bak и skinLoader.json.bak нет.");
 const QString cancel = QString::fromUtf8("Отмена");
 const QString configChangedOnDisk = QString::fromUtf8(
     "Файл mod_zarn.json изменён другой программой после чтения. Записать поверх него ваши изменения?");

@@ -60,6 +60,11 @@ extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
 extern const QString extendedModRefused;
 extern const QString dataSaved;
+// After dataSaved: the settings whose fields held no number, one caption a line.
+extern const QString settingsNotWritten;
+// A read of a file that is empty, or that holds none of the settings (%1: the file).
+extern const QString configFileEmpty;
+extern const QString configWithoutSettings;
 extern const QString folderNotFound;
 extern const QString folderDialogTitle;
 extern const QString installDone;
@@ -91,7 +96,13 @@ extern const QString carryOverQuestion;
 extern const QString yes;
 extern const QString no;
 extern const QString settingsCarried; // %1: how many settings changed
-extern const QString settingsNotCarried; // followed by one caption a line
+extern const QString settingsNotCarried; // followed by one caption a line, with the reason
+extern const QString modPackMissing; // the program carries no mod pack (a broken build)
+extern const QString notSavedYet; // after a profile or way back that changed the window only
+extern const QString profileSaved; // %1: the file written
+// Why a menu item is not available.
+extern const QString needsReadHint;
+extern const QString noBackupHint;
 extern const QString cancel;
 // Questions before a save writes over a file that changed since the read, and before unsaved edits
 // would be lost.

@@ -1,8 +1,12 @@
 // The read, save and reset buttons and the loads of the two line documents.
 #include "document/GamePaths.h"
+#include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zarn {
 
@@ -23,10 +27,10 @@ bool SettingsForm::read()
     return loaded;
 }
 
-bool SettingsForm::save()
+bool SettingsForm::save(SaveBox box)
 {
     bool saved = false;
-    dispatch([&] { saved = saveDocuments(); });
+    dispatch([&] { saved = saveDocuments(box); });
     return saved;
 }
 
@@ -43,6 +47,7 @@ void SettingsForm::readClicked()
 bool SettingsForm::readDocument()
 {
     configDocument_.clear();
+    unwritten_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused, MessageKind::failure);
         return false;
@@ -72,6 +77,21 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     if (focusObserver)
         focusObserver(control(ControlId::focusSink));
     locateSettingLines();
+    // A file that holds none of the settings leaves nothing to edit: the read says so and the form
+    // stays as before it, rather than offering a save of nothing.
+    if (std::none_of(locations_.located.begin(), locations_.located.end(), [](bool located) { return located; })) {
+        bool blank = true;
+        for (int index = 0; blank && index < configDocument_.lineCount(); ++index)
+            blank = configDocument_.line(index).trimmed().isEmpty();
+        occurrences_.reset();
+        configDocument_.clear();
+        configOnDisk_.reset();
+        control(ControlId::readButton).setEnabled(true);
+        services_.showMessage(
+            (blank ? texts::configFileEmpty : texts::configWithoutSettings).arg(QDir::toNativeSeparators(path)),
+            MessageKind::failure);
+        return false;
+    }
     loadControlValues();
     enableSettingsControls();
     showHelp(texts::loadedHelp);
@@ -106,7 +126,7 @@ void SettingsForm::saveClicked()
     saveDocuments();
 }
 
-bool SettingsForm::saveDocuments()
+bool SettingsForm::saveDocuments(SaveBox box)
 {
     const QString configPath = modFile(modfiles::kConfigTail);
     if (!fileExists(configPath)) {
@@ -136,7 +156,15 @@ bool SettingsForm::saveDocuments()
 
     if (skinFeature_)
         skinFeature_->stepSkinFont();
-    services_.showMessage(texts::dataSaved, MessageKind::success);
+    // A field left without a number kept its setting's old value: the player learns which.
+    QString message = texts::dataSaved;
+    if (!unwritten_.empty()) {
+        message += QLatin1Char('\n') + texts::settingsNotWritten;
+        for (const Setting setting : unwritten_)
+            message += QLatin1Char('\n') + profile::captionOf(QLatin1String(settingRow(setting).key));
+    }
+    if (box == SaveBox::shown || !unwritten_.empty())
+        services_.showMessage(message, MessageKind::success);
     control(ControlId::readButton).setEnabled(true);
     control(ControlId::saveButton).setEnabled(false);
     resetForm();

@@ -29,6 +29,7 @@ void SettingsForm::enableSettingsControls()
 void SettingsForm::resetForm()
 {
     configDocument_.clear();
+    unwritten_.clear();
     using C = ControlId;
     auto untickAndDisable = [this](std::initializer_list<ControlId> ids) {
         for (const ControlId id : ids) {

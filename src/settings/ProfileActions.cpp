@@ -3,6 +3,8 @@
 #include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
+#include <QDir>
+
 namespace zarn::profile {
 
 namespace {
@@ -30,6 +32,7 @@ void saveProfileChosen(SettingsForm &form)
     if (path.isEmpty())
         return;
     writeProfileFile(profileOfForm(form), path);
+    form.services().showMessage(texts::profileSaved.arg(QDir::toNativeSeparators(path)), MessageKind::success);
 }
 
 void loadProfileChosen(SettingsForm &form)
@@ -40,7 +43,7 @@ void loadProfileChosen(SettingsForm &form)
     if (path.isEmpty())
         return;
     const Outcome outcome = applyProfile(form, readProfileFile(path));
-    form.services().showMessage(resultMessage(outcome), MessageKind::success);
+    form.services().showMessage(resultMessage(outcome, Written::onlyInWindow), MessageKind::success);
 }
 
 } // namespace zarn::profile

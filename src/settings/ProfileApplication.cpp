@@ -65,7 +65,7 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-const QString kWholeRange = QStringLiteral("a whole number from -2147483648 to 2147483647");
+const QString kWholeRange = QString::fromUtf8("целое число от -2147483648 до 2147483647");
 
 // A pick in a list and typing into an edit, with the events a player's action sets off. They go
 // to the control directly, so that a value whose control is disabled by its master switch still
@@ -135,25 +135,25 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     switch (valueKindOf(s)) {
     case ValueKind::Switch: {
         if (!value.isBool())
-            return refuse(QStringLiteral("takes true or false"));
+            return refuse(QString::fromUtf8("принимает только true или false"));
         Control &box = *controls.front();
         return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
     }
     case ValueKind::Word: {
         Control &list = *controls.front();
         const QString refusal
-            = QStringLiteral("takes one of the words %1").arg(list.items().join(QStringLiteral(", ")));
+            = QString::fromUtf8("принимает одно из слов %1").arg(list.items().join(QStringLiteral(", ")));
         return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
     }
     case ValueKind::Item: {
         Control &list = *controls.front();
-        const QString refusal = QStringLiteral("takes a whole number from %1 to %2")
+        const QString refusal = QString::fromUtf8("принимает целое число от %1 до %2")
                                     .arg(list.items().constFirst(), list.items().constLast());
         const auto number = wholeNumber(value);
         return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
     }
     case ValueKind::Tenths: {
-        const QString refusal = QStringLiteral("takes seconds with at most one decimal, from 0 to 9.9");
+        const QString refusal = QString::fromUtf8("принимает секунды с одним знаком после точки, от 0 до 9.9");
         if (!value.isDouble())
             return refuse(refusal);
         const double tenths = value.toDouble() * 10;
@@ -170,14 +170,14 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Whole: {
         const auto number = wholeNumber(value);
         if (!number)
-            return refuse(QStringLiteral("takes ") + kWholeRange);
+            return refuse(QString::fromUtf8("принимает ") + kWholeRange);
         Control &edit = *controls.front();
         return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
     }
     case ValueKind::Pair: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() != 2)
-            return refuse(QStringLiteral("takes two numbers in brackets, each ") + kWholeRange);
+            return refuse(QString::fromUtf8("принимает два числа в скобках, каждое — ") + kWholeRange);
         return {{}, [controls, texts = *numbers] {
                     type(*controls.at(0), texts.at(0));
                     type(*controls.at(1), texts.at(1));
@@ -186,23 +186,23 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Steps: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
-            return refuse(
-                QStringLiteral("takes at most %1 numbers in brackets, each ").arg(controls.size()) + kWholeRange);
+            return refuse(QString::fromUtf8("принимает не больше %1 чисел в скобках, каждое — ").arg(controls.size())
+                + kWholeRange);
         return {{}, [controls, texts = *numbers] {
                     for (size_t k = 0; k < controls.size(); ++k)
                         type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
                 }};
     }
     }
-    return refuse(QStringLiteral("cannot be set"));
+    return refuse(QString::fromUtf8("не изменяется"));
 }
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)
 {
     Control &list = form.control(ControlId::skinLoader);
-    const QString refusal = QStringLiteral("names no skin folder of this installation");
+    const QString refusal = QString::fromUtf8("такой папки скина в этой установке нет");
     if (!value.isString())
-        return refuse(QStringLiteral("takes the name of a skin folder"));
+        return refuse(QString::fromUtf8("принимает имя папки скина"));
     // Only a name of the list is ever picked, and the list holds folder names; a path is refused
     // outright all the same.
     const QString name = value.toString();
@@ -218,7 +218,7 @@ QJsonValue selectedSkin(SettingsForm &form)
     return skin.isEmpty() ? QJsonValue() : QJsonValue(skin);
 }
 
-const QString kNotHeld = QStringLiteral("this file does not hold the setting");
+const QString kNotHeld = QString::fromUtf8("в файле нет этой настройки");
 
 Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 {
@@ -228,7 +228,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         const std::optional<Setting> setting = settingNamed(name);
         if (!setting) { // the skin
             if (!form.hasSkinLoaderDocument()) {
-                skip(name, QStringLiteral("this installation has no skin loader file"));
+                skip(name, QString::fromUtf8("в этой установке нет файла skinLoader.json"));
                 continue;
             }
             const QJsonValue before = selectedSkin(form);
@@ -249,7 +249,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
                 if (failure.isEmpty() && form.skinLoaderDocument() == saved)
-                    failure = QStringLiteral("the skin loader file names no skin to replace");
+                    failure = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
                 if (!failure.isEmpty()) {
                     form.restoreSkinLoaderDocument(saved);
                     skip(name, failure);
@@ -283,7 +283,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 failure = error.message();
             }
             if (failure.isEmpty() && valueOfLine(form.configDocument().line(index), *setting) != value)
-                failure = QStringLiteral("its line did not take the value");
+                failure = QString::fromUtf8("строка настройки не приняла значение");
             if (!failure.isEmpty()) {
                 form.replaceConfigLine(index, saved);
                 skip(name, failure);
@@ -293,7 +293,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         outcome.changes.push_back({name, before, value});
     }
     for (const QString &name : profile.unknownNames)
-        skip(name, QStringLiteral("no setting has this name"));
+        skip(name, QString::fromUtf8("нет настройки с таким именем"));
     return outcome;
 }
 
@@ -337,18 +337,21 @@ Outcome applyProfile(SettingsForm &form, const Profile &profile)
     return run(form, profile, true);
 }
 
-QString resultMessage(const Outcome &outcome)
+QString resultMessage(const Outcome &outcome, Written written)
 {
     QString message = texts::settingsCarried.arg(outcome.changes.size());
-    if (outcome.skipped.empty())
-        return message;
-    // A hostile profile may name thousands of unknown settings; the box shows the first ones.
-    constexpr size_t kShown = 20;
-    message += QLatin1Char('\n') + texts::settingsNotCarried;
-    for (size_t i = 0; i < outcome.skipped.size() && i < kShown; ++i)
-        message += QLatin1Char('\n') + captionOf(outcome.skipped[i].name);
-    if (outcome.skipped.size() > kShown)
-        message += QStringLiteral("\n...");
+    if (!outcome.skipped.empty()) {
+        // A hostile profile may name thousands of unknown settings; the box shows the first ones.
+        constexpr size_t kShown = 20;
+        message += QLatin1Char('\n') + texts::settingsNotCarried;
+        for (size_t i = 0; i < outcome.skipped.size() && i < kShown; ++i)
+            message += QLatin1Char('\n') + captionOf(outcome.skipped[i].name) + QString::fromUtf8(" — ")
+                + outcome.skipped[i].reason;
+        if (outcome.skipped.size() > kShown)
+            message += QLatin1Char('\n') + texts::moreChanges.arg(outcome.skipped.size() - kShown);
+    }
+    if (written == Written::onlyInWindow && !outcome.changes.empty())
+        message += QLatin1Char('\n') + texts::notSavedYet;
     return message;
 }
 

@@ -46,9 +46,13 @@ Outcome planProfile(SettingsForm &form, const Profile &profile);
 // value its controls cannot take, is skipped whole and reported, and changes nothing.
 Outcome applyProfile(SettingsForm &form, const Profile &profile);
 
-// The one message that tells the player how many settings a profile changed and, one caption a
-// line, which it could not set.
-QString resultMessage(const Outcome &outcome);
+// Whether the values a message reports are in the files already or only in the window.
+enum class Written { toFiles, onlyInWindow };
+
+// The one message that tells the player how many settings a profile changed, which it could not
+// set (one caption a line, with the reason), and, for changes only in the window, that they are
+// not in the files until "Сохранить изменения".
+QString resultMessage(const Outcome &outcome, Written written);
 
 // The caption by which the window shows a profile name: the texts of its controls or their labels.
 // An unknown name is shown as it is (made printable).

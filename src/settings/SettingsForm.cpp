@@ -149,7 +149,7 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
     } catch (const ProgramError &error) {
         services_.showError(error.message());
     } catch (const std::bad_alloc &) {
-        services_.showError(QStringLiteral("Out of memory"));
+        services_.showError(QString::fromUtf8("Недостаточно памяти."));
     }
     return false;
 }
@@ -215,6 +215,18 @@ void SettingsForm::userLeave(Control &c)
         dispatch(c.focusLeft);
 }
 
+bool SettingsForm::userPressEnter(Control &c)
+{
+    if (c.id() == ControlId::gameFolderEdit) {
+        userPress(control(ControlId::readButton));
+        return true;
+    }
+    if (c.kind() != ControlKind::Button && c.kind() != ControlKind::PictureButton)
+        return false;
+    userPress(c);
+    return true;
+}
+
 void SettingsForm::userSelectTab(int index)
 {
     Control &pages = control(ControlId::settingsPages);
@@ -261,7 +273,7 @@ void SettingsForm::browseFolderClicked()
         start = nearestExistingFolder(localGameFolder(edit.entry().text));
     const QString folder = services_.browseForFolder(texts::folderDialogTitle, start);
     if (!folder.isEmpty())
-        edit.setText(normalGameFolder(folder));
+        edit.setText(gameFolderFieldText(folder));
 }
 
 } // namespace zarn

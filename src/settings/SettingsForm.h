@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zarn {
@@ -81,6 +82,9 @@ public:
     // One whole edit as a player makes it: into the edit, its text replaced, out again.
     void userTypeInto(Control &edit, const QString &text);
     void userSelectTab(int index);
+    // The Enter key on a control: it presses a button and, in the game folder field, the read
+    // button. False when Enter means nothing there, so that the control may take it.
+    bool userPressEnter(Control &control);
     // Runs one piece of work as an event of the player's: an error raised inside it is shown in
     // the error box and the state stays as reached. Returns false when an error was shown.
     bool dispatch(const std::function<void()> &work);
@@ -91,8 +95,10 @@ public:
     // Reads the mod's files into the form; true when the form then holds a document to edit.
     bool read();
     // Writes the form's two documents; true when both went out and the form was reset, false when a
-    // question was answered no, a file was missing or an error was shown.
-    bool save();
+    // question was answered no, a file was missing or an error was shown. Quietly, the success box
+    // ("Данные перезаписаны.") is left to the caller, whose own closing message tells of the save.
+    enum class SaveBox { shown, leftToCaller };
+    bool save(SaveBox box = SaveBox::shown);
     // Empties the form and makes the read button usable again.
     void reset();
 
@@ -115,7 +121,7 @@ private:
     void readClicked();
     bool readDocument();
     void saveClicked();
-    bool saveDocuments();
+    bool saveDocuments(SaveBox box = SaveBox::shown);
     void resetClicked();
     bool loadConfigDocument(const QString &path);
     void locateSettingLines();
@@ -155,6 +161,9 @@ private:
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);
     void writePair(Setting setting, const QString &first, const QString &second);
+    // Writes the line of a setting edited in number fields when they hold numbers; otherwise keeps
+    // the line and notes the setting as not written, which the save then reports.
+    void writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts);
     // Whether the file at path may be written: it holds what this form read or last wrote there,
     // or the player answers the question with yes.
     bool mayWriteOver(const QString &path, const std::optional<FileFingerprint> &known, const QString &question);
@@ -170,6 +179,8 @@ private:
     // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;
     bool valuePassRunning_ = false;
+    // Settings whose last edit left no number in a field, so their lines kept the old value.
+    std::set<Setting> unwritten_;
     // What the two files held when this form last read or wrote them.
     std::optional<FileFingerprint> configOnDisk_;
     std::optional<FileFingerprint> skinLoaderOnDisk_;

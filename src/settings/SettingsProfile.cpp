@@ -1,5 +1,7 @@
 #include "settings/SettingsProfile.h"
 
+#include "document/FileProblem.h"
+
 #include "document/LineDocument.h"
 #include "document/SettingTable.h"
 
@@ -20,7 +22,7 @@ const QString kSettingsKey = QStringLiteral("settings");
 
 QString notAProfile(const QString &why)
 {
-    return QStringLiteral("The file is not a settings profile: %1").arg(why);
+    return QString::fromUtf8("Файл не является профилем настроек: %1.").arg(why);
 }
 
 } // namespace
@@ -48,31 +50,30 @@ const QStringList &profileNames()
 Profile parseProfile(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxProfileBytes)
-        throw ProfileError(notAProfile(QStringLiteral("it is larger than %1 bytes").arg(kMaxProfileBytes)));
+        throw ProfileError(notAProfile(QString::fromUtf8("он больше %1 байт").arg(kMaxProfileBytes)));
     // Editors on Windows like to begin a UTF-8 file with a byte-order mark, which JSON does not allow.
     const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw ProfileError(notAProfile(QStringLiteral("it is not JSON (%1 at byte %2)")
-                                           .arg(error.errorString())
+        throw ProfileError(notAProfile(QString::fromUtf8("это не JSON (ошибка в байте %1)")
                                            .arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
     if (!document.isObject())
-        throw ProfileError(notAProfile(QStringLiteral("its JSON is not an object")));
+        throw ProfileError(notAProfile(QString::fromUtf8("его JSON не является объектом")));
     const QJsonObject top = document.object();
     if (top.value(kFormatKey) != QJsonValue(kFormatName))
-        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not \"%2\"").arg(kFormatKey, kFormatName)));
+        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно «%2»").arg(kFormatKey, kFormatName)));
     const QJsonValue version = top.value(kVersionKey);
     if (version.isDouble() && version.toDouble() > kFormatVersion)
-        throw ProfileError(QStringLiteral("The settings profile was made by a newer program (format version %1); "
-                                          "this one reads version %2")
+        throw ProfileError(QString::fromUtf8("Профиль настроек создан более новой программой (версия формата %1), "
+                                             "эта читает версию %2.")
                                .arg(compactValue(version))
                                .arg(kFormatVersion));
     if (!version.isDouble() || version.toDouble() != kFormatVersion)
-        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not %2").arg(kVersionKey).arg(kFormatVersion)));
+        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно %2").arg(kVersionKey).arg(kFormatVersion)));
     const QJsonValue settings = top.value(kSettingsKey);
     if (!settings.isObject())
-        throw ProfileError(notAProfile(QStringLiteral("\"%1\" is not an object").arg(kSettingsKey)));
+        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не является объектом").arg(kSettingsKey)));
 
     const QJsonObject values = settings.toObject();
     Profile profile;
@@ -102,14 +103,14 @@ QByteArray serializeProfile(const Profile &profile)
 Profile readProfileFile(const QString &path)
 {
     if (QFileInfo(path).isDir())
-        throw FileError(QStringLiteral("Cannot open file \"%1\": Is a directory").arg(path));
+        throw FileError(FileProblem {path, FileCause::inTheWay, 0, FileAction::read}.describe());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+        throw FileError(fileProblemAt(path, lastSystemError(), FileAction::read).describe());
     // One byte past the limit is enough to know that the file is too large.
     const QByteArray bytes = file.read(kMaxProfileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Read error on file \"%1\": %2").arg(path, file.errorString()));
+        throw FileError(fileProblemAt(path, lastSystemError(), FileAction::read).describe());
     return parseProfile(bytes);
 }
 

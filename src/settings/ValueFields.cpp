@@ -18,9 +18,18 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
 
 void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)
 {
-    if (first.isEmpty() || second.isEmpty())
+    writeNumberLine(setting, text::isNumber(first) && text::isNumber(second), {first, second});
+}
+
+void SettingsForm::writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts)
+{
+    if (!fieldsHoldNumbers) {
+        if (!valuePassRunning_ && isLocated(setting))
+            unwritten_.insert(setting);
         return;
-    writeValueLine(setting, settingLine(setting, {first, second}));
+    }
+    unwritten_.erase(setting);
+    writeValueLine(setting, settingLine(setting, parts));
 }
 
 void SettingsForm::playersPanelStateChanged()
@@ -38,10 +47,13 @@ void SettingsForm::playersPanelStateClicked()
 void SettingsForm::zoomStepLeft()
 {
     QStringList steps;
+    bool numbers = true;
     for (int slot = 0; slot < 20; ++slot)
-        if (const QString &step = zoomStepEdit(slot).text(); !step.isEmpty())
+        if (const QString &step = zoomStepEdit(slot).text(); !step.isEmpty()) {
             steps << step;
-    writeValueLine(Setting::zoomXSteps, settingLine(Setting::zoomXSteps, {steps.join(QLatin1Char(','))}));
+            numbers = numbers && text::isNumber(step);
+        }
+    writeNumberLine(Setting::zoomXSteps, numbers, {steps.join(QLatin1Char(','))});
 }
 
 void SettingsForm::zoomStepClicked()
@@ -98,8 +110,7 @@ void SettingsForm::sixthSenseDurationChanged()
 void SettingsForm::heightOffsetChanged()
 {
     const QString &value = control(ControlId::heightOffset).text();
-    if (text::isWholeNumber(value))
-        writeValueLine(Setting::heightOffset, settingLine(Setting::heightOffset, {value}));
+    writeNumberLine(Setting::heightOffset, text::isWholeNumber(value), {value});
 }
 
 void SettingsForm::heightOffsetEntered()
@@ -110,8 +121,7 @@ void SettingsForm::heightOffsetEntered()
 void SettingsForm::defaultZoomValueChanged()
 {
     const QString &value = control(ControlId::defaultZoomValue).text();
-    if (text::isNumber(value))
-        writeValueLine(Setting::defaultZoomValue, settingLine(Setting::defaultZoomValue, {value}));
+    writeNumberLine(Setting::defaultZoomValue, text::isNumber(value), {value});
 }
 
 void SettingsForm::defaultZoomValueClicked()
@@ -144,8 +154,7 @@ void SettingsForm::sniperEdited()
 void SettingsForm::daysToBeSavedChanged()
 {
     const QString &value = control(ControlId::daysToBeSaved).text();
-    if (text::isNumber(value))
-        writeValueLine(Setting::daysToBeSaved, settingLine(Setting::daysToBeSaved, {value}));
+    writeNumberLine(Setting::daysToBeSaved, text::isNumber(value), {value});
 }
 
 void SettingsForm::hourOffsetChanged()

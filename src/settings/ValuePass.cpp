@@ -181,7 +181,9 @@ void SettingsForm::loadControlValues()
             list.setItemIndex(static_cast<int>(item));
     }
 
-    // Switches, with the player-panel size after battleGui.
+    // Switches, with the player-panel size after battleGui. The order is the read's own and is kept
+    // as it stands (docs/behaviour.md, Read): ticking a switch runs its handler and its master's
+    // rule, which rewrite lines, so another order would rewrite other lines of the same file.
     const auto setSwitch = [this](Setting s) {
         if (isLocated(s))
             control(controlsOfSetting(s).front()).setChecked(!text::falseTest(configDocument_.line(lineOf(s))));

@@ -2,6 +2,8 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -25,9 +27,8 @@ bool isSystemEntry([[maybe_unused]] const QString &path)
 
 QStringList skinFolders(const QString &skinsFolder)
 {
-    // No sorting: the list keeps the file system's own order. Without QDir::Hidden the iterator
-    // skips what the platform calls hidden (a leading dot here, the attribute on Windows); system
-    // folders are left out as well.
+    // Without QDir::Hidden the iterator skips what the platform calls hidden (a leading dot here,
+    // the attribute on Windows); system folders are left out as well.
     QDirIterator entries(skinsFolder, QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList names;
     while (entries.hasNext()) {
@@ -35,6 +36,12 @@ QStringList skinFolders(const QString &skinsFolder)
         if (!isSystemEntry(entries.filePath()))
             names << entries.fileName();
     }
+    // The file system's own order differs between platforms (Windows' compares the names in upper
+    // case, Linux has none at all): every platform shows Windows' order, so "Ё" comes before "Б".
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const QString upperA = a.toUpper(), upperB = b.toUpper();
+        return upperA != upperB ? upperA < upperB : a < b;
+    });
     return names;
 }
 

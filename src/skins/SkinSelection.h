@@ -35,9 +35,9 @@ int battleChatIncludeLine(const LineDocument &skinLoader);
 // The skin a skin loader file names in that line, or an empty text when it has none.
 QString skinNamedBy(const LineDocument &skinLoader);
 
-// The names of the sub-folders of a folder in the order the file system lists them, leaving out
-// hidden and system folders and everything that is not a folder. Empty when the folder cannot be
-// opened.
+// The names of the sub-folders of a folder, sorted as Windows lists them (letter case aside),
+// leaving out hidden and system folders and everything that is not a folder. Empty when the folder
+// cannot be opened.
 QStringList skinFolders(const QString &skinsFolder);
 
 } // namespace zarn

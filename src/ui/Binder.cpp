@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -197,6 +198,17 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
         if (control->kind() == ControlKind::Edit && mouse->button() == Qt::LeftButton
             && widget->rect().contains(mouse->position().toPoint()))
             form_.userPress(*control);
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Enter works as on Windows: it presses a focused button, and in the folder field it reads.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && form_.userPressEnter(*control)) {
+            draw(*control);
+            return true;
+        }
         break;
     }
     case QEvent::Wheel:

@@ -13,18 +13,24 @@ namespace zarn {
 void fillProfileMenu(QMenu &menu, ZarnForm &logic)
 {
     SettingsForm &form = logic.form();
-    auto addItem = [&menu, &form](const QString &text, bool enabled, std::function<void()> work) {
-        QAction *item = menu.addAction(text);
-        item->setEnabled(enabled);
-        QObject::connect(item, &QAction::triggered, &menu, [&form, work] { form.dispatch(work); });
-    };
+    // A grey item says why it is grey, in its tooltip.
+    menu.setToolTipsVisible(true);
+    auto addItem
+        = [&menu, &form](const QString &text, bool enabled, const QString &whyNot, std::function<void()> work) {
+              QAction *item = menu.addAction(text);
+              item->setEnabled(enabled);
+              item->setToolTip(enabled ? QString() : whyNot);
+              QObject::connect(item, &QAction::triggered, &menu, [&form, work] { form.dispatch(work); });
+          };
     const bool read = profile::profileMenuEnabled(form);
-    addItem(texts::saveProfileItem, read, [&form] { profile::saveProfileChosen(form); });
-    addItem(texts::loadProfileItem, read, [&form] { profile::loadProfileChosen(form); });
-    addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), [&logic] { logic.restorePackDefaults(); });
-    addItem(texts::backupSettingsItem, logic.canRestoreBackup(), [&logic] { logic.restoreBackup(); });
+    addItem(texts::saveProfileItem, read, texts::needsReadHint, [&form] { profile::saveProfileChosen(form); });
+    addItem(texts::loadProfileItem, read, texts::needsReadHint, [&form] { profile::loadProfileChosen(form); });
+    addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), texts::needsReadHint,
+        [&logic] { logic.restorePackDefaults(); });
+    addItem(texts::backupSettingsItem, logic.canRestoreBackup(), read ? texts::noBackupHint : texts::needsReadHint,
+        [&logic] { logic.restoreBackup(); });
     menu.addSeparator();
-    addItem(texts::gameSearchItem, true, [&logic] { logic.gameSearch().searchChosen(); });
+    addItem(texts::gameSearchItem, true, QString(), [&logic] { logic.gameSearch().searchChosen(); });
 }
 
 void attachProfileMenu(QWidget *panel, ZarnForm &logic)

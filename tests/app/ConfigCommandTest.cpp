@@ -1,10 +1,12 @@
 // zarn-config end to end, through the built program.
 #include "FakeServices.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
 #include "settings/SettingControls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +62,7 @@ protected:
             const ProgramRun r = run(command + assignments);
             EXPECT_EQ(r.status, 2) << name;
             EXPECT_TRUE(r.err.contains(QString::fromLatin1(name) + QLatin1Char(':'))) << r.err.toStdString();
-            EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QString::fromUtf8("ничего не записано"))) << r.err.toStdString();
             EXPECT_EQ(folder.config(), before) << name;
         }
     }
@@ -89,7 +91,8 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
                                  QStringLiteral("controls"), QStringLiteral("show")},
         false);
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")));
+    // Neither file is there: the window says so twice, the log once.
+    EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
 }
 
@@ -223,8 +226,47 @@ TEST_F(ConfigCommand, UsageErrorsAndHelp)
     EXPECT_EQ(run({QStringLiteral("--game-dir")}, false).status, 2);
     const ProgramRun help = run({QStringLiteral("--help")}, false);
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("Exit status")));
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8("Код завершения:")));
 }
+
+// A file that holds none of the settings: show says so in one Russian line and prints no table.
+TEST_F(ConfigCommand, ShowOfAFileWithoutSettingsPrintsOneMessageAndNoTable)
+{
+    const QString file = QDir::toNativeSeparators(folder.configPath());
+    for (const auto &[config, message] :
+        {std::pair {QByteArray(), QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.").arg(file)},
+            std::pair {QByteArray("{}\r\n"),
+                QString::fromUtf8("В файле «%1» нет ни одной настройки модификации. Настройки не считаны.")
+                    .arg(file)}}) {
+        folder.writeConfig(config);
+        const ProgramRun r = run({QStringLiteral("show")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, QString());
+        EXPECT_EQ(r.err, message + QLatin1Char('\n'));
+        EXPECT_EQ(folder.config(), config);
+    }
+}
+
+#ifndef _WIN32
+// A save that cannot write says why in the player's words, names the file once, and leaves it as
+// it was. (The file-size limit passes on to the program and fails its write even for root.)
+TEST_F(ConfigCommand, ASaveThatCannotWriteSaysWhyInRussianAndKeepsTheFile)
+{
+    const QByteArray before = folder.config();
+    ProgramRun r;
+    {
+        const FileSizeLimit limit(512);
+        ASSERT_TRUE(limit.active());
+        r = run({QStringLiteral("set"), QStringLiteral("battleChat=false")});
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err,
+        QString::fromUtf8("Не удалось записать «%1»: на диске нет места.\n")
+            .arg(QDir::toNativeSeparators(folder.configPath())));
+    EXPECT_EQ(folder.config(), before);
+}
+#endif
 
 TEST_F(ConfigCommand, ReadThatStopsOnABadValueFailsWithTheErrorText)
 {
@@ -246,9 +288,8 @@ TEST_F(ConfigCommand, SetWithoutTheSkinLoaderFileSavesTheSettingsAndFails)
     const ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("set"),
         QStringLiteral("arcadeDistanceMax=150"), QStringLiteral("sniperX=-7")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-        QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"
-                       "Модификация не найдена. Проверьте правильность пути.\n"));
+    // The read's message and the save's are the same box twice; the log says it once.
+    EXPECT_EQ(r.err, QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"));
     EXPECT_EQ(r.out, QString());
     QByteArray expected = before;
     expected.replace("\"arcadeDistance\": [2,100],", "\"arcadeDistance\": [2,150],");
@@ -286,8 +327,8 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
         const ProgramRun r
             = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=150")});
         EXPECT_EQ(r.status, 1) << c.what;
-        EXPECT_TRUE(r.err.startsWith(c.message)) << c.what << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(QStringLiteral("nothing was written"))) << c.what;
+        // The read's own message says why, and nothing more follows.
+        EXPECT_EQ(r.err, c.message) << c.what;
         EXPECT_EQ(QFile::exists(folder.configPath()), hadConfig) << c.what;
         if (hadConfig) {
             EXPECT_EQ(folder.config(), before) << c.what;
@@ -379,11 +420,13 @@ TEST_F(ConfigCommand, ShowListsEverySettingAndTheSkinWithItsState)
     EXPECT_EQ(some.out, QStringLiteral("battleChat\teditable\ttrue\nskin\teditable\t\"default\"\n"));
 
     // Without the mod nothing can be edited.
+    // Without the mod nothing can be shown: one message, in the window's words, and no table.
     const ProgramRun none = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"),
                                     QStringLiteral("show"), QStringLiteral("battleChat")},
         false);
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(none.out, QStringLiteral("battleChat\tmissing\t\n"));
+    EXPECT_EQ(none.out, QString());
+    EXPECT_EQ(none.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
     EXPECT_EQ(run({QStringLiteral("show"), QStringLiteral("arcadeDistanceMax")}).status, 2);
 }
 
@@ -465,8 +508,8 @@ TEST_F(ConfigCommand, ImportNamesWhatItSkipsAndADryRunWritesNothing)
     const QString path = writeProfile(
         dir, "p.json", R"({"battleChat": false, "hourOffset": 30, "squadFunctional": false, "x\ny": 1})");
     const QByteArray before = folder.config();
-    const QString skipped = QStringLiteral("zarn-config: skipped hourOffset: takes a whole number from 0 to 23\n"
-                                           "zarn-config: skipped x?y: no setting has this name\n");
+    const QString skipped = QString::fromUtf8("zarn-config: пропущено hourOffset: принимает целое число от 0 до 23\n"
+                                              "zarn-config: пропущено x?y: нет настройки с таким именем\n");
 
     ProgramRun r = run({QStringLiteral("import"), path, QStringLiteral("--dry-run")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
@@ -505,7 +548,7 @@ TEST_F(ConfigCommand, ImportOfAFileThatIsNoProfileStopsBeforeAnythingIsRead)
         EXPECT_EQ(r.status, 2) << path.toStdString();
         EXPECT_EQ(r.out, QString());
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("zarn-config: "))) << r.err.toStdString();
-        EXPECT_TRUE(r.err.endsWith(QStringLiteral("; nothing was written\n"))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QString::fromUtf8("; ничего не записано\n"))) << r.err.toStdString();
         EXPECT_EQ(folder.config(), before);
     }
     const ProgramRun r = run({QStringLiteral("--game-dir"), folder.root() + QStringLiteral("\\nowhere\\"),

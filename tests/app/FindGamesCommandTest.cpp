@@ -103,7 +103,7 @@ TEST_F(FindGamesCommand, NothingFoundSaysSoWithStatusOne)
     const CommandRun found = run({QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 1);
     EXPECT_EQ(found.out, QString());
-    EXPECT_EQ(found.err, QStringLiteral("zarn-config: no game folder found\n"));
+    EXPECT_EQ(found.err, QString::fromUtf8("zarn-config: папка с игрой не найдена\n"));
 }
 
 TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)

@@ -96,7 +96,7 @@ TEST_P(GameFolderSpelling, ReadsSavesAndCarriesTheSettingsOverAnInstall)
 
     services.yesAnswer = true;
     install();
-    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
     EXPECT_EQ(readFile(configPath()), players);
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
     // Nothing was made beside the game folder, and the field still holds what the player typed.

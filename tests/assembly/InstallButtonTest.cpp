@@ -75,7 +75,7 @@ TEST_F(InstallButtonTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
 TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
 {
     installIntoGame();
-    const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
+    const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
     writeFile(configPath(), previousConfig);
     writeFile(gamePath(kMods + QStringLiteral("/mod_zarn/skins/default/battleChat.json")), "stale");
     writeFile(gamePath(kMods + QStringLiteral("/mod_other.py")), "another mod");
@@ -214,7 +214,7 @@ TEST_F(InstallButtonTest, AReadOnlyGameFolderReportsTheFailedCopy)
 TEST_F(InstallButtonTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
 {
     installIntoGame();
-    const QByteArray previousConfig = "{\n\t\"player\": \"edited\"\n}\n";
+    const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
     writeFile(configPath(), previousConfig);
     installer.options().merge.copyFile = [](const fs::path &from, const fs::path &to) {
         const QByteArray content = readFile(fromFileSystemPath(from));
@@ -250,7 +250,7 @@ TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheI
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, (QStringList {texts::installDone, texts::installCleanupFailed}));
+    EXPECT_EQ(services.messages, QStringList {texts::installDone + QLatin1Char('\n') + texts::installCleanupFailed});
     ASSERT_EQ(removalsAsked.size(), 1);
     EXPECT_TRUE(removalsAsked.first().startsWith(temporaryBase.path() + QLatin1Char('/')));
     EXPECT_EQ(treeContent(game.root()), shippedTree());

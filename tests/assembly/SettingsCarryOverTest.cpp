@@ -64,8 +64,8 @@ TEST_F(SettingsCarryOver, YesCarriesThePlayersValuesIntoTheNewFile)
 
     install();
 
-    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
-    EXPECT_EQ(services.messages, (QStringList {texts::installDone, QString::fromUtf8("Перенесено настроек: 3.")}));
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(services.messages, QStringList {texts::installDone + QString::fromUtf8("\nПеренесено настроек: 3.")});
     // The new file takes the player's values through the same handlers, so it reads as the
     // player's own save of the shipped file did.
     EXPECT_EQ(readFile(configPath()), players);
@@ -81,7 +81,7 @@ TEST_F(SettingsCarryOver, NoLeavesTheNewPacksFileAsInstalled)
 
     install();
 
-    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
     EXPECT_EQ(readFile(configPath()), shippedConfig());
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
@@ -118,10 +118,12 @@ TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
 
     install();
 
-    ASSERT_EQ(services.messages.size(), 2);
-    EXPECT_EQ(services.messages.at(1),
-        QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
-                          "Двигаться за интерфейсом (если вкл. динамическая камера)\n\"Горячая\" кнопка"));
+    // One closing message: installed, what was carried, and what could not be and why.
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages.at(0),
+        QString::fromUtf8("Модификация установлена.\nПеренесено настроек: 1.\nНе удалось перенести:\n"
+                          "Двигаться за интерфейсом (если вкл. динамическая камера) — в файле нет этой настройки\n"
+                          "\"Горячая\" кнопка — принимает одно из слов F1, F2, F3, F4, F5, F6, F7, F8"));
     const QByteArray carried = readFile(configPath());
     EXPECT_TRUE(carried.contains("\t\t\"arcadeScroll\": 5\r\n"));
     EXPECT_TRUE(carried.contains("\"equipKey\": \"F3\""));

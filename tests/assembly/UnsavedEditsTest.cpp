@@ -140,7 +140,7 @@ TEST_F(UnsavedEdits, AfterAnInstallTheWindowHoldsTheInstalledFile)
 
     install();
 
-    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
     EXPECT_TRUE(loaded());
     EXPECT_EQ(c(C::arcadeScroll).selectedText(), QStringLiteral("3"));
@@ -159,9 +159,8 @@ TEST_F(UnsavedEdits, AfterYesToTheCarryOverTheWindowShowsTheCarriedValues)
 
     install();
 
-    EXPECT_EQ(services.questions.value(1), texts::carryOverQuestion);
-    EXPECT_EQ(services.messages,
-        (QStringList {texts::dataSaved, texts::installDone, QString::fromUtf8("Перенесено настроек: 2.")}));
+    EXPECT_EQ(questionHeads(services.questions).value(1), texts::carryOverQuestion);
+    EXPECT_EQ(services.messages, QStringList {texts::installDone + QString::fromUtf8("\nПеренесено настроек: 2.")});
     EXPECT_TRUE(loaded());
     EXPECT_EQ(c(C::arcadeScroll).selectedText(), QStringLiteral("5"));
     EXPECT_EQ(c(C::arcadeDistanceMax).text(), QStringLiteral("350"));
@@ -185,8 +184,8 @@ TEST_F(UnsavedEdits, TheSkinAloneTravelsThroughAnInstall)
 
     install();
 
-    EXPECT_EQ(services.questions, QStringList {texts::carryOverQuestion});
-    EXPECT_EQ(services.messages, (QStringList {texts::installDone, QString::fromUtf8("Перенесено настроек: 1.")}));
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(services.messages, QStringList {texts::installDone + QString::fromUtf8("\nПеренесено настроек: 1.")});
     EXPECT_EQ(readFile(folder.skinLoaderPath() + QStringLiteral(".bak")), playersSkinLoader);
     EXPECT_EQ(folder.skinLoader(), playersSkinLoader);
     EXPECT_EQ(folder.config(), shippedConfig());

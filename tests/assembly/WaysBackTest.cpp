@@ -61,7 +61,10 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
     EXPECT_EQ(lines.size(), 2 + 5);
     EXPECT_TRUE(services.questions[0].contains(
         profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,350] → [2,100]")));
-    EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Перенесено настроек: 5.")});
+    EXPECT_EQ(services.messages,
+        QStringList {
+            QString::fromUtf8("Перенесено настроек: 5.\n"
+                              "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».")});
     EXPECT_EQ(c(C::skinLoader).selectedText(), packSkin);
     // The save is the player's.
     EXPECT_NE(folder.config(), shippedConfig());
@@ -102,7 +105,8 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
         f.userPress(f.control(ControlId::saveButton));
         otherServices.yesAnswer = true;
         f.userPress(f.control(ControlId::installButton));
-        ASSERT_EQ(otherServices.messages.last(), QString::fromUtf8("Перенесено настроек: 3."));
+        ASSERT_EQ(
+            otherServices.messages.last(), QString::fromUtf8("Модификация установлена.\nПеренесено настроек: 3."));
     }
 
     // The same here, answered no, and then the backup's values from the menu.
@@ -145,6 +149,7 @@ TEST_F(WaysBack, NothingToChangeIsSaidWithoutAQuestion)
 TEST_F(WaysBack, NeitherWorksBeforeARead)
 {
     install();
+    form.reset(); // the install reads the installed files; a reset empties the window again
     services.messages.clear();
     EXPECT_FALSE(assembled.canRestorePackDefaults());
     EXPECT_FALSE(assembled.canRestoreBackup());

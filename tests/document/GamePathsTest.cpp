@@ -122,5 +122,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalPathTest,
         PathCase {"Д:\\Игры", QByteArray("/opt/wot"), "Д:/Игры"}, PathCase {"1:\\x", QByteArray("/opt/wot"), "1:/x"},
         PathCase {"", QByteArray("/opt/wot"), ""}));
 
+// A folder picked or found on this system goes into the field in one spelling: inside the drive
+// that "C:" names, as a Windows player writes it, so that the read finds it again; elsewhere with
+// one kind of separator.
+TEST(GamePathsTest, TheFieldShowsAFolderInOneSpelling)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(gameFolderFieldText(QStringLiteral("C:/Games/Мир танков")), QString::fromUtf8("C:\\Games\\Мир танков\\"));
+#else
+    const test::ScopedWinePrefix prefix(QByteArray("/opt/игрок/.wine/"));
+    const std::pair<const char *, const char *> cases[] = {
+        {"/opt/игрок/.wine/drive_c/Games/Мир танков", "C:\\Games\\Мир танков\\"},
+        {"/opt/игрок/.wine/drive_c/Games/Мир танков/", "C:\\Games\\Мир танков\\"},
+        {"/opt/игрок/.wine//drive_c/./Games", "C:\\Games\\"},
+        {"/opt/игрок/.wine/drive_c", "C:\\"},
+        {"/opt/игрок/.wine/drive_cc/Games", "/opt/игрок/.wine/drive_cc/Games/"},
+        {"/home/игрок/Games/Мир танков", "/home/игрок/Games/Мир танков/"},
+        {"/home/игрок/.local/share/lutris/prefix/drive_c/Games",
+            "/home/игрок/.local/share/lutris/prefix/drive_c/Games/"},
+    };
+    for (const auto &[folder, shown] : cases) {
+        const QString text = gameFolderFieldText(QString::fromUtf8(folder));
+        EXPECT_EQ(text, QString::fromUtf8(shown)) << folder;
+        // The field's text names the same folder again.
+        EXPECT_EQ(QDir::cleanPath(localGameFolder(text)), QDir::cleanPath(QString::fromUtf8(folder))) << folder;
+    }
+#endif
+}
+
 } // namespace
 } // namespace zarn

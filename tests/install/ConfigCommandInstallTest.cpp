@@ -113,7 +113,7 @@ TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
     ProgramRun run = zarnConfig({QStringLiteral("restore-settings")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("no mod_zarn.json.bak"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8("нет резервных копий mod_zarn.json.bak"))) << run.err.toStdString();
 
     ASSERT_EQ(zarnConfig({QStringLiteral("set"), QStringLiteral("hourOffset=2")}).exitCode, 0);
     const QByteArray players = game.config();

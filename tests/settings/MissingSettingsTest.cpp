@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
             {C::noGlideCamera, C::noFlashBang}},
         MissingCase {"arcade out of the range after reducedArmor",
             replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {C::arcadeX, C::arcadeY}},
-        MissingCase {"hostile: every line a section key", QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n"),
+        // One setting found by its own key at the end, so that there is something to read at all.
+        MissingCase {"hostile: every line a section key",
+            QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n") + "\"autoReset\": true\n",
             {C::battleChat, C::zoomX, C::arcadeDistanceMin, C::daysToBeSaved}}));
 
 TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)

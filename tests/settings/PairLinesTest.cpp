@@ -1,6 +1,7 @@
 // The four pair lines as players write them: read, an edit of one half, a save. The half that was
 // not edited keeps the number the line held, whatever follows the bracket.
 #include "FormFixture.h"
+#include "settings/ProfileApplication.h"
 
 namespace zarn::test {
 namespace {
@@ -34,8 +35,14 @@ TEST_P(PairLine, EditOfOneHalfKeepsTheOther)
     }
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char(' ')).toStdString();
     type(*p.edited, QString::fromUtf8(p.typed));
+    // A half left empty keeps the line, and the save says so.
+    const bool kept = c(p.first).text().isEmpty() || c(p.second).text().isEmpty();
+    const QString caption = profile::captionOf(QLatin1String(settingRow(*form.settingOf(c(p.first))).key));
     save();
-    ASSERT_EQ(services.messages.last(), QStringLiteral("Данные перезаписаны."));
+    ASSERT_EQ(services.messages.last(),
+        kept ? QString::fromUtf8("Данные перезаписаны.\nНе записано (в поле нет числа, осталось прежнее значение):\n")
+                + caption
+             : QStringLiteral("Данные перезаписаны."));
     EXPECT_TRUE(folder.config().contains("\n" + QByteArray(p.saved) + "\r\n")) << folder.config().toStdString();
 }
 

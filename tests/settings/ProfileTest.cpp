@@ -319,26 +319,29 @@ TEST(ProfileFormat, KeepsKnownNamesInTableOrderAndListsTheUnknownOnes)
 TEST(ProfileFormat, RefusesWhatIsNoProfileWithAClearError)
 {
     const std::pair<QByteArray, const char *> cases[] = {
-        {"", "not JSON"},
-        {"battleChat=true", "not JSON"},
-        {"{\"format\": \"zarn-settings-profile\", ", "not JSON"},
-        {"[1, 2]", "not an object"},
-        {R"({"settings": {}})", "\"format\""},
-        {R"({"format": "other", "formatVersion": 1, "settings": {}})", "\"format\""},
-        {R"({"format": "zarn-settings-profile", "settings": {}})", "\"formatVersion\""},
-        {R"({"format": "zarn-settings-profile", "formatVersion": "1", "settings": {}})", "\"formatVersion\""},
-        {R"({"format": "zarn-settings-profile", "formatVersion": 2, "settings": {}})", "newer"},
-        {R"({"format": "zarn-settings-profile", "formatVersion": 1})", "\"settings\""},
-        {R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": [true]})", "\"settings\""},
-        {profileJson(R"({"battleChat": tru})"), "not JSON"},
-        {"\xFF\xFE{\x00}\x00", "not JSON"},
+        {"", "это не JSON"},
+        {"battleChat=true", "это не JSON"},
+        {"{\"format\": \"zarn-settings-profile\", ", "это не JSON"},
+        {"[1, 2]", "не является объектом"},
+        {R"({"settings": {}})", "«format»"},
+        {R"({"format": "other", "formatVersion": 1, "settings": {}})", "«format»"},
+        {R"({"format": "zarn-settings-profile", "settings": {}})", "«formatVersion»"},
+        {R"({"format": "zarn-settings-profile", "formatVersion": "1", "settings": {}})", "«formatVersion»"},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 2, "settings": {}})", "более новой программой"},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 1})", "«settings»"},
+        {R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": [true]})", "«settings»"},
+        {profileJson(R"({"battleChat": tru})"), "это не JSON"},
+        {"\xFF\xFE{\x00}\x00", "это не JSON"},
     };
     for (const auto &[bytes, expected] : cases) {
         try {
             parseProfile(bytes);
             ADD_FAILURE() << "read: " << bytes.constData();
         } catch (const ProfileError &error) {
-            EXPECT_TRUE(error.message().contains(QLatin1String(expected))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8("Файл не является профилем настроек: "))
+                || error.message().contains(QString::fromUtf8("более новой")))
+                << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(expected))) << error.message().toStdString();
         }
     }
 }
@@ -356,7 +359,7 @@ TEST(ProfileFormat, RefusesTenMegabytesUnread)
         readProfileFile(path);
         ADD_FAILURE() << "read";
     } catch (const ProfileError &error) {
-        EXPECT_TRUE(error.message().contains(QLatin1String("larger than"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QString::fromUtf8("он больше"))) << error.message().toStdString();
     }
     EXPECT_THROW(readProfileFile(dir.filePath(QStringLiteral("missing.json"))), FileError);
     EXPECT_THROW(readProfileFile(dir.path()), FileError);
@@ -383,17 +386,28 @@ TEST(ProfileCaptions, NameEachSettingAsTheWindowShowsIt)
         EXPECT_NE(captionOf(name), name) << name.toStdString();
 }
 
-TEST(ProfileCaptions, TheResultMessageCountsTheChangesAndListsTheRest)
+// Each outcome of a profile, a way back or a carry-over: the count, what could not be carried with
+// the reason, and the reminder that changes only in the window are not saved yet.
+TEST(ProfileCaptions, TheResultMessageCountsListsWithReasonsAndReminds)
 {
+    const QString reminder
+        = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");
     Outcome outcome;
+    EXPECT_EQ(resultMessage(outcome, Written::onlyInWindow), QString::fromUtf8("Перенесено настроек: 0."));
     outcome.changes = {{QStringLiteral("battleChat"), true, false}, {QStringLiteral("hangar"), true, false}};
-    EXPECT_EQ(resultMessage(outcome), QString::fromUtf8("Перенесено настроек: 2."));
-    outcome.skipped = {{QStringLiteral("trackUI"), QStringLiteral("x")}, {QStringLiteral("skin"), QStringLiteral("y")}};
-    EXPECT_EQ(resultMessage(outcome),
+    EXPECT_EQ(resultMessage(outcome, Written::toFiles), QString::fromUtf8("Перенесено настроек: 2."));
+    EXPECT_EQ(resultMessage(outcome, Written::onlyInWindow), QString::fromUtf8("Перенесено настроек: 2.\n") + reminder);
+    outcome.skipped = {{QStringLiteral("trackUI"), QString::fromUtf8("в файле нет этой настройки")},
+        {QStringLiteral("skin"), QString::fromUtf8("такой папки скина в этой установке нет")}};
+    EXPECT_EQ(resultMessage(outcome, Written::toFiles),
         QString::fromUtf8("Перенесено настроек: 2.\nНе удалось перенести:\n"
-                          "Двигаться за интерфейсом (если вкл. динамическая камера)\nСкин статистики"));
+                          "Двигаться за интерфейсом (если вкл. динамическая камера) — в файле нет этой настройки\n"
+                          "Скин статистики — такой папки скина в этой установке нет"));
+    EXPECT_TRUE(resultMessage(outcome, Written::onlyInWindow).endsWith(QLatin1Char('\n') + reminder));
     outcome.skipped.assign(50, {QStringLiteral("x"), QStringLiteral("y")});
-    EXPECT_EQ(resultMessage(outcome).count(QLatin1Char('\n')), 1 + 20 + 1);
+    const QStringList lines = resultMessage(outcome, Written::toFiles).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 1 + 1 + 20 + 1);
+    EXPECT_EQ(lines.last(), QString::fromUtf8("и ещё 30"));
 }
 
 // The bottom panel's menu, with the file dialogs answered by the fake.
@@ -434,7 +448,8 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
     EXPECT_FALSE(c(C::battleChat).isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
-                          "Двигаться за интерфейсом (если вкл. динамическая камера)"));
+                          "Двигаться за интерфейсом (если вкл. динамическая камера) — принимает только true или false\n"
+                          "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения»."));
     // Saving is left to the player.
     EXPECT_EQ(folder.config(), shippedConfig());
     EXPECT_TRUE(loaded());
@@ -452,7 +467,7 @@ TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
     services.openAnswer = path("bad.json");
     EXPECT_FALSE(form.dispatch([this] { loadProfileChosen(form); }));
     ASSERT_EQ(services.errors.size(), 1);
-    EXPECT_TRUE(services.errors.front().contains(QLatin1String("not a settings profile")));
+    EXPECT_TRUE(services.errors.front().startsWith(QString::fromUtf8("Файл не является профилем настроек: ")));
     EXPECT_EQ(form.configDocument().lines(), config);
     EXPECT_TRUE(loaded());
 }

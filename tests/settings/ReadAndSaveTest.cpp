@@ -1,6 +1,7 @@
 // The read and save buttons: states, messages, and what a save writes.
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
+#include "settings/ProfileApplication.h"
 
 #include "document/GamePaths.h"
 
@@ -12,6 +13,12 @@ namespace zarn::test {
 namespace {
 
 using ReadAndSave = FormFixture;
+
+// How a message names a setting.
+QString captionOf(Setting s)
+{
+    return profile::captionOf(QLatin1String(settingRow(s).key));
+}
 
 TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
 {
@@ -191,8 +198,10 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
         ASSERT_TRUE(limit.active());
         save();
     }
-    ASSERT_EQ(services.errors.size(), 1);
-    EXPECT_TRUE(services.errors.first().contains(folder.configPath())) << services.errors.first().toStdString();
+    // The file once, and the cause in the player's words.
+    EXPECT_EQ(services.errors,
+        QStringList {QString::fromUtf8("Не удалось записать «%1»: на диске нет места.")
+                         .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());
     EXPECT_FALSE(form.configDocument().isEmpty());
@@ -205,6 +214,73 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
     EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
 }
 #endif
+
+// A file that holds none of the settings leaves nothing to edit: the read says so, and neither the
+// save nor the form's controls come on.
+TEST_F(ReadAndSave, AFileWithoutAnySettingSaysSoAndLeavesTheSaveOff)
+{
+    const QString path = QDir::toNativeSeparators(folder.configPath());
+    const QString empty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.").arg(path);
+    const QString none
+        = QString::fromUtf8("В файле «%1» нет ни одной настройки модификации. Настройки не считаны.").arg(path);
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(), empty},
+        {"\r\n  \t\r\n", empty},
+        {"{}\r\n", none},
+        {"{\"other\": {\"enable\": true}}", none},
+    };
+    for (const auto &[config, message] : cases) {
+        services.messages.clear();
+        read(config);
+        EXPECT_EQ(services.messages, QStringList {message}) << config.toStdString();
+        EXPECT_FALSE(loaded());
+        EXPECT_TRUE(c(C::readButton).isEnabled());
+        EXPECT_FALSE(c(C::battleChat).isEnabled());
+        EXPECT_TRUE(form.configDocument().isEmpty());
+        EXPECT_FALSE(form.read()) << "the API says the same";
+        EXPECT_EQ(folder.config(), config) << "nothing is written";
+    }
+    // A file with one setting is read as before.
+    services.messages.clear();
+    read("{\r\n\t\"battleChat\": {\r\n\t\t\"enable\": false,\r\n\t}\r\n}\r\n");
+    EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(c(C::battleChat).isEnabled());
+}
+
+// An edit that leaves a field without a number keeps its setting's line; the save says which
+// settings kept their old value, in the box that says the data was written.
+TEST_F(ReadAndSave, TheSaveNamesTheSettingsWhoseFieldsHeldNoNumber)
+{
+    const std::vector<std::pair<std::vector<std::pair<ControlId, QString>>, QStringList>> cases = {
+        {{{C::defaultZoomValue, QStringLiteral("-")}}, {QString::fromUtf8("Стартовое значение зума")}},
+        {{{C::arcadeDistanceMin, QString()}},
+            {QString::fromUtf8("Отдаление камеры в бою (\"Командирская камера\"): Аркадный режим")}},
+        {{{C::heightOffset, QStringLiteral("5-")}, {C::sniperY, QStringLiteral("-")},
+             {C::zoomXSteps3, QStringLiteral("-")}},
+            {captionOf(Setting::zoomXSteps), captionOf(Setting::sniper), captionOf(Setting::heightOffset)}},
+        // A field mended before the save is written after all.
+        {{{C::daysToBeSaved, QStringLiteral("-")}, {C::daysToBeSaved, QStringLiteral("9")}}, {}},
+    };
+    for (const auto &[edits, unwritten] : cases) {
+        services.messages.clear();
+        readShipped();
+        const QByteArray before = folder.config();
+        for (const auto &[edit, text] : edits)
+            type(edit, text);
+        save();
+        ASSERT_EQ(services.messages.size(), 1);
+        QString expected = QString::fromUtf8("Данные перезаписаны.");
+        if (!unwritten.isEmpty())
+            expected += QString::fromUtf8("\nНе записано (в поле нет числа, осталось прежнее значение):\n")
+                + unwritten.join(QLatin1Char('\n'));
+        EXPECT_EQ(services.messages.first(), expected);
+        if (!unwritten.isEmpty())
+            EXPECT_EQ(folder.config(), before) << "every edited line kept its value";
+        else
+            EXPECT_TRUE(folder.config().contains(" \t\t\"daysToBeSaved\": 9,\r\n"));
+    }
+}
 
 TEST_F(ReadAndSave, TabChangeShowsItsHelp)
 {

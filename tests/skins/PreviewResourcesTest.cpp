@@ -82,6 +82,29 @@ TEST(PreviewResources, EveryPreviewIsAnEightBitBitmapOf250By250)
     }
 }
 
+// The window shows the top-left 225 × 217 pixels of a preview: everything outside them is the
+// backdrop's one colour, so that no part of the panel is cut off.
+TEST(PreviewResources, EveryPreviewKeepsItsPanelWithinThePartTheWindowShows)
+{
+    constexpr int kShownWidth = 225, kShownHeight = 217, kSide = 250, kRowBytes = 252;
+    for (const QString &name : kPreviewNames) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bmp = readFile(previewResourcePath(name));
+        ASSERT_EQ(bmp.size(), 14 + 40 + 1024 + kSide * kRowBytes);
+        // Bottom row first: picture row y is file row 249 - y.
+        const auto pixel = [&bmp](int x, int y) { return bmp.at(14 + 40 + 1024 + (kSide - 1 - y) * kRowBytes + x); };
+        const char backdrop = pixel(kSide - 1, kSide - 1);
+        int outside = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if ((x >= kShownWidth || y >= kShownHeight) && pixel(x, y) != backdrop)
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+        // And the panel does reach into the corner the window shows.
+        EXPECT_NE(pixel(kShownWidth / 2, kShownHeight / 2), backdrop);
+    }
+}
+
 TEST(PreviewResources, EmbeddedPreviewsAreTheCommittedFiles)
 {
     for (const QString &name : kPreviewNames) {

@@ -4,34 +4,12 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-#else
-#include <dirent.h>
 #endif
 
 namespace zarn::test {
 namespace {
 
-// The sub-folder names in the order the file system itself lists them, hidden ones left out.
 #ifdef Q_OS_WIN
-QStringList readdirOrder(const QString &folder)
-{
-    QStringList names;
-    const QString pattern = QDir::toNativeSeparators(folder) + QStringLiteral("\\*");
-    WIN32_FIND_DATAW entry;
-    const HANDLE search = ::FindFirstFileW(reinterpret_cast<const wchar_t *>(pattern.utf16()), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        const QString name = QString::fromWCharArray(entry.cFileName);
-        const DWORD skipped = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(entry.dwFileAttributes & skipped)
-            && name != QLatin1String(".") && name != QLatin1String(".."))
-            names << name;
-    } while (::FindNextFileW(search, &entry));
-    ::FindClose(search);
-    return names;
-}
-
 // A leading dot hides nothing on Windows: the attribute does.
 void hide(const QString &path)
 {
@@ -40,36 +18,25 @@ void hide(const QString &path)
 }
 #else
 void hide(const QString &) { }
-
-QStringList readdirOrder(const QString &folder)
-{
-    QStringList names;
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!name.startsWith(QLatin1Char('.')) && QFileInfo(folder + QLatin1Char('/') + name).isDir())
-            names << name;
-    }
-    closedir(dir);
-    return names;
-}
 #endif
 
 using SkinList = SkinFixture;
 
-TEST_F(SkinList, ListsVisibleFoldersInFileSystemOrderAndSelectsTheNamedSkin)
+// The same order on every platform, whatever order the file system gives: as Windows lists
+// folders, comparing the names in upper case (so Ё, which stands before А there, comes first).
+TEST_F(SkinList, ListsVisibleFoldersByNameWithoutRegardToCaseAndSelectsTheNamedSkin)
 {
     const QStringList skins {QStringLiteral("Saffron"), QStringLiteral("default"), QStringLiteral("7haze"),
-        QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid")};
+        QStringLiteral("zeta"), QStringLiteral("Alpha"), QStringLiteral("mid"), QStringLiteral("Ёлка"),
+        QStringLiteral("берёза"), QStringLiteral("Берег")};
     folder.addSkinFolder(QStringLiteral(".hidden"));
     hide(folder.skinsDir() + QStringLiteral("/.hidden"));
     writeFile(folder.skinsDir() + QStringLiteral("/notes.txt"), "not a skin");
     readWith(crlfLines({"{", kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages, "}"}), skins);
 
-    const QStringList expected = readdirOrder(folder.skinsDir());
-    ASSERT_EQ(expected.size(), skins.size());
+    const QStringList expected {QStringLiteral("7haze"), QStringLiteral("Alpha"), QStringLiteral("default"),
+        QStringLiteral("mid"), QStringLiteral("Saffron"), QStringLiteral("zeta"), QStringLiteral("Ёлка"),
+        QStringLiteral("берёза"), QStringLiteral("Берег")};
     EXPECT_EQ(skinList().items(), expected);
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
     EXPECT_TRUE(skinList().isEnabled());
@@ -111,9 +78,7 @@ TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
     read();
     read();
 
-    QStringList items = skinList().items();
-    items.sort();
-    EXPECT_EQ(items, (QStringList {QStringLiteral("Saffron"), QStringLiteral("default")}));
+    EXPECT_EQ(skinList().items(), (QStringList {QStringLiteral("default"), QStringLiteral("Saffron")}));
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
     EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
 }

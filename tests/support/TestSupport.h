@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -82,5 +83,14 @@ private:
     QTemporaryDir dir_;
     QString version_;
 };
+
+// The questions asked, each without the list of changes that follows its first paragraph.
+inline QStringList questionHeads(const QStringList &questions)
+{
+    QStringList heads;
+    for (const QString &question : questions)
+        heads << question.section(QStringLiteral("\n\n"), 0, 0);
+    return heads;
+}
 
 } // namespace zarn::test

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,10 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
             texts::loadProfileItem + QStringLiteral(" (disabled)"),
             texts::packDefaultsItem + QStringLiteral(" (disabled)"),
             texts::backupSettingsItem + QStringLiteral(" (disabled)"), QStringLiteral("----"), texts::gameSearchItem}));
+    // A grey item says why, in a tooltip the menu shows.
+    EXPECT_TRUE(before.toolTipsVisible());
+    for (int item = 0; item < 4; ++item)
+        EXPECT_EQ(before.actions().at(item)->toolTip(), QString::fromUtf8("Сначала нажмите «Считать данные».")) << item;
 
     GameFolder folder;
     folder.installShippedFiles();
@@ -66,16 +71,24 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
         (QStringList {texts::saveProfileItem, texts::loadProfileItem, texts::packDefaultsItem,
             texts::backupSettingsItem + QStringLiteral(" (disabled)"), QStringLiteral("----"), texts::gameSearchItem}));
 
+    EXPECT_EQ(menu.actions().at(3)->toolTip(),
+        QString::fromUtf8("Резервных копий mod_zarn.json.bak и skinLoader.json.bak нет."));
+
     services.saveAnswer = dir.filePath(QStringLiteral("mine.json"));
     menu.actions().at(0)->trigger();
     EXPECT_TRUE(readFile(services.saveAnswer).contains("\"battleChat\": true"));
+    // The save of a profile names the file it wrote.
+    EXPECT_EQ(services.messages.last(),
+        QString::fromUtf8("Профиль настроек сохранён: «%1».").arg(QDir::toNativeSeparators(services.saveAnswer)));
 
     writeFile(dir.filePath(QStringLiteral("other.json")),
         R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": {"battleChat": false}})");
     services.openAnswer = dir.filePath(QStringLiteral("other.json"));
     menu.actions().at(1)->trigger();
     EXPECT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
-    EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 1."));
+    EXPECT_EQ(services.messages.last(),
+        QString::fromUtf8("Перенесено настроек: 1.\n"
+                          "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения»."));
     EXPECT_TRUE(widget(C::saveButton)->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
 }
@@ -97,7 +110,8 @@ TEST_F(ProfileMenuTest, TheSearchItemPutsTheChosenFolderIntoTheField)
     qputenv("HOME", oldHome);
     ASSERT_EQ(services.folderChoices.size(), 1);
     EXPECT_EQ(services.folderChoices.first().state, texts::gameWithMod);
-    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), game + QLatin1Char('/'));
+    // A folder in the Wine prefix's drive C goes in as a Windows player writes it.
+    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), QString::fromUtf8("C:\\Games\\Мир танков\\"));
 }
 #endif
 

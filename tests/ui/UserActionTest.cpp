@@ -236,5 +236,46 @@ TEST_F(ReadThroughWindowTest, MasterSwitchDisablesAndEnablesItsStepEdits)
         EXPECT_TRUE(window.controlWidget(zoomStepControl(n))->isEnabled()) << n;
 }
 
+// Enter works as on Windows: it presses the focused button, and in the folder field it reads.
+class EnterKeyTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        folder.installShippedFiles();
+        model(C::gameFolderEdit).setText(folder.fieldText());
+    }
+    GameFolder folder;
+};
+
+TEST_F(EnterKeyTest, EnterInTheFolderFieldReads)
+{
+    for (const auto &[key, modifiers] : {std::pair {Qt::Key_Return, Qt::KeyboardModifiers()},
+             std::pair {Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        keyTap(widget(C::gameFolderEdit), key, modifiers);
+        EXPECT_TRUE(model(C::saveButton).isEnabled()) << key;
+        EXPECT_EQ(model(C::gameFolderEdit).text(), folder.fieldText());
+        form().reset();
+    }
+    EXPECT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonAndNothingElse)
+{
+    keyTap(widget(C::readButton), Qt::Key_Return);
+    ASSERT_TRUE(model(C::saveButton).isEnabled());
+    // In an edit of a setting and on a check box, Enter changes nothing.
+    const QString height = model(C::heightOffset).text();
+    keyTap(widget(C::heightOffset), Qt::Key_Return);
+    EXPECT_EQ(model(C::heightOffset).text(), height);
+    const bool ticked = model(C::battleChat).isChecked();
+    keyTap(widget(C::battleChat), Qt::Key_Return);
+    EXPECT_EQ(model(C::battleChat).isChecked(), ticked);
+    EXPECT_TRUE(model(C::saveButton).isEnabled());
+
+    keyTap(widget(C::resetButton), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(model(C::saveButton).isEnabled());
+    EXPECT_TRUE(model(C::readButton).isEnabled());
+}
+
 } // namespace
 } // namespace zarn::test

@@ -1,8 +1,10 @@
 // What only Windows does: file attributes, files held open by another program, the system font
 // table, wide paths in Cyrillic, the user's temporary folder. Runs under Wine here.
+#include "FakeServices.h"
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
+#include "assembly/ZarnForm.h"
 #include "document/Errors.h"
 #include "document/HeldFileRetry.h"
 #include "document/LineDocument.h"
@@ -71,11 +73,37 @@ TEST_F(SaveOnWindows, AReadOnlyFileIsReportedWithItsReasonAndStaysWhole)
         saveLineDocument(document, path);
         ADD_FAILURE() << "a read-only file was written";
     } catch (const FileError &error) {
-        EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+        // The file once, and the cause in the player's words.
+        EXPECT_EQ(error.message(),
+            QString::fromUtf8("Не удалось записать «%1»: файл или диск защищён от записи.").arg(native(path)));
     }
     ::SetFileAttributesW(wide(native(path)), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(readFile(path), QByteArray("old content\r\n"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
+}
+
+// The window's save onto a read-only mod_zarn.json in a Cyrillic game folder: one Russian message
+// that names the file once, and the old bytes stay.
+TEST(SaveOnWindowsThroughTheForm, AReadOnlyConfigurationIsReportedInRussianAndKeepsItsBytes)
+{
+    GameFolder game;
+    game.installShippedFiles();
+    FakeServices services;
+    ZarnForm assembled(services);
+    SettingsForm &form = assembled.form();
+    form.setGameFolder(game.fieldText());
+    ASSERT_TRUE(form.read());
+    form.userPress(form.control(ControlId::battleChat));
+    const QByteArray before = game.config();
+    ASSERT_TRUE(::SetFileAttributesW(wide(native(game.configPath())), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(form.save());
+    ::SetFileAttributesW(wide(native(game.configPath())), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(services.errors,
+        QStringList {QString::fromUtf8("Не удалось записать «%1»: файл или диск защищён от записи.")
+                         .arg(native(game.configPath()))});
+    EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(game.config(), before);
+    EXPECT_TRUE(form.hasReadDocument()) << "the edit is still there to save";
 }
 
 // Another program (a virus scanner, a cloud-sync client) holds the file open without sharing it,
@@ -132,7 +160,8 @@ TEST_F(SaveOnWindows, AFileHeldOpenLongerIsReportedAndStaysWhole)
             saveLineDocument(LineDocument::fromBytes("new content"), path);
             ADD_FAILURE() << "a held file was replaced";
         } catch (const FileError &error) {
-            EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+            EXPECT_EQ(error.message(),
+                QString::fromUtf8("Не удалось записать «%1»: файл занят другой программой.").arg(native(path)));
         }
         EXPECT_GE(clock.elapsed(), 2000);
     }
@@ -158,9 +187,7 @@ TEST_F(SkinFoldersOnWindows, HiddenAndSystemFoldersAreLeftOut)
         ASSERT_TRUE(QDir(folder).mkdir(QString::fromUtf8(name)));
     ASSERT_TRUE(::SetFileAttributesW(wide(native(folder + QStringLiteral("/hidden"))), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(::SetFileAttributesW(wide(native(folder + QStringLiteral("/system"))), FILE_ATTRIBUTE_SYSTEM));
-    QStringList listed = skinFolders(folder);
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList {QStringLiteral("default"), QStringLiteral("Обычный")}));
+    EXPECT_EQ(skinFolders(folder), (QStringList {QStringLiteral("default"), QStringLiteral("Обычный")}));
 }
 
 using FontStepOnWindows = CyrillicFolder;

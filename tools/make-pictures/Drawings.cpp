@@ -56,7 +56,9 @@ QImage statisticsPanel(const SkinTheme &theme)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRectF panel(8.5, 8.5, 233, 233);
+    // The window shows the top-left 225 × 217 pixels of a preview: the panel stays inside them, and
+    // the rest of the picture is backdrop only.
+    const QRectF panel(4.5, 4.5, 216, 208);
     QPainterPath outline;
     outline.addRoundedRect(panel, theme.cornerRadius, theme.cornerRadius);
     p.fillPath(outline, theme.panel);
@@ -64,7 +66,7 @@ QImage statisticsPanel(const SkinTheme &theme)
     // Header band with the title.
     p.save();
     p.setClipPath(outline);
-    const QRectF header(panel.left(), panel.top(), panel.width(), 36);
+    const QRectF header(panel.left(), panel.top(), panel.width(), 34);
     QLinearGradient shade(header.topLeft(), header.bottomLeft());
     shade.setColorAt(0, theme.headerTop);
     shade.setColorAt(1, theme.headerBottom);
@@ -76,8 +78,8 @@ QImage statisticsPanel(const SkinTheme &theme)
     p.drawText(header.adjusted(0, 20, 0, -1), Qt::AlignCenter, utf8("сегодня, 19:40 – 23:15"));
 
     // Rows of figures, every other one on a stripe.
-    const qreal rowHeight = 24;
-    qreal top = header.bottom() + 6;
+    const qreal rowHeight = 22;
+    qreal top = header.bottom() + 4;
     int index = 0;
     for (const Row &row : kRows) {
         const QRectF line(panel.left(), top, panel.width(), rowHeight);
@@ -105,13 +107,13 @@ QImage statisticsPanel(const SkinTheme &theme)
     }
 
     // The last battles as small bars: tall for a win, short for a defeat.
-    top += 8;
+    top += 4;
     p.setPen(theme.label);
     p.setFont(font(theme, 9, false));
     p.drawText(QRectF(panel.left() + 12, top + 14, 100, 16), Qt::AlignLeft | Qt::AlignVCenter, utf8("Последние бои"));
-    const qreal barWidth = 7, gap = 3;
+    const qreal barWidth = 6, gap = 3;
     qreal x = panel.right() - 12 - std::size(kLastBattles) * (barWidth + gap) + gap;
-    const qreal baseline = top + 30;
+    const qreal baseline = top + 28;
     for (bool win : kLastBattles) {
         const qreal height = win ? 22 : 10;
         p.fillRect(QRectF(x, baseline - height, barWidth, height), win ? theme.good : theme.bad);

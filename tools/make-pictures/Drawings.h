@@ -6,7 +6,8 @@
 
 namespace zarn::pictures {
 
-// The session-statistics panel as a skin draws it, 250 × 250 pixels.
+// The session-statistics panel as a skin draws it: a 250 × 250 picture whose panel lies within the
+// top-left 225 × 217 pixels, the part the window shows.
 QImage statisticsPanel(const SkinTheme &theme);
 
 // The picture of the folder button: an open yellow folder, 24 × 24 pixels with transparency.
