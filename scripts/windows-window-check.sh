@@ -2,7 +2,8 @@
 # Plays the Windows program as a player would, under Wine on a virtual display: start
 # zarn-settings.exe, give it a game folder named in Cyrillic as Windows shows it
 # (Z:\...\Мир танков\), read it, take a picture of each of the eight pages, untick the mouse-wheel
-# switch, save, and check the file. The window is driven by scripts/window-driver.sh as on Linux:
+# switch, save, and check the file; then read again, change a switch without saving and install,
+# answering Да to both questions (save the edit, carry the settings over), and check the two files. The window is driven by scripts/window-driver.sh as on Linux:
 # each control is clicked where the .exe itself lists it (--control-geometry, laid out by this Wine
 # on this display), and the folder is pasted through the clipboard, which Wine shares with the
 # display. Typed, its letters would arrive wrong: xdotool types a letter the keyboard map lacks
@@ -97,5 +98,24 @@ expect_messages "$work/save.txt" "Настройка ZARN"
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] \
   || fail "the save did not turn the wheel switch off"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-echo "zarn-settings.exe under Wine: paste, read, eight pages, untick, save: all checks hold" \
-  "(pictures in $shots)"
+
+# An install with an edit not yet saved, answered Да at both questions: the edit is saved first
+# (no box of its own), the install keeps that file as its backup and asks whether to carry the
+# settings into the new one, and one message closes it; the window then shows the installed file.
+click_control readButton
+answer_boxes "$work/read2.txt"
+expect_messages "$work/read2.txt"
+click_control zoomDistance # "Отдаление камеры в бою", an edit not saved yet
+click_control installButton
+answer_boxes "$work/install.txt" Return Return
+# The boxes are not counted here: Wine draws a question in two steps, which the driver may meet as
+# two boxes. The pictures in the shots folder show them; the files tell what the answers did.
+[[ "$(awk '/"zoomDistance": \{/ { getline; print; exit }' "$mods/mod_zarn.json.bak" | tr -d '\r\t ')" \
+  == '"enable":false,' ]] || fail "Да did not save the edit before the install"
+[[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] \
+  || fail "Да did not carry the saved settings into the installed file"
+shoot installed
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+echo "zarn-settings.exe under Wine: paste, read, eight pages, untick, save, install with the" \
+  "settings carried: all checks hold (pictures in $shots)"
+

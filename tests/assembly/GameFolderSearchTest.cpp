@@ -73,8 +73,10 @@ TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSay
     const QString start = form.gameFolder();
     search.startupSearchFinished(
         {candidate("/games/a/", false), candidate("/games/Мир танков/", true), candidate("/games/c/", false)}, start);
-    EXPECT_EQ(form.gameFolder(), QString::fromUtf8("/games/Мир танков/"));
-    EXPECT_EQ(help(), texts::gameFoundWithMod.arg(QString::fromUtf8("/games/Мир танков/")));
+    // The field takes the folder in its normal form (backslashes on Windows).
+    const QString shown = normalGameFolder(QString::fromUtf8("/games/Мир танков/"));
+    EXPECT_EQ(form.gameFolder(), shown);
+    EXPECT_EQ(help(), texts::gameFoundWithMod.arg(shown));
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_TRUE(services.dialogTitles.isEmpty());
 }
@@ -82,8 +84,9 @@ TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSay
 TEST_F(GameFolderSearchTest, StartupTakesALoneGameFolderWithoutTheModAndSaysToInstall)
 {
     search.startupSearchFinished({candidate("/games/a/", false)}, form.gameFolder());
-    EXPECT_EQ(form.gameFolder(), QStringLiteral("/games/a/"));
-    EXPECT_EQ(help(), texts::gameFoundWithoutMod.arg(QStringLiteral("/games/a/")));
+    const QString shown = normalGameFolder(QStringLiteral("/games/a/"));
+    EXPECT_EQ(form.gameFolder(), shown);
+    EXPECT_EQ(help(), texts::gameFoundWithoutMod.arg(shown));
 }
 
 TEST_F(GameFolderSearchTest, StartupCountsSeveralFoldersAndLeavesTheChoiceToThePlayer)
