@@ -1,7 +1,6 @@
 #include "document/LineDocument.h"
 
 #include "document/FileProblem.h"
-
 #include "document/HeldFileRetry.h"
 
 #include <QFile>
@@ -9,7 +8,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 

@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,12 +26,6 @@ const QByteArray kSkinLoader
       " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
       "}\r\n";
 
-struct ProgramRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class ConfigCommand : public ::testing::Test {
 protected:
     void SetUp() override
@@ -46,11 +39,7 @@ protected:
     {
         if (withFolder)
             arguments = QStringList {QStringLiteral("--game-dir"), folder.fieldText()} + arguments;
-        QProcess process;
-        process.start(programDir() + QStringLiteral("/zarn-config"), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+        return runZarnConfig(arguments);
     }
 
     // Each list of assignments stops with status 2 and a message that names the control or setting

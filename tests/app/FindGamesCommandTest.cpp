@@ -5,7 +5,6 @@
 #include "document/GamePaths.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,25 +14,11 @@ namespace {
 
 const QString kModsBelowGame = QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
 
-struct CommandRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 class FindGamesCommand : public ::testing::Test {
 protected:
     FindGamesCommand() { environment.insert(QStringLiteral("HOME"), home.path()); }
 
-    CommandRun run(const QStringList &arguments) const
-    {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(programDir() + QStringLiteral("/zarn-config"), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-    }
+    ProgramRun run(const QStringList &arguments) const { return runZarnConfig(arguments, environment); }
     // A game folder below the fake home; with the mod, the shipped mod_zarn.json and skin loader.
     QString game(const QString &relative, bool withMod) const
     {
@@ -74,7 +59,7 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
     // The same ~/.wine folder once more through a link beside it: still one line.
     ASSERT_TRUE(QFile::link(wine, home.path() + QStringLiteral("/wot-link")));
 
-    const CommandRun found = run({QStringLiteral("find-games")});
+    const ProgramRun found = run({QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0) << found.err.toStdString();
     EXPECT_EQ(found.out,
         QStringList({wine + QStringLiteral("/\twine\tmod"), lutris + QStringLiteral("/\tlutris\tgame"),
@@ -86,7 +71,7 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
         const QStringList fields = line.split(QLatin1Char('\t'));
         ASSERT_EQ(fields.size(), 3);
         SCOPED_TRACE(fields.at(0).toStdString());
-        const CommandRun shown
+        const ProgramRun shown
             = run({QStringLiteral("--game-dir"), fields.at(0), QStringLiteral("show"), QStringLiteral("battleChat")});
         if (fields.at(2) == QLatin1String("mod")) {
             EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
@@ -100,7 +85,7 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
 
 TEST_F(FindGamesCommand, NothingFoundSaysSoWithStatusOne)
 {
-    const CommandRun found = run({QStringLiteral("find-games")});
+    const ProgramRun found = run({QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 1);
     EXPECT_EQ(found.out, QString());
     EXPECT_EQ(found.err, QString::fromUtf8("zarn-config: папка с игрой не найдена\n"));
@@ -111,7 +96,7 @@ TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)
     QTemporaryDir other;
     const QString folder = other.path() + QString::fromUtf8("/Мир танков");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/RES_MODS")));
-    const CommandRun found = run(
+    const ProgramRun found = run(
         {QStringLiteral("--game-dir"), QLatin1Char('"') + folder + QLatin1Char('"'), QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0);
     EXPECT_TRUE(found.out.startsWith(normalGameFolder(folder) + QStringLiteral("\tgame-dir\tgame\n")))

@@ -9,7 +9,6 @@
 #include "settings/SettingsForm.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,13 +114,10 @@ TEST(GameFolderSpellingConfig, EverySpellingInstallsWithTheSettingsAndShows)
     const QString game = base.path() + QString::fromUtf8("/Мир танков");
     ASSERT_TRUE(QDir().mkpath(game));
     auto zarnConfig = [](const QString &folder, const QStringList &arguments, QString *output = nullptr) {
-        QProcess process;
-        process.start(programDir() + QStringLiteral("/zarn-config"),
-            QStringList {QStringLiteral("--game-dir"), folder} + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
+        const ProgramRun run = runZarnConfig(QStringList {QStringLiteral("--game-dir"), folder} + arguments);
         if (output)
-            *output = QString::fromUtf8(process.readAllStandardOutput());
-        return process.exitCode();
+            *output = run.out;
+        return run.status;
     };
     ASSERT_EQ(zarnConfig(game, {QStringLiteral("install")}), 0);
     ASSERT_EQ(zarnConfig(game, {QStringLiteral("set"), QStringLiteral("battleChat=false")}), 0);

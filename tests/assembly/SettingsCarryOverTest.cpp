@@ -8,7 +8,6 @@
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,12 +135,10 @@ TEST_F(SettingsCarryOver, ZarnConfigKeepsTheSettingsOnlyWhenTold)
     install();
     const QByteArray players = editAndSave();
     auto zarnConfig = [this](const QStringList &arguments) {
-        QProcess process;
-        process.start(programDir() + QStringLiteral("/zarn-config"),
+        const ProgramRun run = runZarnConfig(
             QStringList {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")} + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-        return QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return run.out;
     };
 
     EXPECT_EQ(zarnConfig({}), QString::fromUtf8("Модификация установлена.\n"));

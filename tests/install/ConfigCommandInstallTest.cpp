@@ -10,25 +10,13 @@
 namespace zarn::test {
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class ConfigCommandInstallTest : public ::testing::Test {
 protected:
     ProgramRun zarnConfig(const QStringList &arguments)
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path()); // where leftovers would show
-        process.setProcessEnvironment(environment);
-        process.start(programDir() + QStringLiteral("/zarn-config"),
-            QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return runZarnConfig(QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments, environment);
     }
 
     QTemporaryDir temporaryBase;
@@ -39,22 +27,22 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
 {
     const QString done = QString::fromUtf8("Модификация установлена.\n");
     ProgramRun run = zarnConfig({QStringLiteral("install")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, done);
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 
     run = zarnConfig({QStringLiteral("controls"), QStringLiteral("show")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("\nbattleChat\tenabled\tchecked\n"))) << run.out.toStdString();
 
     run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     const QByteArray saved = game.config();
     EXPECT_NE(saved, shippedConfig());
     writeFile(game.root() + QStringLiteral("/res_mods/player.txt"), "mine");
 
     run = zarnConfig({QStringLiteral("install")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, done);
     EXPECT_EQ(run.err, QString());
     QMap<QString, QByteArray> expected = shippedTree();
@@ -67,17 +55,17 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
 
 TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 {
-    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
     ProgramRun run
         = zarnConfig({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("skinLoader=Juniper")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString skinLoaderPath
         = game.root() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn/skins/skinLoader.json");
     const QByteArray players = readFile(skinLoaderPath);
     ASSERT_TRUE(players.contains("mod_zarn/skins/Juniper/"));
 
     run = zarnConfig({QStringLiteral("install"), QStringLiteral("--keep-settings")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString::fromUtf8("Модификация установлена.\nПеренесено настроек: 1.\n"));
     EXPECT_EQ(readFile(skinLoaderPath), players);
     EXPECT_EQ(readFile(skinLoaderPath + QStringLiteral(".bak")), players);
@@ -88,14 +76,14 @@ TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 
 TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
 {
-    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
     ProgramRun run = zarnConfig({QStringLiteral("set"), QStringLiteral("battleChat=false"),
         QStringLiteral("arcadeDistance=[2,350]"), QStringLiteral("skin=Juniper")});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QByteArray changed = game.config();
 
     run = zarnConfig({QStringLiteral("defaults"), QStringLiteral("--dry-run")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
         (QStringList {QString::fromUtf8("battleChat: false → true"),
             QString::fromUtf8("arcadeDistance: [2,350] → [2,100]"),
@@ -103,29 +91,29 @@ TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
     EXPECT_EQ(game.config(), changed);
 
     run = zarnConfig({QStringLiteral("defaults")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("Данные перезаписаны.\n"))) << run.out.toStdString();
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 }
 
 TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
 {
-    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0);
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
     ProgramRun run = zarnConfig({QStringLiteral("restore-settings")});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8("нет резервных копий mod_zarn.json.bak"))) << run.err.toStdString();
 
-    ASSERT_EQ(zarnConfig({QStringLiteral("set"), QStringLiteral("hourOffset=2")}).exitCode, 0);
+    ASSERT_EQ(zarnConfig({QStringLiteral("set"), QStringLiteral("hourOffset=2")}).status, 0);
     const QByteArray players = game.config();
-    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).exitCode, 0); // answers no to the carry-over
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0); // answers no to the carry-over
     ASSERT_EQ(game.config(), shippedConfig());
 
     run = zarnConfig({QStringLiteral("restore-settings"), QStringLiteral("--dry-run")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QString::fromUtf8("hourOffset: 4 → 2\n"));
     EXPECT_EQ(game.config(), shippedConfig());
     run = zarnConfig({QStringLiteral("restore-settings")});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(game.config(), players);
     EXPECT_EQ(readFile(game.configPath() + QStringLiteral(".bak")), players);
 }

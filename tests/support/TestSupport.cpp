@@ -1,10 +1,20 @@
 #include "TestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
 #include <stdexcept>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace zarn::test {
 
@@ -57,6 +67,63 @@ QByteArray shippedSkinLoader()
 QString programDir()
 {
     return QStringLiteral(ZARN_BUILD_BIN_DIR);
+}
+
+namespace {
+
+// Wine, which stands in for Windows in the tests here, says so through an export of its ntdll.
+bool runsUnderWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment)
+{
+    const QString program = programDir() + QStringLiteral("/zarn-config");
+    const QDeadlineTimer deadline(60000);
+    QProcess process;
+    if (environment)
+        process.setProcessEnvironment(*environment);
+    process.start(program, arguments);
+    if (process.error() == QProcess::FailedToStart && runsUnderWine()) {
+        // Wine on a loaded machine has failed a start once where Windows would not; a program that
+        // cannot start fails the second time too.
+        std::cerr << "zarn-config did not start under Wine (" << process.errorString().toStdString()
+                  << "); starting it again\n";
+        process.start(program, arguments);
+    }
+    // waitForFinished may come back before the program ends (a failed wait on its pipes); the
+    // program still has the rest of its minute.
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1)));
+
+    const bool hung = process.state() != QProcess::NotRunning;
+    if (hung) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ProgramRun run {
+        -1, QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    const char *fault = nullptr;
+    if (process.error() == QProcess::FailedToStart)
+        fault = "did not start";
+    else if (hung)
+        fault = "did not finish within a minute";
+    else if (process.exitStatus() == QProcess::CrashExit)
+        fault = "crashed";
+    if (!fault)
+        run.status = process.exitCode();
+    else
+        ADD_FAILURE() << "zarn-config " << arguments.join(QLatin1Char(' ')).toStdString() << ": " << fault << " ("
+                      << process.errorString().toStdString() << "); its error output: " << run.err.toStdString();
+    return run;
 }
 
 GameFolder::GameFolder(const QString &clientVersion)

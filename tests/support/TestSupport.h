@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +29,16 @@ QByteArray shippedConfig();
 QByteArray shippedSkinLoader();
 // The folder holding the built programs (zarn-config, zarn-settings).
 QString programDir();
+
+// What one run of zarn-config printed and how it ended.
+struct ProgramRun {
+    int status = -1; // the exit status; -1 when the program did not start, crashed or hung
+    QString out;
+    QString err;
+};
+// Runs zarn-config with these arguments, in this environment if one is given, and waits for it. A
+// program that does not start, crashes or hangs fails the test, with Qt's reason and the arguments.
+ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment = {});
 
 // Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test, and puts the
 // old value back afterwards.
