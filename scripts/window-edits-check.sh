@@ -301,6 +301,8 @@ case_close() {
 
 case_remember() {
   new_game_folder remember installed
+  # A first start: what earlier cases' reads left remembered would stand in for the default.
+  rm -rf "$work/home/.config"
 
   # The folder of a read is the next start's; a kept folder that is gone gives the default again.
   start_window "$program"
