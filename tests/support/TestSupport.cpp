@@ -93,8 +93,9 @@ ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProc
         process.setProcessEnvironment(*environment);
     process.start(program, arguments);
     if (process.error() == QProcess::FailedToStart && runsUnderWine()) {
-        // Wine on a loaded machine has failed a start once where Windows would not; a program that
-        // cannot start fails the second time too.
+        // Under Wine on a loaded machine a run once came back at once with nothing printed and no
+        // reason kept. Should that be a failed start, a second start tells a hiccup of Wine's from a
+        // program that cannot start, which fails again.
         std::cerr << "zarn-config did not start under Wine (" << process.errorString().toStdString()
                   << "); starting it again\n";
         process.start(program, arguments);
