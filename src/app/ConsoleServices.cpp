@@ -11,21 +11,21 @@ void ConsoleServices::showMessage(const QString &text, MessageKind kind)
     const bool success = kind == MessageKind::success;
     if (!success)
         failed_ = true;
-    // The window may show the same box twice in a row (a read that finds neither of the two files
-    // says so for each); a log says it once.
-    if (text == lastLine_)
-        return;
-    lastLine_ = text;
-    (success ? out_ : err_) << text << Qt::endl;
+    writeLine(success ? out_ : err_, text);
 }
 
 void ConsoleServices::showError(const QString &text)
 {
     failed_ = true;
+    writeLine(err_, text);
+}
+
+void ConsoleServices::writeLine(QTextStream &stream, const QString &text)
+{
     if (text == lastLine_)
         return;
     lastLine_ = text;
-    err_ << text << Qt::endl;
+    stream << text << Qt::endl;
 }
 
 QString ConsoleServices::browseForFolder(const QString &, const QString &)

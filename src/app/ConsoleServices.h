@@ -35,6 +35,11 @@ public:
     void resetFailure() { failed_ = false; }
 
 private:
+    // Writes a line to the stream, unless it repeats the line just written to either stream: the
+    // window may show the same box twice in a row (a read that finds neither of the two files says
+    // so for each), and a log says it once.
+    void writeLine(QTextStream &stream, const QString &text);
+
     QTextStream &out_;
     QTextStream &err_;
     bool failed_ = false;
