@@ -18,6 +18,11 @@
 #                    once that folder is gone
 #   browse-cancel    a folder dialog closed with Escape leaves the game folder field as the player
 #                    typed it, and the read goes on from it
+#   folder-switch    a document belongs to the folder it was read from: read folder A, paste folder
+#                    B (other values), edit, then save, install and close with Да to every
+#                    question; A gets only the edits, B never A's values
+#   install-elsewhere an install into a folder without res_mods asks first; Нет (Enter, the
+#                    default) makes nothing there
 #
 #   scripts/window-edits-check.sh --program PATH --modpack DIR [--case NAME] [--shots DIR]
 #
@@ -30,7 +35,7 @@ set -euo pipefail
 
 program=""
 modpack=""
-cases=(install-refresh before-install changed-on-disk close remember browse-cancel)
+cases=(install-refresh before-install changed-on-disk close remember browse-cancel folder-switch install-elsewhere)
 shots=""
 while (($#)); do
   case "$1" in
@@ -41,8 +46,9 @@ while (($#)); do
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
-[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^(install-refresh|before-install|changed-on-disk|close|remember|browse-cancel)$ ]] \
-  || { echo "usage: $0 --program PATH --modpack DIR [--case install-refresh|before-install|changed-on-disk|close|remember|browse-cancel] [--shots DIR]" >&2; exit 2; }
+names="install-refresh|before-install|changed-on-disk|close|remember|browse-cancel|folder-switch|install-elsewhere"
+[[ -x "$program" && -d "$modpack/res_mods" && "${cases[0]}" =~ ^($names)$ ]] \
+  || { echo "usage: $0 --program PATH --modpack DIR [--case $names] [--shots DIR]" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
 require_display_tools python3 # sends the close message
@@ -72,12 +78,12 @@ install_button() { click_control installButton; }    # "Установить Zar
 browse_button() { click_control browseFolderButton; } # the folder picture beside the game folder field
 scroll_switch() { click_control scrollSensitivity; }  # "Прокрутка колесиком мыши", first page
 
-# A game folder named in Cyrillic for one case; with "installed" it holds the mod pack as an
-# install lays it out.
+# A game folder named in Cyrillic for one case, holding res_mods as every game folder does; with
+# "installed" it holds the mod pack as an install lays it out.
 new_game_folder() {
   game="$work/$1/Мир танков"
   mods="$game/$mods_tail"
-  mkdir -p "$game"
+  mkdir -p "$game/res_mods"
   [[ "${2:-}" == installed ]] && cp -r "$modpack/res_mods" "$game/"
   return 0
 }
@@ -339,6 +345,82 @@ case_browse_cancel() {
   read_button
   answer_boxes "$work/browse-read.txt"
   expect_messages "$work/browse-read.txt"
+  end_program
+}
+
+# The line after "zoomIndicator": { (its switch) without blanks.
+zoom_indicator_enable() { awk '/"zoomIndicator": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
+
+case_folder_switch() {
+  new_game_folder folder-switch installed
+  local folder_a="$game" mods_a="$mods"
+  new_game_folder folder-switch-b installed
+  local folder_b="$game" mods_b="$mods"
+  # Folder B's own settings: the zoom indicator off.
+  switch_off zoomIndicator "$shipped" >"$mods_b/mod_zarn.json"
+  local b_before="$work/b-before.json"
+  cp "$mods_b/mod_zarn.json" "$b_before"
+  start_window "$program"
+
+  # Save: the edit goes into A, B stays as it was; one box, no question about another program.
+  type_game_folder "$folder_a"
+  read_button
+  answer_boxes "$work/switch-read1.txt"
+  expect_messages "$work/switch-read1.txt"
+  type_game_folder "$folder_b"
+  scroll_switch
+  save_button
+  answer_boxes "$work/switch-save.txt" "$yes_of_two" "$yes_of_two"
+  expect_messages "$work/switch-save.txt" message
+  cmp -s "$mods_b/mod_zarn.json" "$b_before" || fail "the save after switching folders wrote folder B's file"
+  local expected="$work/switch-expected.json"
+  switch_off scrollSensitivity "$shipped" >"$expected"
+  cmp -s "$mods_a/mod_zarn.json" "$expected" || fail "the save after switching folders did not write the edit into folder A"
+
+  # Install: the question about the unsaved edit (Да saves it into A), then the install into B,
+  # whose own settings are carried over (Да).
+  type_game_folder "$folder_a"
+  read_button
+  answer_boxes "$work/switch-read2.txt"
+  expect_messages "$work/switch-read2.txt"
+  type_game_folder "$folder_b"
+  scroll_switch # on again
+  install_button
+  answer_boxes "$work/switch-install.txt" "$yes_of_three" Return
+  expect_messages "$work/switch-install.txt" question question message
+  cmp -s "$mods_a/mod_zarn.json" "$shipped" || fail "the install's save did not write the edit into folder A"
+  [[ ! -e "$mods_a/mod_zarn.json.bak" ]] || fail "the install went into folder A"
+  cmp -s "$mods_b/mod_zarn.json.bak" "$b_before" || fail "folder B's backup is not B's own file"
+  [[ "$(zoom_indicator_enable "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
+    || fail "folder B lost its own settings at the install"
+  [[ "$(scroll_enable "$mods_b/mod_zarn.json")" == '"enable":true,' ]] || fail "folder B got folder A's edit"
+  local b_installed="$work/b-installed.json"
+  cp "$mods_b/mod_zarn.json" "$b_installed"
+
+  # Close: the question about the unsaved edit, Да saves it into A and the window closes.
+  type_game_folder "$folder_a"
+  read_button
+  answer_boxes "$work/switch-read3.txt"
+  expect_messages "$work/switch-read3.txt"
+  type_game_folder "$folder_b"
+  scroll_switch
+  close_window
+  answer_boxes "$work/switch-close.txt" "$yes_of_three" "$yes_of_two"
+  expect_messages "$work/switch-close.txt" question message
+  expect_program_end
+  cmp -s "$mods_a/mod_zarn.json" "$expected" || fail "closing after switching folders did not save the edit into folder A"
+  cmp -s "$mods_b/mod_zarn.json" "$b_installed" || fail "closing after switching folders wrote folder B's file"
+}
+
+case_install_elsewhere() {
+  local elsewhere="$work/install-elsewhere/Рабочий стол"
+  mkdir -p "$elsewhere"
+  start_window "$program"
+  type_game_folder "$elsewhere"
+  install_button
+  answer_boxes "$work/elsewhere-install.txt" "$no_of_two"
+  expect_messages "$work/elsewhere-install.txt" question
+  [[ -z "$(ls -A "$elsewhere")" ]] || fail "Нет at the question made something in the folder: $(ls -A "$elsewhere")"
   end_program
 }
 

@@ -39,7 +39,7 @@ fi
 export LC_ALL=C.UTF-8 WINEDEBUG=-all
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/linux/Мир танков" "$work/windows/Мир танков"
+mkdir -p "$work/linux/Мир танков/res_mods" "$work/windows/Мир танков/res_mods"
 linux_game="$work/linux/Мир танков/"
 windows_game="$(winepath -w "$work/windows/Мир танков")\\"
 

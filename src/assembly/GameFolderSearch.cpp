@@ -40,7 +40,7 @@ void GameFolderSearch::searchChosen()
     }
     QList<FolderChoice> choices;
     for (const GameCandidate &candidate : found)
-        choices.append({candidate.folder, sourceCaption(candidate.source),
+        choices.append({gameFolderFieldText(candidate.folder), sourceCaption(candidate.source),
             candidate.modInstalled ? texts::gameWithMod : texts::gameWithoutMod});
     const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, choices);
     if (chosen >= 0 && chosen < found.size())

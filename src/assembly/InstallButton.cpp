@@ -4,6 +4,7 @@
 #include "assembly/UnsavedEdits.h"
 #include "document/Errors.h"
 #include "document/GamePaths.h"
+#include "finder/FolderChecks.h"
 #include "install/ModPack.h"
 
 namespace zarn {
@@ -21,13 +22,23 @@ QByteArray InstallButton::archive() const
 
 void InstallButton::installClicked()
 {
-    // A save the player asks for here is told of by the install's one closing message.
-    const bool readBefore = form_.hasReadDocument();
-    if (readBefore && !settleUnsavedEdits(form_, SettingsForm::SaveBox::leftToCaller))
-        return;
-
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.gameFolder();
+
+    // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
+    // the game's): nothing is made there unless the player says so.
+    if (const QString target = installTarget(gameFolder); !target.isEmpty() && !isGameFolder(target)) {
+        const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
+        if (form_.services().ask(question, Choices::yesNoDefaultNo) != Answer::yes)
+            return;
+    }
+
+    // Whether the document in the window came from the folder the install is about to change.
+    const bool readBefore = form_.hasReadDocument();
+    const bool readFromTarget = readBefore && !form_.fieldNamesAnotherFolder();
+    // A save the player asks for here is told of by the install's one closing message.
+    if (readBefore && !settleUnsavedEdits(form_, SettingsForm::SaveBox::leftToCaller))
+        return;
     const QString label = form_.control(ControlId::installButton).entry().caption;
     const QByteArray archive = this->archive();
     if (archive.isEmpty())
@@ -54,8 +65,9 @@ void InstallButton::installClicked()
     const CarryOver carried = outcome.copied ? offerSettingsCarryOver(form_, previous) : CarryOver {};
 
     // The window shows what is on disk now, carried settings included, as after a new read: after
-    // every install that copied the pack, and after a failed one when it showed a file before.
-    if (outcome.copied || readBefore) {
+    // every install that copied the pack, and after a failed one when it showed a file of the
+    // folder the install went into.
+    if (outcome.copied || readFromTarget) {
         form_.reset();
         form_.read();
     }

@@ -16,11 +16,11 @@ const QString kBackupSuffix = QStringLiteral(".bak");
 
 QString configPath(SettingsForm &form)
 {
-    return form.modFile(modfiles::kConfigTail);
+    return form.documentFile(modfiles::kConfigTail);
 }
 QString skinLoaderPath(SettingsForm &form)
 {
-    return form.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+    return form.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
 }
 
 } // namespace

@@ -44,11 +44,11 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
         return {};
     profile::Profile inWindow = valuesOf(form.configDocument());
     profile::Profile onDisk;
-    if (const std::optional<LineDocument> disk = documentOnDisk(form.modFile(modfiles::kConfigTail)))
+    if (const std::optional<LineDocument> disk = documentOnDisk(form.documentFile(modfiles::kConfigTail)))
         onDisk = valuesOf(*disk);
     if (form.hasSkinLoaderDocument()) {
         // The skin is what the include lines name, whether or not the list holds such a folder.
-        const QString skinPath = form.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+        const QString skinPath = form.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
         const std::optional<LineDocument> disk = documentOnDisk(skinPath);
         const QString windowSkin = skinNamedBy(form.skinLoaderDocument());
         const QString diskSkin = disk ? skinNamedBy(*disk) : QString();
@@ -113,9 +113,12 @@ QString changeList(const std::vector<profile::Change> &changes)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString saveChangesQuestion(const std::vector<profile::Change> &changes)
+QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder)
 {
-    return texts::saveChangesQuestion + QStringLiteral("\n\n") + changeList(changes);
+    QString question = texts::saveChangesQuestion;
+    if (!documentFolder.isEmpty())
+        question += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder);
+    return question + QStringLiteral("\n\n") + changeList(changes);
 }
 
 bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
@@ -123,7 +126,8 @@ bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
     const std::vector<profile::Change> changes = unsavedChanges(form);
     if (changes.empty())
         return true;
-    switch (form.services().ask(saveChangesQuestion(changes), Choices::yesNoCancel)) {
+    const QString folder = form.fieldNamesAnotherFolder() ? form.documentFolder() : QString();
+    switch (form.services().ask(saveChangesQuestion(changes, folder), Choices::yesNoCancel)) {
     case Answer::yes:
         return form.save(box);
     case Answer::no:

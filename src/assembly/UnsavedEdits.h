@@ -7,16 +7,18 @@
 
 namespace zarn {
 
-// The settings, and the skin, whose values in the window's documents differ from the files on disk,
-// with the file's value before and the window's after. The layout a read puts lines into is no
-// change; nor is anything while no document has been read.
+// The settings, and the skin, whose values in the window's documents differ from the files they
+// were read from (whatever folder the field names by now), with the file's value before and the
+// window's after. The layout a read puts lines into is no change; nor is anything while no
+// document has been read.
 std::vector<profile::Change> unsavedChanges(SettingsForm &form);
 
 // Changes one a line by their captions in the window, old and new value: at most ten, then how
 // many more.
 QString changeList(const std::vector<profile::Change> &changes);
-// The question before unsaved edits would be lost, above the list of the changes.
-QString saveChangesQuestion(const std::vector<profile::Change> &changes);
+// The question before unsaved edits would be lost, above the list of the changes; it names the
+// folder of the document when one is given (the field names another by now).
+QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder = {});
 
 // Before something that would lose unsaved edits (closing the window, an install): asks whether to
 // save them. Returns whether to go on: yes when nothing is unsaved, after a yes whose save went

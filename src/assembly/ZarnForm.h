@@ -9,7 +9,7 @@
 namespace zarn {
 
 // The complete window logic: the form with its skin and installer parts attached.
-class ZarnForm {
+class ZarnForm final : private UnsavedEditsGuard {
 public:
     explicit ZarnForm(PlatformServices &services)
         : form_(services)
@@ -17,7 +17,10 @@ public:
         , installer_(form_)
         , gameSearch_(form_)
     {
+        form_.setUnsavedEditsGuard(this);
     }
+    ZarnForm(const ZarnForm &) = delete;
+    ZarnForm &operator=(const ZarnForm &) = delete;
     SettingsForm &form() { return form_; }
     InstallButton &installer() { return installer_; }
     GameFolderSearch &gameSearch() { return gameSearch_; }
@@ -34,6 +37,9 @@ public:
     void restoreBackup();
 
 private:
+    // A read of another folder asks about the edits of the document it replaces, as closing does.
+    bool mayReplaceDocument() override { return settleUnsavedEdits(form_); }
+
     SettingsForm form_;
     SkinSelection skins_;
     InstallButton installer_;

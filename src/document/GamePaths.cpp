@@ -124,6 +124,20 @@ QString gameFolderFieldText(const QString &localFolder)
     return normalGameFolder(localFolder);
 }
 
+bool namesSameFile(const QString &first, const QString &second)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kLetterCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kLetterCase = Qt::CaseSensitive;
+#endif
+    if (first.compare(second, kLetterCase) == 0)
+        return true;
+    // The canonical path resolves links and dots; it is empty for a file that does not exist.
+    const QString firstCanonical = QFileInfo(first).canonicalFilePath();
+    return !firstCanonical.isEmpty() && firstCanonical.compare(QFileInfo(second).canonicalFilePath(), kLetterCase) == 0;
+}
+
 QString localPath(const QString &windowsPath)
 {
 #ifdef Q_OS_WIN

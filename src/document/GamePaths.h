@@ -38,6 +38,10 @@ QString nearestExistingFolder(const QString &localFolder);
 // player knows, so that the field never mixes the two kinds of separator.
 QString gameFolderFieldText(const QString &localFolder);
 
+// Whether two paths of this system name one file: the same text, or two existing files that are
+// one (a link, another spelling); on Windows the letter case of a path does not count.
+bool namesSameFile(const QString &first, const QString &second);
+
 // Turns a Windows-style path into one this system can open. On Windows it is returned unchanged.
 // Elsewhere backslashes become '/', and a leading drive letter names the Wine prefix's drive
 // ($WINEPREFIX, else ~/.wine): "C:" is its drive_c, other letters its dosdevices entry.

@@ -17,6 +17,12 @@ const QString resetHelp = QString::fromUtf8(
 const QString modNotFound = QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.");
 const QString extendedModRefused = QString::fromUtf8("Расширенный мод в данный момент не поддерживается.");
 const QString dataSaved = QString::fromUtf8("Данные перезаписаны.");
+const QString documentFolderNote = QString::fromUtf8("Папка, из которой считаны эти данные: «%1».");
+const QString skinLoaderMissing = QString::fromUtf8(
+    "Не найден файл «%1».\nБез него скин выбрать нельзя; остальные настройки можно изменить и сохранить.");
+const QString configGoneAtSave = QString::fromUtf8("Файла «%1» больше нет. Ничего не записано.");
+const QString skinLoaderGoneAtSave
+    = QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.");
 const QString settingsNotWritten = QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):");
 const QString configFileEmpty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.");
 const QString configWithoutSettings
@@ -28,6 +34,8 @@ const QString installCopyFailed = QString::fromUtf8("Ошибка при коп�
 const QString installCleanupFailed = QString::fromUtf8("Ошибка: папка не удалена.");
 const QString installFolderMissing = folderNotFound + QString::fromUtf8(": «%1». Модификация не установлена.");
 const QString installFolderEmpty = QString::fromUtf8("Папка с игрой не указана. Модификация не установлена.");
+const QString installWithoutGameQuestion = QString::fromUtf8(
+    "В папке «%1» нет папки res_mods: похоже, это не папка с игрой.\nВсё равно установить модификацию в неё?");
 const QString gameSearchItem = QString::fromUtf8("Найти папку с игрой…");
 const QString gameSearchBusy = QString::fromUtf8("Ищем папку с игрой…");
 const QString gameSearchFoundNothing

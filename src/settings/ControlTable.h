@@ -60,6 +60,14 @@ extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
 extern const QString extendedModRefused;
 extern const QString dataSaved;
+// The folder a document was read from (%1), named when the field shows another one by now.
+extern const QString documentFolderNote;
+// A read that found mod_zarn.json but no skin loader file (%1: that file).
+extern const QString skinLoaderMissing;
+// A save whose mod_zarn.json went missing since the read (%1), after modNotFound; one that wrote
+// mod_zarn.json (%1) but found the skin loader file gone (%2).
+extern const QString configGoneAtSave;
+extern const QString skinLoaderGoneAtSave;
 // After dataSaved: the settings whose fields held no number, one caption a line.
 extern const QString settingsNotWritten;
 // A read of a file that is empty, or that holds none of the settings (%1: the file).
@@ -73,6 +81,8 @@ extern const QString installCleanupFailed;
 // An install into a folder that is not there: the folder in normal form; an empty field.
 extern const QString installFolderMissing;
 extern const QString installFolderEmpty;
+// Before an install into a folder without res_mods (%1: the folder).
+extern const QString installWithoutGameQuestion;
 extern const QString signature;
 // The search for game folders: the menu item, its busy display, its results and the help box's
 // words after the window's own search (%1: a folder, or how many were found).

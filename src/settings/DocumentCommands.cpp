@@ -46,6 +46,14 @@ void SettingsForm::readClicked()
 
 bool SettingsForm::readDocument()
 {
+    // The document of another folder is settled first (its edits saved there, or dropped), then put
+    // away, so that nothing of it mixes with what this read finds.
+    if (documentPlace_) {
+        if (unsavedEditsGuard_ && !unsavedEditsGuard_->mayReplaceDocument())
+            return false;
+        if (documentPlace_)
+            resetClicked();
+    }
     configDocument_.clear();
     unwritten_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
@@ -65,6 +73,7 @@ bool SettingsForm::loadConfigDocument(const QString &path)
         return false;
     }
     control(ControlId::readButton).setEnabled(false);
+    documentPlace_ = DocumentPlace {gameFolder(), clientVersion()};
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     configOnDisk_ = fingerprint;
@@ -86,6 +95,7 @@ bool SettingsForm::loadConfigDocument(const QString &path)
         occurrences_.reset();
         configDocument_.clear();
         configOnDisk_.reset();
+        documentPlace_.reset();
         control(ControlId::readButton).setEnabled(true);
         services_.showMessage(
             (blank ? texts::configFileEmpty : texts::configWithoutSettings).arg(QDir::toNativeSeparators(path)),
@@ -106,7 +116,9 @@ void SettingsForm::loadSkinLoaderDocument(const QString &path)
     skinLoaderDocumentLoaded_ = false;
     skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
-        services_.showMessage(texts::modNotFound, MessageKind::failure);
+        // Told only when the settings were read: a read that found no settings has said so already.
+        if (hasReadDocument())
+            services_.showMessage(texts::skinLoaderMissing.arg(QDir::toNativeSeparators(path)), MessageKind::failure);
         return;
     }
     FileFingerprint fingerprint;
@@ -128,13 +140,16 @@ void SettingsForm::saveClicked()
 
 bool SettingsForm::saveDocuments(SaveBox box)
 {
-    const QString configPath = modFile(modfiles::kConfigTail);
+    // The files of the folder the document came from, whatever the field names by now.
+    const QString configPath = documentFile(modfiles::kConfigTail);
+    const QString skinLoaderPath = documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
     if (!fileExists(configPath)) {
-        services_.showMessage(texts::modNotFound, MessageKind::failure);
+        services_.showMessage(
+            texts::modNotFound + QLatin1Char('\n') + texts::configGoneAtSave.arg(QDir::toNativeSeparators(configPath)),
+            MessageKind::failure);
         return false;
     }
     // Both files are checked before either is written, so that a no leaves both as they are.
-    const QString skinLoaderPath = modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
     if (!mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
         return false;
     if (skinLoaderDocumentLoaded_ && fileExists(skinLoaderPath)
@@ -144,27 +159,33 @@ bool SettingsForm::saveDocuments(SaveBox box)
     saveLineDocument(configDocument_, configPath, &written);
     configOnDisk_ = written;
 
-    if (!fileExists(skinLoaderPath)) {
-        services_.showMessage(texts::modNotFound, MessageKind::failure);
-        return false;
-    }
-    // A skin loader file that was missing at the read is never overwritten by the empty document.
+    // A skin loader file that was missing at the read is never written, nor made; one that went
+    // missing since keeps the skin unsaved, and the form stays as it is for another try.
     if (skinLoaderDocumentLoaded_) {
+        if (!fileExists(skinLoaderPath)) {
+            services_.showMessage(texts::skinLoaderGoneAtSave.arg(
+                                      QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(skinLoaderPath)),
+                MessageKind::failure);
+            return false;
+        }
         saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written);
         skinLoaderOnDisk_ = written;
     }
 
     if (skinFeature_)
         skinFeature_->stepSkinFont();
-    // A field left without a number kept its setting's old value: the player learns which.
     QString message = texts::dataSaved;
+    // The field names another folder by now: the player learns where the edits went.
+    if (fieldNamesAnotherFolder())
+        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder());
+    // A field left without a number kept its setting's old value: the player learns which.
     if (!unwritten_.empty()) {
         message += QLatin1Char('\n') + texts::settingsNotWritten;
         for (const Setting setting : unwritten_)
             message += QLatin1Char('\n') + profile::captionOf(QLatin1String(settingRow(setting).key));
     }
     if (box == SaveBox::shown || !unwritten_.empty())
-        services_.showMessage(message, MessageKind::success);
+        services_.showMessage(message, unwritten_.empty() ? MessageKind::success : MessageKind::failure);
     control(ControlId::readButton).setEnabled(true);
     control(ControlId::saveButton).setEnabled(false);
     resetForm();

@@ -30,6 +30,7 @@ void SettingsForm::resetForm()
 {
     configDocument_.clear();
     unwritten_.clear();
+    documentPlace_.reset();
     using C = ControlId;
     auto untickAndDisable = [this](std::initializer_list<ControlId> ids) {
         for (const ControlId id : ids) {

@@ -54,6 +54,23 @@ QString SettingsForm::modFile(const QString &tail) const
     return modFilePath(gameFolder(), clientVersion(), tail);
 }
 
+QString SettingsForm::documentFile(const QString &tail) const
+{
+    if (!documentPlace_)
+        return modFile(tail);
+    return modFilePath(documentPlace_->gameFolder, documentPlace_->clientVersion, tail);
+}
+
+bool SettingsForm::fieldNamesAnotherFolder() const
+{
+    return documentPlace_ && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
+}
+
+QString SettingsForm::documentFolder() const
+{
+    return documentPlace_ ? normalGameFolder(documentPlace_->gameFolder) : QString();
+}
+
 // The handlers of a value setting's controls, by the event that runs them.
 struct SettingsForm::ValueHandlers {
     void (SettingsForm::*changed)() = nullptr;
@@ -111,6 +128,7 @@ void SettingsForm::bindHandlers()
     control(ControlId::saveButton).clicked = call(&Self::saveClicked);
     control(ControlId::resetButton).clicked = call(&Self::resetClicked);
     control(ControlId::browseFolderButton).clicked = call(&Self::browseFolderClicked);
+    control(ControlId::gameFolderEdit).changed = call(&Self::gameFolderChanged);
     control(ControlId::installButton).clicked = [this] {
         if (installFeature_)
             installFeature_->installClicked();
@@ -274,6 +292,14 @@ void SettingsForm::browseFolderClicked()
     const QString folder = services_.browseForFolder(texts::folderDialogTitle, start);
     if (!folder.isEmpty())
         edit.setText(gameFolderFieldText(folder));
+}
+
+void SettingsForm::gameFolderChanged()
+{
+    // Another folder in the field is a folder to read; the document stays bound to its own folder,
+    // and the read of the new one first settles the edits made in the old.
+    if (documentPlace_)
+        control(ControlId::readButton).setEnabled(fieldNamesAnotherFolder());
 }
 
 } // namespace zarn

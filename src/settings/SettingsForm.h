@@ -67,10 +67,20 @@ public:
 
     // Path of a file of the mod, from the current game folder text and client version.
     QString modFile(const QString &tail) const;
+    // Path of a file of the mod in the folder the form's document was read from: a save, the
+    // question about unsaved edits and the backups work there, whatever the field names by now.
+    // While no document is held, the same as modFile.
+    QString documentFile(const QString &tail) const;
+    // Whether the form holds a document (read, or stuck after a failed read) and the field, or the
+    // client version, names another folder than the one it was read from.
+    bool fieldNamesAnotherFolder() const;
+    // The game folder the document was read from, as the field shows a folder; empty when none.
+    QString documentFolder() const;
 
     PlatformServices &services() { return services_; }
     void setSkinFeature(SkinFeature *feature) { skinFeature_ = feature; }
     void setInstallFeature(InstallFeature *feature) { installFeature_ = feature; }
+    void setUnsavedEditsGuard(UnsavedEditsGuard *guard) { unsavedEditsGuard_ = guard; }
 
     // --- user actions (each one event of the player's) ----------------------------------------------
     void userPress(Control &control); // a button, a check box, or a click into an edit
@@ -116,6 +126,7 @@ private:
     void prepareControls();
     void pageChanged();
     void browseFolderClicked();
+    void gameFolderChanged();
 
     // Read, save and reset.
     void readClicked();
@@ -181,11 +192,19 @@ private:
     bool valuePassRunning_ = false;
     // Settings whose last edit left no number in a field, so their lines kept the old value.
     std::set<Setting> unwritten_;
+    // Where the document was read from: set when a read finds mod_zarn.json, gone with the
+    // document (a reset, a save that went through).
+    struct DocumentPlace {
+        QString gameFolder;
+        QString clientVersion;
+    };
+    std::optional<DocumentPlace> documentPlace_;
     // What the two files held when this form last read or wrote them.
     std::optional<FileFingerprint> configOnDisk_;
     std::optional<FileFingerprint> skinLoaderOnDisk_;
     SkinFeature *skinFeature_ = nullptr;
     InstallFeature *installFeature_ = nullptr;
+    UnsavedEditsGuard *unsavedEditsGuard_ = nullptr;
 };
 
 } // namespace zarn

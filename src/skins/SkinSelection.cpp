@@ -20,7 +20,7 @@ SkinSelection::SkinSelection(SettingsForm &form)
 
 void SkinSelection::loadSkins()
 {
-    form_.loadSkinLoaderDocument(form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
+    form_.loadSkinLoaderDocument(form_.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
 
     const LineDocument &document = form_.skinLoaderDocument();
     const int battleChatLine = battleChatIncludeLine(document);
@@ -34,7 +34,7 @@ void SkinSelection::loadSkins()
 
     Control &list = form_.control(ControlId::skinLoader);
     list.clearItems();
-    list.setItems(skinFolders(form_.modFile(modfiles::kSkinsFolderTail)));
+    list.setItems(skinFolders(form_.documentFile(modfiles::kSkinsFolderTail)));
     int selected = -1;
     for (int i = 0; i < list.items().size(); ++i) {
         if (list.items().at(i) == skinName)
@@ -87,7 +87,7 @@ void SkinSelection::stepSkinFont()
 {
     if (form_.control(ControlId::skinLoader).selectedText() != kFontSkin)
         return;
-    form_.services().registerFont(form_.modFile(modfiles::kSkinsFolderTail + kFontFileTail));
+    form_.services().registerFont(form_.documentFile(modfiles::kSkinsFolderTail + kFontFileTail));
 }
 
 } // namespace zarn

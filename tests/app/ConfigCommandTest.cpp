@@ -277,9 +277,12 @@ TEST_F(ConfigCommand, SetWithoutTheSkinLoaderFileSavesTheSettingsAndFails)
     const ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("set"),
         QStringLiteral("arcadeDistanceMax=150"), QStringLiteral("sniperX=-7")});
     EXPECT_EQ(r.status, 1);
-    // The read's message and the save's are the same box twice; the log says it once.
-    EXPECT_EQ(r.err, QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n"));
-    EXPECT_EQ(r.out, QString());
+    // The read names the missing file and what it means; the save of mod_zarn.json goes through.
+    EXPECT_EQ(r.err,
+        QString::fromUtf8("Не найден файл «%1».\nБез него скин выбрать нельзя; остальные настройки можно изменить и "
+                          "сохранить.\n")
+            .arg(QDir::toNativeSeparators(folder.skinLoaderPath())));
+    EXPECT_EQ(r.out, QString::fromUtf8("Данные перезаписаны.\n"));
     QByteArray expected = before;
     expected.replace("\"arcadeDistance\": [2,100],", "\"arcadeDistance\": [2,150],");
     expected.replace("\"sniper\": [0,-50]", "\"sniper\": [-7,-50]");

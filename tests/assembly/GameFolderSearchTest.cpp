@@ -1,6 +1,7 @@
 // Finding the game folder for the player: what the window's own search does with what it found,
 // and the search the player starts from the menu.
 #include "FakeServices.h"
+#include "HomeOnlySystem.h"
 #include "TestSupport.h"
 
 #include "assembly/GameFolderSearch.h"
@@ -8,32 +9,12 @@
 #include "settings/ControlTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zarn::test {
 namespace {
-
-// A system with a home folder of the test's, whose Wine prefix's drive C is also its one fixed
-// drive: the search elsewhere than on Windows finds the games of the prefix, the one on Windows
-// those of the drive's Games folder, the same folders. No registry and no shortcuts.
-class HomeOnlySystem final : public FinderSystem {
-public:
-    explicit HomeOnlySystem(QString home)
-        : home_(std::move(home))
-    {
-    }
-    QString homeFolder() const override { return home_; }
-    QString environmentVariable(const char *) const override { return {}; }
-    QList<UninstallEntry> uninstallEntries() const override { return {}; }
-    QStringList steamFoldersFromRegistry() const override { return {}; }
-    QStringList startMenuFolders() const override { return {}; }
-    QString shortcutTarget(const QString &) const override { return {}; }
-    QStringList fixedDrives() const override { return {home_ + QStringLiteral("/.wine/drive_c")}; }
-
-private:
-    QString home_;
-};
 
 class GameFolderSearchTest : public ::testing::Test {
 protected:
@@ -126,6 +107,24 @@ TEST_F(GameFolderSearchTest, TheFieldNeedsASearchOnlyWhenItNamesNoGameFolder)
     form.setGameFolder(QString());
     EXPECT_TRUE(search.fieldNeedsSearch());
 }
+
+#ifndef Q_OS_WIN
+// A folder of the Wine prefix the program's "C:" names is offered as "C:\…\", the form the field
+// then receives, not in the Linux form of its drive_c.
+TEST_F(GameFolderSearchTest, TheChoiceShowsEachFolderAsTheFieldWillReceiveIt)
+{
+    const ScopedWinePrefix prefix(QFile::encodeName(home.path() + QStringLiteral("/.wine")));
+    prefixGame(QString::fromUtf8("Мир танков"), true);
+    services.folderChoiceAnswer = 0;
+
+    search.searchChosen();
+
+    ASSERT_EQ(services.folderChoices.size(), 1);
+    const QString fieldForm = QString::fromUtf8("C:\\Games\\Мир танков\\");
+    EXPECT_EQ(services.folderChoices.first().folder, fieldForm);
+    EXPECT_EQ(form.gameFolder(), fieldForm);
+}
+#endif
 
 TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIntoTheField)
 {

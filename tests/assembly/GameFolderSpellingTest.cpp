@@ -54,7 +54,7 @@ protected:
         , installer(form)
     {
         installer.options().temporaryBase = temporaryBase.path();
-        QDir().mkpath(game);
+        QDir().mkpath(game + QStringLiteral("/res_mods")); // a game folder before the mod
         form.setGameFolder(spelling().spell(game));
     }
 
@@ -112,7 +112,7 @@ TEST(GameFolderSpellingConfig, EverySpellingInstallsWithTheSettingsAndShows)
 {
     QTemporaryDir base;
     const QString game = base.path() + QString::fromUtf8("/Мир танков");
-    ASSERT_TRUE(QDir().mkpath(game));
+    ASSERT_TRUE(QDir().mkpath(game + QStringLiteral("/res_mods")));
     auto zarnConfig = [](const QString &folder, const QStringList &arguments, QString *output = nullptr) {
         const ProgramRun run = runZarnConfig(QStringList {QStringLiteral("--game-dir"), folder} + arguments);
         if (output)

@@ -133,7 +133,9 @@ TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndName
     }
     QDir::setCurrent(previous);
     EXPECT_EQ(folderEntries(current.path()), QStringList());
-    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    // Nothing beside the res_mods the game folder held before, and nothing in it.
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
     expectNoLeftovers();
 }
 
@@ -205,7 +207,9 @@ TEST_F(InstallButtonTest, AReadOnlyGameFolderReportsTheFailedCopy)
     QFile::setPermissions(game.root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed});
-    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    // Nothing beside the res_mods the game folder held before, and nothing in it.
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
     expectNoLeftovers();
 }
 #endif
@@ -266,7 +270,9 @@ TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeMadeIsAnError)
 
     EXPECT_EQ(services.messages, QStringList());
     EXPECT_EQ(services.errors.size(), 1);
-    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    // Nothing beside the res_mods the game folder held before, and nothing in it.
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
 }
 
 TEST_F(InstallButtonTest, AnArchiveWithHostileEntriesInstallsNothing)
@@ -282,7 +288,9 @@ TEST_F(InstallButtonTest, AnArchiveWithHostileEntriesInstallsNothing)
 
     EXPECT_EQ(services.messages,
         QStringList {texts::installCopyFailed + QString::fromUtf8(" Архив модификации в программе повреждён.")});
-    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    // Nothing beside the res_mods the game folder held before, and nothing in it.
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
     EXPECT_EQ(folderEntries(outside.path()), QStringList());
     expectNoLeftovers();
 }

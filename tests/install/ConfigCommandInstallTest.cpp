@@ -1,6 +1,7 @@
 // zarn-config install, end to end: the built program installs, reads, saves and installs again.
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
+#include "document/GamePaths.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -50,6 +51,25 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     expected.insert(QStringLiteral("res_mods/player.txt"), "mine");
     // The save also rewrites the skin loader; the install brings the shipped one back.
     EXPECT_EQ(treeContent(game.root()), expected);
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+}
+
+// Nobody can answer the question before an install into a folder without the game: it is printed,
+// and nothing is made there.
+TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)
+{
+    QTemporaryDir desktop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    const ProgramRun run
+        = runZarnConfig({QStringLiteral("--game-dir"), desktop.path(), QStringLiteral("install")}, environment);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err,
+        QString::fromUtf8("В папке «%1» нет папки res_mods: похоже, это не папка с игрой.\nВсё равно установить "
+                          "модификацию в неё?\n")
+            .arg(normalGameFolder(desktop.path())));
+    EXPECT_EQ(folderEntries(desktop.path()), QStringList());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
@@ -146,10 +166,12 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAReadOnlyGameFolderReportsTheFailedC
     EXPECT_EQ(readFile(results.path() + QStringLiteral("/status")).trimmed(), "1");
     EXPECT_EQ(readFile(results.path() + QStringLiteral("/out")), QByteArray());
     EXPECT_EQ(QString::fromUtf8(readFile(results.path() + QStringLiteral("/err"))),
-        QString::fromUtf8("Ошибка при копировании папки. Не удалось записать «%1/res_mods»: файл или диск защищён "
-                          "от записи.\n")
+        QString::fromUtf8("Ошибка при копировании папки. Не удалось записать «%1/res_mods/0.9.15.0.1»: файл или "
+                          "диск защищён от записи.\n")
             .arg(game.root()));
-    EXPECT_EQ(folderEntries(game.root()), QStringList());
+    // The game's own res_mods, as it was.
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 #endif

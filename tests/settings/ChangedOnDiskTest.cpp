@@ -86,7 +86,9 @@ TEST_F(ChangedOnDisk, ASaveThatStoppedAtAMissingSkinLoaderIsNoChangeForTheNextSa
     QFile::remove(folder.skinLoaderPath());
     form.userPress(c(C::battleChat));
     save();
-    EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
+    EXPECT_EQ(services.messages,
+        QStringList {texts::skinLoaderGoneAtSave.arg(
+            QDir::toNativeSeparators(folder.configPath()), QDir::toNativeSeparators(folder.skinLoaderPath()))});
     folder.writeSkinLoader(skinLoader);
     services.messages.clear();
     save(); // mod_zarn.json now holds what this window wrote

@@ -169,7 +169,10 @@ TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
     readShipped();
     QFile::remove(folder.configPath());
     save();
-    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    EXPECT_EQ(services.messages,
+        QStringList {QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nФайла «%1» больше нет. "
+                                       "Ничего не записано.")
+                         .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_FALSE(QFile::exists(folder.configPath()));
     EXPECT_TRUE(loaded());
 }
@@ -181,9 +184,32 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
     save();
-    EXPECT_EQ(services.messages, QStringList {QStringLiteral("Модификация не найдена. Проверьте правильность пути.")});
+    // mod_zarn.json is written, and the box says so and why the skin is not.
+    EXPECT_EQ(services.messages,
+        QStringList {QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.")
+                         .arg(QDir::toNativeSeparators(folder.configPath()),
+                             QDir::toNativeSeparators(folder.skinLoaderPath()))});
     EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
     EXPECT_TRUE(loaded());
+}
+
+// Without skinLoader.json from the read on, the skin cannot be chosen, and a save of mod_zarn.json is
+// a whole save: it says so and the form is done with the document.
+TEST_F(ReadAndSave, ASkinLoaderMissingSinceTheReadLeavesAWholeSaveOfTheConfiguration)
+{
+    folder.writeConfig(shippedConfig());
+    ASSERT_FALSE(QFile::exists(folder.skinLoaderPath()));
+    form.userPress(c(C::readButton));
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].contains(QDir::toNativeSeparators(folder.skinLoaderPath())));
+    form.userPress(c(C::battleChat));
+    services.messages.clear();
+    save();
+    EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Данные перезаписаны.")});
+    EXPECT_TRUE(folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
+    EXPECT_FALSE(loaded());
+    EXPECT_FALSE(QFile::exists(folder.skinLoaderPath()));
 }
 
 // The disk fills up through the file-size limit, a POSIX means.

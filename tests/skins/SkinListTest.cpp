@@ -83,10 +83,11 @@ TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
     EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
 }
 
-TEST_F(SkinList, MissingSkinLoaderFileShowsTheMessageOnceMore)
+TEST_F(SkinList, AFolderWithoutTheModSaysSoOnce)
 {
     read();
-    EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
+    // The missing mod_zarn.json is the one message; the skin loader file is no news after it.
+    EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
     EXPECT_TRUE(skinList().items().isEmpty());
     EXPECT_EQ(preview(), QString());
     EXPECT_FALSE(form.hasSkinLoaderDocument());
@@ -97,7 +98,12 @@ TEST_F(SkinList, MissingSkinLoaderFileWithAConfigurationListsTheFoldersAndSelect
     folder.writeConfig(shippedConfig());
     folder.addSkinFolder(QStringLiteral("default"));
     read();
-    EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
+    // The file is named, with what its absence means.
+    EXPECT_EQ(services.messages,
+        QStringList {QString::fromUtf8("Не найден файл «%1».\nБез него скин выбрать нельзя; остальные настройки можно "
+                                       "изменить и сохранить.")
+                         .arg(QDir::toNativeSeparators(folder.skinLoaderPath()))});
+    EXPECT_TRUE(form.hasReadDocument());
     EXPECT_EQ(skinList().items(), QStringList {QStringLiteral("default")});
     EXPECT_EQ(skinList().itemIndex(), -1);
     EXPECT_EQ(preview(), QString());

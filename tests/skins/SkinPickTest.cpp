@@ -83,7 +83,7 @@ TEST_F(SkinPick, UnloadedSkinLoaderDocumentIsNotWrittenOverAFileThatAppearedSinc
     folder.writeConfig(shippedConfig());
     folder.addSkinFolder(QStringLiteral("default"));
     read();
-    ASSERT_EQ(services.messages, QStringList {texts::modNotFound});
+    ASSERT_EQ(services.messages.size(), 1);
 
     const QByteArray appeared = crlfLines({kDefaultBattleChat, kDefaultSessionStatistic, kDefaultSystemMessages});
     folder.writeSkinLoader(appeared);

@@ -130,6 +130,8 @@ ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProc
 GameFolder::GameFolder(const QString &clientVersion)
     : version_(clientVersion)
 {
+    // Every game folder holds res_mods, also before the mod is installed.
+    QDir(dir_.path()).mkdir(QStringLiteral("res_mods"));
 }
 
 QString GameFolder::modsDir() const

@@ -1,0 +1,284 @@
+// A document belongs to the folder it was read from: after the field is switched to another game
+// folder, a save, an install, a close or a read never write one folder's values into the other's
+// file, and no question lists an edit the player did not make.
+#include "FormFixture.h"
+#include "HomeOnlySystem.h"
+#include "InstallTestSupport.h"
+
+#include "assembly/SettingsSources.h"
+#include "assembly/UnsavedEdits.h"
+#include "document/GamePaths.h"
+#include "settings/ControlTable.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <tuple>
+
+namespace zarn::test {
+namespace {
+
+enum class Switch { typed, picked, found };
+enum class Then { save, install, close, read };
+
+const char *nameOf(Switch how)
+{
+    switch (how) {
+    case Switch::typed:
+        return "Typed";
+    case Switch::picked:
+        return "Picked";
+    case Switch::found:
+        return "Found";
+    }
+    return "";
+}
+
+const char *nameOf(Then then)
+{
+    switch (then) {
+    case Then::save:
+        return "Save";
+    case Then::install:
+        return "Install";
+    case Then::close:
+        return "Close";
+    case Then::read:
+        return "Read";
+    }
+    return "";
+}
+
+// How the field gets folder B, whether the player edited A's document first, whether B's file is a
+// byte copy of A's, and what the player does then.
+using Case = std::tuple<Switch, bool, bool, Then>;
+
+// Folder A is the fixture's own; folder B a second game folder whose file holds other values,
+// unless the case makes it a copy of A's.
+class FolderSwitch : public InstallingFormFixture, public ::testing::WithParamInterface<Case> {
+protected:
+    FolderSwitch()
+    {
+        folder.installShippedFiles();
+        other.installShippedFiles();
+        if (!std::get<2>(GetParam()))
+            other.writeConfig(
+                replacingLine(replacingLine(shippedConfig(), "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [5,500],"),
+                    "\"hourOffset\"", " \t\t\"hourOffset\": 7,"));
+    }
+
+    profile::Profile valuesIn(const GameFolder &game)
+    {
+        return valuesOfFiles(fileContent(game.configPath()), fileContent(game.skinLoaderPath()));
+    }
+
+    void switchField()
+    {
+        switch (std::get<0>(GetParam())) {
+        case Switch::typed:
+            form.userTypeInto(c(C::gameFolderEdit), other.fieldText());
+            break;
+        case Switch::picked:
+            services.folderAnswer = other.root();
+            form.userPress(c(C::browseFolderButton));
+            break;
+        case Switch::found:
+            assembled.gameSearch().setSystem(std::make_shared<HomeOnlySystem>(home.path()));
+            assembled.gameSearch().setRememberedFolder(other.fieldText());
+            services.folderChoiceAnswer = 0;
+            assembled.gameSearch().searchChosen();
+            ASSERT_FALSE(services.folderChoices.isEmpty());
+            EXPECT_EQ(services.folderChoices.first().folder, normalGameFolder(other.root()));
+            break;
+        }
+    }
+
+    void act()
+    {
+        switch (std::get<3>(GetParam())) {
+        case Then::save:
+            save();
+            break;
+        case Then::install:
+            install();
+            break;
+        case Then::close:
+            EXPECT_TRUE(assembled.mayClose());
+            break;
+        case Then::read:
+            form.userPress(c(C::readButton));
+            break;
+        }
+    }
+
+    GameFolder other;
+    QTemporaryDir home; // with no launcher and no prefix: the search finds the remembered folder
+};
+
+TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
+{
+    const auto [how, edited, identical, then] = GetParam();
+    const QByteArray otherBefore = other.config();
+    const profile::Profile otherValues = valuesIn(other);
+    readInstalled();
+    if (edited)
+        form.userPress(c(C::battleChat));
+    // What folder A's file should hold in the end: the edit, if the player made one and saved it.
+    profile::Profile expectedInA = valuesIn(folder);
+    for (auto &[name, value] : expectedInA.values)
+        if (edited && name == QLatin1String("battleChat"))
+            value = !value.toBool();
+
+    switchField();
+    // Another folder in the field is one to read.
+    EXPECT_TRUE(form.fieldNamesAnotherFolder());
+    EXPECT_TRUE(c(C::readButton).isEnabled());
+
+    services.yesAnswer = true; // yes to every question
+    act();
+
+    EXPECT_FALSE(services.questions.contains(texts::configChangedOnDisk));
+    for (const QString &question : services.questions) {
+        if (!question.startsWith(texts::saveChangesQuestion))
+            continue;
+        // The question about unsaved edits lists the one edit, and where it goes.
+        EXPECT_TRUE(edited);
+        EXPECT_TRUE(question.contains(texts::documentFolderNote.arg(normalGameFolder(folder.root()))));
+        EXPECT_TRUE(
+            question.endsWith(QStringLiteral("\n\n") + changeList({{QStringLiteral("battleChat"), true, false}})))
+            << question.toStdString();
+    }
+    const bool asked = !questionHeads(services.questions).filter(texts::saveChangesQuestion).isEmpty();
+    EXPECT_EQ(asked, edited && then != Then::save);
+
+    // A holds its own values, the edit included when the player saved it.
+    EXPECT_EQ(valuesIn(folder).values, expectedInA.values);
+    if (then == Then::install) {
+        // B holds the new pack, with B's own settings carried into it.
+        EXPECT_EQ(valuesIn(other).values, otherValues.values);
+    } else {
+        EXPECT_EQ(other.config(), otherBefore);
+    }
+    if (then == Then::read || then == Then::install) {
+        // The window now shows folder B.
+        EXPECT_TRUE(loaded());
+        EXPECT_FALSE(form.fieldNamesAnotherFolder());
+        EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+        EXPECT_EQ(profile::profileOfForm(form).values, otherValues.values);
+    }
+    if (then == Then::save) {
+        EXPECT_EQ(services.messages,
+            QStringList {
+                texts::dataSaved + QLatin1Char('\n') + texts::documentFolderNote.arg(normalGameFolder(folder.root()))});
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    const auto &[how, edited, identical, then] = info.param;
+    return std::string(nameOf(how)) + (edited ? "Edited" : "Unedited") + (identical ? "SameFile" : "OtherValues")
+        + nameOf(then);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWays, FolderSwitch,
+    ::testing::Combine(::testing::Values(Switch::typed, Switch::picked, Switch::found), ::testing::Bool(),
+        ::testing::Bool(), ::testing::Values(Then::save, Then::install, Then::close, Then::read)),
+    caseName);
+
+class FolderField : public FormFixture {
+protected:
+    FolderField() { folder.installShippedFiles(); }
+    GameFolder other;
+};
+
+TEST_F(FolderField, BackToTheFolderReadTheReadButtonGreysAgain)
+{
+    other.installShippedFiles();
+    read(shippedConfig());
+    ASSERT_FALSE(c(C::readButton).isEnabled());
+    // The same folder spelt otherwise is no other folder.
+    form.userEditText(c(C::gameFolderEdit), QLatin1Char('"') + folder.root() + QStringLiteral("/\" "));
+    EXPECT_FALSE(c(C::readButton).isEnabled());
+    form.userEditText(c(C::gameFolderEdit), other.fieldText());
+    EXPECT_TRUE(c(C::readButton).isEnabled());
+    form.userEditText(c(C::gameFolderEdit), folder.fieldText());
+    EXPECT_FALSE(c(C::readButton).isEnabled());
+}
+
+TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
+{
+    other.installShippedFiles();
+    other.writeConfig(replacingLine(shippedConfig(), "\"hourOffset\"", " \t\t\"hourOffset\": 7,"));
+    read(shippedConfig());
+    form.userEditText(c(C::gameFolderEdit), other.fieldText());
+    EXPECT_TRUE(form.userPressEnter(c(C::gameFolderEdit)));
+    EXPECT_EQ(c(C::hourOffset).selectedText(), QStringLiteral("7"));
+    EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+    EXPECT_TRUE(services.questions.isEmpty());
+}
+
+TEST_F(FolderField, AStuckReadLetsAnotherFolderBeRead)
+{
+    other.installShippedFiles();
+    read(replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3x"));
+    ASSERT_FALSE(services.errors.isEmpty());
+    ASSERT_FALSE(c(C::readButton).isEnabled());
+    form.userEditText(c(C::gameFolderEdit), other.fieldText());
+    form.userPress(c(C::readButton));
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(services.questions.isEmpty());
+}
+
+TEST_F(FolderField, CancelKeepsTheEditedDocumentAndReadsNothing)
+{
+    other.installShippedFiles();
+    read(shippedConfig());
+    form.userPress(c(C::battleChat));
+    form.userEditText(c(C::gameFolderEdit), other.fieldText());
+    services.answers = {Answer::cancel};
+    form.userPress(c(C::readButton));
+    EXPECT_EQ(services.questions.size(), 1);
+    EXPECT_TRUE(loaded());
+    EXPECT_EQ(form.documentFolder(), normalGameFolder(folder.root()));
+    EXPECT_FALSE(c(C::battleChat).isChecked());
+}
+
+// An install into a folder that shows no sign of the game asks first, naming it; no makes nothing.
+class InstallTarget : public InstallingFormFixture { };
+
+TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
+{
+    QTemporaryDir desktop;
+    form.setGameFolder(desktop.path());
+    install();
+    ASSERT_EQ(services.questions.size(), 1);
+    EXPECT_EQ(services.questions[0], texts::installWithoutGameQuestion.arg(normalGameFolder(desktop.path())));
+    EXPECT_EQ(services.questionChoices[0], Choices::yesNoDefaultNo);
+    EXPECT_TRUE(services.messages.isEmpty());
+    EXPECT_TRUE(services.progressLabels.isEmpty());
+    EXPECT_TRUE(QDir(desktop.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST_F(InstallTarget, YesInstallsThere)
+{
+    QTemporaryDir empty;
+    form.setGameFolder(empty.path());
+    services.answers = {Answer::yes};
+    install();
+    EXPECT_EQ(services.questions.size(), 1);
+    EXPECT_EQ(services.messages.value(0), texts::installDone);
+    EXPECT_TRUE(QFileInfo::exists(modFilePath(empty.path(), form.clientVersion(), modfiles::kConfigTail)));
+}
+
+TEST_F(InstallTarget, AGameFolderIsNotAskedAboutWhateverTheLetterCaseOfResMods)
+{
+    QTemporaryDir game;
+    QDir(game.path()).mkdir(QStringLiteral("Res_Mods"));
+    form.setGameFolder(game.path());
+    install();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages.value(0), texts::installDone);
+}
+
+} // namespace
+} // namespace zarn::test
