@@ -27,6 +27,9 @@ const QString settingsNotWritten = QString::fromUtf8("Не записано (в 
 const QString configFileEmpty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.");
 const QString configWithoutSettings
     = QString::fromUtf8("В файле «%1» нет ни одной настройки модификации. Настройки не считаны.");
+const QString valueUnreadable
+    = QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %3 файла «%2» "
+                        "записано в виде, которого программа не понимает. Настройки не считаны.");
 const QString folderNotFound = QString::fromUtf8("Папка не найдена");
 const QString folderDialogTitle = QString::fromUtf8("Ищем папку \"Мир танков\"");
 const QString installDone = QString::fromUtf8("Модификация установлена.");

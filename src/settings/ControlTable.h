@@ -73,6 +73,9 @@ extern const QString settingsNotWritten;
 // A read of a file that is empty, or that holds none of the settings (%1: the file).
 extern const QString configFileEmpty;
 extern const QString configWithoutSettings;
+// A read stopped by a line whose value cannot be taken, under the conversion's own words (%1: the
+// setting's caption, %2: the file, %3: the line, counted from 1).
+extern const QString valueUnreadable;
 extern const QString folderNotFound;
 extern const QString folderDialogTitle;
 extern const QString installDone;

@@ -1,8 +1,13 @@
 // Puts each setting's value from its line into its control after a read (docs/behaviour.md, Read).
 // Setting a control runs its handlers as a player's change would, so ticked switches and filled
 // edits already rewrite their lines in the editor's own form here.
+#include "document/GamePaths.h"
 #include "document/TextRules.h"
+#include "settings/ControlTable.h"
+#include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -112,17 +117,31 @@ void SettingsForm::loadControlValues()
             return {lineOf(s)};
         }
     };
+    // Reads a setting's value from each of its lines. A line whose value cannot be converted stops
+    // the read where it stands; the error then tells the player which setting, file and line to
+    // look at, under the conversion's own words.
+    const auto readLines = [&](Setting s, const auto &readLine) {
+        for (const int index : sourceLines(s)) {
+            try {
+                readLine(index);
+            } catch (const ConversionError &error) {
+                throw ConversionError(error.message() + QLatin1Char('\n')
+                    + texts::valueUnreadable.arg(profile::captionOf(QLatin1String(settingRow(s).key)),
+                        QDir::toNativeSeparators(modFile(modfiles::kConfigTail)), QString::number(index + 1)));
+            }
+        }
+    };
     // The first value shows before the second is found missing.
     const auto readPair = [&](Setting s, bool dropNextToLast) {
         const std::vector<ControlId> edits = controlsOfSetting(s); // the first and the second number
-        for (const int index : sourceLines(s)) {
+        readLines(s, [&](int index) {
             const QStringList values = pairValues(line(index), keyText(s), dropNextToLast);
             if (!values.isEmpty())
                 control(edits.at(0)).setText(values.at(0));
             if (values.size() < 2)
                 throw ConversionError(text::listIndexMessage(static_cast<int>(values.size())));
             control(edits.at(1)).setText(values.at(1));
-        }
+        });
     };
 
     // A list whose setting the file does not hold shows no item, rather than one of an earlier read
@@ -133,45 +152,49 @@ void SettingsForm::loadControlValues()
                 list.setItemIndex(-1);
 
     // 1. Zoom steps: item k of each list goes to the k-th step edit; the twentieth is the last.
-    for (const int index : sourceLines(Setting::zoomXSteps)) {
+    readLines(Setting::zoomXSteps, [&](int index) {
         const QByteArrayList items = zoomStepItems(line(index));
         for (qsizetype k = 0; k < items.size() && k < 20; ++k)
             zoomStepEdit(static_cast<int>(k)).setText(QString::fromUtf8(items.at(k)));
-    }
+    });
     // 2. The scroll speed is the line's last character.
-    for (const int index : sourceLines(Setting::arcadeScroll))
+    readLines(Setting::arcadeScroll, [&](int index) {
         control(ControlId::arcadeScroll).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
+    });
     // 3, 4. Distance pairs.
     readPair(Setting::arcadeDistance, true);
     readPair(Setting::artilleryDistance, false);
     // 5, 6. Statistics period and hour.
-    for (const int index : sourceLines(Setting::daysToBeSaved))
+    readLines(Setting::daysToBeSaved, [&](int index) {
         control(ControlId::daysToBeSaved).setText(QString::fromLatin1(text::numberFilter(line(index))));
-    for (const int index : sourceLines(Setting::hourOffset))
+    });
+    readLines(Setting::hourOffset, [&](int index) {
         control(ControlId::hourOffset).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
+    });
     // 7, 8. Armour positions.
     readPair(Setting::arcade, true);
     readPair(Setting::sniper, false);
     // 9. Seconds and tenths: the first and third character of the number, one after the other, so
     // that the seconds show even when the tenths cannot be read.
-    for (const int index : sourceLines(Setting::sixthSenseDuration)) {
+    readLines(Setting::sixthSenseDuration, [&](int index) {
         const QByteArray number = text::numberFilter(line(index));
         control(ControlId::sixthSenseDurationSeconds).setItemIndex(text::toWholeNumber(number.left(1)));
         control(ControlId::sixthSenseDurationTenths).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
-    }
+    });
     // 10. Camera height: the whole part of the number.
-    for (const int index : sourceLines(Setting::heightOffset)) {
+    readLines(Setting::heightOffset, [&](int index) {
         QByteArray number = text::numberFilter(line(index));
         const qsizetype dot = number.indexOf('.');
         if (dot >= 0)
             number.truncate(dot);
         control(ControlId::heightOffset).setText(QString::fromLatin1(number));
-    }
+    });
     // 11. Default zoom keeps its dot.
-    for (const int index : sourceLines(Setting::defaultZoomValue))
+    readLines(Setting::defaultZoomValue, [&](int index) {
         control(ControlId::defaultZoomValue).setText(QString::fromLatin1(text::numberFilter(line(index))));
+    });
     // 12. The hot key: two characters from the first capital F.
-    for (const int index : sourceLines(Setting::equipKey)) {
+    readLines(Setting::equipKey, [&](int index) {
         const QByteArray text = line(index);
         const qsizetype f = text.indexOf('F');
         const QString name = QString::fromUtf8(text::firstChars(f < 0 ? text : text.mid(f), 2));
@@ -179,7 +202,7 @@ void SettingsForm::loadControlValues()
         const qsizetype item = list.items().indexOf(name);
         if (item >= 0)
             list.setItemIndex(static_cast<int>(item));
-    }
+    });
 
     // Switches, with the player-panel size after battleGui. The order is the read's own and is kept
     // as it stands (docs/behaviour.md, Read): ticking a switch runs its handler and its master's

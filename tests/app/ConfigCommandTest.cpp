@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
+#include "settings/ProfileApplication.h"
 #include "settings/SettingControls.h"
 
 #include <QDir>
@@ -25,6 +26,24 @@ const QByteArray kSkinLoader
       " ${\"mod_zarn/skins/default/sessionStatistic.json\"}, // Сессионная статистика | Session Statistic\r\n"
       " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
       "}\r\n";
+
+// The line of the configuration, counted from 1, that holds the text.
+qsizetype lineNumberOf(const QByteArray &config, const QByteArray &text)
+{
+    return config.left(config.indexOf(text)).count('\n') + 1;
+}
+
+// The message of a read stopped by a line whose value cannot be taken: the conversion's words,
+// then the setting, the file and the line in Russian.
+QString unreadableValueMessage(const char *conversion, const char *setting, const QString &file, qsizetype line)
+{
+    return QString::fromUtf8(conversion) + QLatin1Char('\n')
+        + QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %2 файла «%3» записано в виде, "
+                            "которого программа не понимает. Настройки не считаны.")
+              .arg(profile::captionOf(QString::fromLatin1(setting)))
+              .arg(line)
+              .arg(QDir::toNativeSeparators(file));
+}
 
 class ConfigCommand : public ::testing::Test {
 protected:
@@ -308,7 +327,9 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
                 QFile::remove(folder.skinLoaderPath());
                 folder.writeConfig(folder.config().replace("\"hourOffset\": 4,", "\"hourOffset\": x,"));
             },
-            QStringLiteral("'' is not a valid integer value\n")},
+            unreadableValueMessage("'' is not a valid integer value", "hourOffset", folder.configPath(),
+                lineNumberOf(fixture(QStringLiteral("template_form.json")), "\"hourOffset\""))
+                + QLatin1Char('\n')},
     };
     for (const auto &c : cases) {
         SetUp();

@@ -28,8 +28,13 @@ TEST_P(PairLine, EditOfOneHalfKeepsTheOther)
     read(replacingLine(shippedConfig(), p.key, p.line));
     EXPECT_EQ(c(p.first).text().toStdString(), p.shownFirst);
     EXPECT_EQ(c(p.second).text().toStdString(), p.shownSecond);
+    const QString caption = profile::captionOf(QLatin1String(settingRow(*form.settingOf(c(p.first))).key));
     if (*p.error) {
-        EXPECT_EQ(services.errors, QStringList {QString::fromUtf8(p.error)});
+        // The conversion's words first, then the setting the read stopped at.
+        ASSERT_EQ(services.errors.size(), 1);
+        EXPECT_EQ(services.errors.front().section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(p.error));
+        EXPECT_TRUE(services.errors.front().contains(QString::fromUtf8("«%1»").arg(caption)))
+            << services.errors.front().toStdString();
         EXPECT_FALSE(loaded());
         return;
     }
@@ -37,7 +42,6 @@ TEST_P(PairLine, EditOfOneHalfKeepsTheOther)
     type(*p.edited, QString::fromUtf8(p.typed));
     // A half left empty keeps the line, and the save says so.
     const bool kept = c(p.first).text().isEmpty() || c(p.second).text().isEmpty();
-    const QString caption = profile::captionOf(QLatin1String(settingRow(*form.settingOf(c(p.first))).key));
     save();
     ASSERT_EQ(services.messages.last(),
         kept ? QString::fromUtf8("Данные перезаписаны.\nНе записано (в поле нет числа, осталось прежнее значение):\n")

@@ -1,5 +1,8 @@
 // How each value line reaches its control at a read, and the failures that end a read.
 #include "FormFixture.h"
+#include "settings/ProfileApplication.h"
+
+#include <QDir>
 
 namespace zarn::test {
 namespace {
@@ -66,16 +69,27 @@ struct FailureCase {
     friend void PrintTo(const FailureCase &f, std::ostream *os) { *os << f.line; }
     const char *key;
     const char *line;
-    const char *message;
+    const char *message; // the conversion's own words, the first line of the error
 };
 
 class ValuePassFailure : public FormFixture, public ::testing::WithParamInterface<FailureCase> { };
 
+// The error names, in Russian, the setting by its caption, the file and the line as an editor
+// counts it, under the conversion's own words; the read stops where it stood.
 TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
 {
     const FailureCase &f = GetParam();
-    read(replacingLine(shippedConfig(), f.key, f.line));
-    EXPECT_EQ(services.errors, QStringList {QString::fromUtf8(f.message)});
+    const QByteArray config = replacingLine(shippedConfig(), f.key, f.line);
+    read(config);
+    const QString name = QString::fromLatin1(f.key).remove(QLatin1Char('"'));
+    const qsizetype lineNumber = config.left(config.indexOf(QByteArray(f.line) + "\r\n")).count('\n') + 1;
+    EXPECT_EQ(services.errors,
+        QStringList {QString::fromUtf8(f.message) + QLatin1Char('\n')
+            + QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %2 файла «%3» записано в "
+                                "виде, которого программа не понимает. Настройки не считаны.")
+                  .arg(profile::captionOf(name))
+                  .arg(lineNumber)
+                  .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_FALSE(c(C::readButton).isEnabled());
     EXPECT_FALSE(c(C::saveButton).isEnabled());
     EXPECT_FALSE(c(C::battleChat).isEnabled());
@@ -98,6 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValuePassFailure,
         FailureCase {"\"sniper\"", "\t  \t\"sniper\": []", "List index out of bounds (0)"},
         FailureCase {
             "\"hourOffset\"", " \t\t\"hourOffset\": 99999999999,", "'99999999999' is not a valid integer value"}));
+
+// A setting read from every line that holds its key stops at the first line it cannot take: the
+// error names that line, a comment here, rather than the setting's own.
+TEST_F(FormFixture, TheUnreadableValueNamesTheLineTheReadStoppedAt)
+{
+    QByteArray config = shippedConfig();
+    config.replace("\t\t\"arcadeScroll\": 3", "\t\t// \"arcadeScroll\": 5x\r\n\t\t\"arcadeScroll\": 3");
+    read(config);
+    const qsizetype comment = config.left(config.indexOf("// \"arcadeScroll\"")).count('\n') + 1;
+    ASSERT_EQ(services.errors.size(), 1);
+    const QStringList lines = services.errors.front().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("'x' is not a valid integer value"));
+    EXPECT_TRUE(lines[1].contains(QString::fromUtf8("в строке %1 файла").arg(comment))) << lines[1].toStdString();
+    EXPECT_FALSE(loaded());
+}
 
 // The seconds are shown before the tenths are read, so a failure on the tenths leaves them shown.
 TEST_F(FormFixture, SecondsShowWhenTheTenthsCannotBeRead)
