@@ -336,11 +336,10 @@ ExitStatus runSetSettings(Session &s)
 
 ExitStatus runExport(Session &s)
 {
-    QStringList leftOut;
+    std::vector<profile::Skipped> leftOut;
     const profile::Profile settings = profile::profileOfForm(s.form, &leftOut);
-    for (const QString &name : leftOut)
-        s.err << "zarn-config: " << name << QString::fromUtf8(": значение из файла не годится для профиля, пропущено")
-              << '\n';
+    for (const profile::Skipped &left : leftOut)
+        s.err << "zarn-config: " << left.name << ": " << left.reason << QString::fromUtf8(", пропущено") << '\n';
     if (s.call.file.isEmpty())
         s.out << QString::fromUtf8(profile::serializeProfile(settings));
     else if (!s.form.dispatch([&] { profile::writeProfileFile(settings, s.call.file); }))
@@ -493,7 +492,8 @@ JSON в UTF-8 со значением каждой настройки, кото�
 ...), и с "format": "zarn-settings-profile" и "formatVersion": 1 в начале.
 Без ФАЙЛА профиль выводится на стандартный вывод. Настройка, в строке
 которой нет значения, годного для профиля, пропускается и называется на
-стандартном выводе ошибок.)",
+стандартном выводе ошибок; так же скин, если нет skinLoader.json или он
+не называет ни одного скина из списка.)",
             Start::readDocument, exportOperands, runExport},
         {"import", "ФАЙЛ [--dry-run]",
             R"(нажать «Считать данные», применить профиль из ФАЙЛА, как это сделал бы
@@ -574,7 +574,8 @@ const char kUsageTail[] = R"(
   2  ошибка в командной строке (неизвестный параметр или команда, недостающий или лишний
      аргумент), отклонённое присваивание или значение, или ФАЙЛ, который не является профилем
      настроек.
-Настройки, пропущенные при import, оставляют код 0: остальные применяются и сохраняются.
+Настройки, пропущенные при import, оставляют код 0: остальные применяются и сохраняются;
+пропущенные при export тоже: остальные записываются в профиль.
 )";
 
 ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QString *problem, bool *helpAsked)

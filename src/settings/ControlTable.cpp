@@ -68,6 +68,7 @@ const QString modPackMissing = QString::fromUtf8("В программе нет �
 const QString notSavedYet
     = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");
 const QString profileSaved = QString::fromUtf8("Профиль настроек сохранён: «%1».");
+const QString profileLeftOut = QString::fromUtf8("Не вошли в профиль:");
 const QString needsReadHint = QString::fromUtf8("Сначала нажмите «Считать данные».");
 const QString noBackupHint = QString::fromUtf8("Резервных копий mod_zarn.json.bak и skinLoader.json.bak нет.");
 const QString cancel = QString::fromUtf8("Отмена");

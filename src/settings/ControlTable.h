@@ -113,6 +113,7 @@ extern const QString settingsNotCarried; // followed by one caption a line, with
 extern const QString modPackMissing; // the program carries no mod pack (a broken build)
 extern const QString notSavedYet; // after a profile or way back that changed the window only
 extern const QString profileSaved; // %1: the file written
+extern const QString profileLeftOut; // after profileSaved: one caption a line, with the reason
 // Why a menu item is not available.
 extern const QString needsReadHint;
 extern const QString noBackupHint;

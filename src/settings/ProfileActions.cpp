@@ -31,8 +31,13 @@ void saveProfileChosen(SettingsForm &form)
     const QString path = form.services().chooseFileToSave(dialogTitle(texts::saveProfileItem), kSuggestedName);
     if (path.isEmpty())
         return;
-    writeProfileFile(profileOfForm(form), path);
-    form.services().showMessage(texts::profileSaved.arg(QDir::toNativeSeparators(path)), MessageKind::success);
+    std::vector<Skipped> leftOut;
+    writeProfileFile(profileOfForm(form, &leftOut), path);
+    // A profile holds no setting without its value: the player learns which ones it lacks.
+    QString message = texts::profileSaved.arg(QDir::toNativeSeparators(path));
+    if (!leftOut.empty())
+        message += QLatin1Char('\n') + texts::profileLeftOut + QLatin1Char('\n') + skippedList(leftOut);
+    form.services().showMessage(message, MessageKind::success);
 }
 
 void loadProfileChosen(SettingsForm &form)

@@ -16,6 +16,13 @@ namespace zarn::profile {
 
 namespace {
 
+// A number JSON can write: a line may hold one too large for a double (1e999), which would go
+// into a profile as null.
+bool isFiniteNumber(const QJsonValue &value)
+{
+    return value.isDouble() && std::isfinite(value.toDouble());
+}
+
 bool fitsKind(const QJsonValue &value, ValueKind kind)
 {
     switch (kind) {
@@ -26,13 +33,13 @@ bool fitsKind(const QJsonValue &value, ValueKind kind)
     case ValueKind::Item:
     case ValueKind::Tenths:
     case ValueKind::Whole:
-        return value.isDouble();
+        return isFiniteNumber(value);
     case ValueKind::Pair:
     case ValueKind::Steps:
         if (!value.isArray())
             return false;
         for (const QJsonValue &item : value.toArray())
-            if (!item.isDouble())
+            if (!isFiniteNumber(item))
                 return false;
         return true;
     }
@@ -40,7 +47,8 @@ bool fitsKind(const QJsonValue &value, ValueKind kind)
 }
 
 // The value a setting's line holds: a switch as the read ticks it, any other setting as the JSON
-// after its key's colon. Undefined when that is no JSON of the setting's kind.
+// after its key's colon. Undefined when that is no JSON of the setting's kind: a default-made
+// QJsonValue is null, which a profile would write as a value.
 QJsonValue valueOfLine(const QByteArray &line, Setting s)
 {
     const ValueKind kind = valueKindOf(s);
@@ -49,9 +57,9 @@ QJsonValue valueOfLine(const QByteArray &line, Setting s)
     QJsonParseError error {};
     const QJsonDocument parsed = QJsonDocument::fromJson('[' + text::settingValueText(line, keyText(s)) + ']', &error);
     if (error.error != QJsonParseError::NoError || parsed.array().size() != 1)
-        return {};
+        return QJsonValue(QJsonValue::Undefined);
     const QJsonValue value = parsed.array().at(0);
-    return fitsKind(value, kind) ? value : QJsonValue();
+    return fitsKind(value, kind) ? value : QJsonValue(QJsonValue::Undefined);
 }
 
 // What the numeric edits take: a whole number that the whole-number conversion can hold.
@@ -212,13 +220,17 @@ Input skinInput(SettingsForm &form, const QJsonValue &value)
     return listInput(list, name, refusal);
 }
 
+// The skin selected in the list; undefined when none is, as for a setting whose line holds no value.
 QJsonValue selectedSkin(SettingsForm &form)
 {
     const QString skin = form.control(ControlId::skinLoader).selectedText();
-    return skin.isEmpty() ? QJsonValue() : QJsonValue(skin);
+    return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
 }
 
 const QString kNotHeld = QString::fromUtf8("в файле нет этой настройки");
+const QString kNoSkinLoader = QString::fromUtf8("в этой установке нет файла skinLoader.json");
+const QString kNoSkinSelected = QString::fromUtf8("skinLoader.json не называет ни одного скина из списка");
+const QString kNotForProfile = QString::fromUtf8("значение из файла не годится для профиля");
 
 Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 {
@@ -228,7 +240,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         const std::optional<Setting> setting = settingNamed(name);
         if (!setting) { // the skin
             if (!form.hasSkinLoaderDocument()) {
-                skip(name, QString::fromUtf8("в этой установке нет файла skinLoader.json"));
+                skip(name, kNoSkinLoader);
                 continue;
             }
             const QJsonValue before = selectedSkin(form);
@@ -299,7 +311,8 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 
 } // namespace
 
-Profile profileOfDocument(const LineDocument &document, const SettingLocations &locations, QStringList *leftOut)
+Profile profileOfDocument(
+    const LineDocument &document, const SettingLocations &locations, std::vector<Skipped> *leftOut)
 {
     Profile profile;
     for (const SettingRow &row : settingTable()) {
@@ -309,7 +322,7 @@ Profile profileOfDocument(const LineDocument &document, const SettingLocations &
         const QJsonValue value = valueOfLine(document.line(locations.line(row.setting)), row.setting);
         if (value.isUndefined()) {
             if (leftOut)
-                *leftOut << name;
+                leftOut->push_back({name, kNotForProfile});
             continue;
         }
         profile.values.emplace_back(name, value);
@@ -317,13 +330,15 @@ Profile profileOfDocument(const LineDocument &document, const SettingLocations &
     return profile;
 }
 
-Profile profileOfForm(SettingsForm &form, QStringList *leftOut)
+Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
 {
     if (form.configDocument().isEmpty())
         return {};
     Profile profile = profileOfDocument(form.configDocument(), form.locations(), leftOut);
-    if (const QJsonValue skin = selectedSkin(form); !skin.isUndefined())
+    if (const QJsonValue skin = selectedSkin(form); skin.isString())
         profile.values.emplace_back(kSkinName, skin);
+    else if (leftOut)
+        leftOut->push_back({kSkinName, form.hasSkinLoaderDocument() ? kNoSkinSelected : kNoSkinLoader});
     return profile;
 }
 
@@ -340,19 +355,23 @@ Outcome applyProfile(SettingsForm &form, const Profile &profile)
 QString resultMessage(const Outcome &outcome, Written written)
 {
     QString message = texts::settingsCarried.arg(outcome.changes.size());
-    if (!outcome.skipped.empty()) {
-        // A hostile profile may name thousands of unknown settings; the box shows the first ones.
-        constexpr size_t kShown = 20;
-        message += QLatin1Char('\n') + texts::settingsNotCarried;
-        for (size_t i = 0; i < outcome.skipped.size() && i < kShown; ++i)
-            message += QLatin1Char('\n') + captionOf(outcome.skipped[i].name) + QString::fromUtf8(" — ")
-                + outcome.skipped[i].reason;
-        if (outcome.skipped.size() > kShown)
-            message += QLatin1Char('\n') + texts::moreChanges.arg(outcome.skipped.size() - kShown);
-    }
+    if (!outcome.skipped.empty())
+        message += QLatin1Char('\n') + texts::settingsNotCarried + QLatin1Char('\n') + skippedList(outcome.skipped);
     if (written == Written::onlyInWindow && !outcome.changes.empty())
         message += QLatin1Char('\n') + texts::notSavedYet;
     return message;
+}
+
+QString skippedList(const std::vector<Skipped> &skipped)
+{
+    // A hostile profile may name thousands of unknown settings; the box shows the first ones.
+    constexpr size_t kShown = 20;
+    QStringList lines;
+    for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
+        lines << captionOf(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
+    if (skipped.size() > kShown)
+        lines << texts::moreChanges.arg(skipped.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString captionOf(const QString &name)

@@ -15,14 +15,6 @@ class SettingsForm;
 
 namespace zarn::profile {
 
-// The profile of a read document: the value of every setting the document holds, as its line
-// holds it (a switch as the read ticks it). `leftOut` receives the names of settings the document
-// holds whose values a profile cannot carry (a line whose value is no JSON of the setting's kind).
-Profile profileOfDocument(
-    const LineDocument &document, const SettingLocations &locations, QStringList *leftOut = nullptr);
-// The same for the form's document after a read, with the skin selected in the skin list.
-Profile profileOfForm(SettingsForm &form, QStringList *leftOut = nullptr);
-
 struct Change {
     QString name;
     QJsonValue before; // undefined when the line held no value of the setting's kind
@@ -33,6 +25,16 @@ struct Skipped {
     QString name; // as the profile spells it; unknown names may hold anything
     QString reason;
 };
+
+// The profile of a read document: the value of every setting the document holds, as its line
+// holds it (a switch as the read ticks it). A profile never holds a setting without its value:
+// `leftOut` receives, with the reason, the settings the document holds whose values a profile
+// cannot carry (a line whose value is no JSON of the setting's kind, or a number JSON cannot write).
+Profile profileOfDocument(
+    const LineDocument &document, const SettingLocations &locations, std::vector<Skipped> *leftOut = nullptr);
+// The same for the form's document after a read, with the skin selected in the skin list; without
+// a selected skin (no skinLoader.json, or one that names no skin of the list) the skin is left out.
+Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut = nullptr);
 
 struct Outcome {
     std::vector<Change> changes;
@@ -53,6 +55,9 @@ enum class Written { toFiles, onlyInWindow };
 // set (one caption a line, with the reason), and, for changes only in the window, that they are
 // not in the files until "Сохранить изменения".
 QString resultMessage(const Outcome &outcome, Written written);
+
+// Settings left alone, one "caption — reason" a line: at most twenty, then how many more.
+QString skippedList(const std::vector<Skipped> &skipped);
 
 // The caption by which the window shows a profile name: the texts of its controls or their labels.
 // An unknown name is shown as it is (made printable).

@@ -570,6 +570,43 @@ TEST_F(ConfigCommand, ImportOfAFileThatIsNoProfileStopsBeforeAnythingIsRead)
     EXPECT_EQ(r.status, 1);
 }
 
+// A value line that no profile can carry (a number JSON cannot write, no JSON, null) leaves its
+// setting out of the exported profile, and standard error names it once; so is the skin when there
+// is no skinLoader.json. No value is ever exported as null.
+TEST_F(ConfigCommand, ExportLeavesOutWhatItCannotCarryAndNamesItOnce)
+{
+    const char *const unreadable[] = {"1e999", "2.0.0", "null"};
+    for (const char *value : unreadable) {
+        SetUp();
+        folder.writeConfig(folder.config().replace("\"heightOffset\": 2.0", "\"heightOffset\": " + QByteArray(value)));
+        const ProgramRun r = run({QStringLiteral("export")});
+        EXPECT_EQ(r.status, 0) << value << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("null"))) << value << ": " << r.out.toStdString();
+        const QJsonObject settings
+            = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("settings")).toObject();
+        EXPECT_EQ(settings.size(), kSettingsInTable) << value;
+        EXPECT_FALSE(settings.contains(QStringLiteral("heightOffset"))) << value;
+        EXPECT_EQ(r.err,
+            QString::fromUtf8("zarn-config: heightOffset: значение из файла не годится для профиля, пропущено\n"))
+            << value;
+    }
+
+    SetUp();
+    ASSERT_TRUE(QFile::remove(folder.skinLoaderPath()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    const ProgramRun r = run({QStringLiteral("export"), path});
+    // The read has said that the file is missing, which fails the command as --help tells.
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err,
+        QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"
+                          "zarn-config: skin: в этой установке нет файла skinLoader.json, пропущено\n"));
+    const QByteArray written = readFile(path);
+    EXPECT_FALSE(written.contains("null")) << written.constData();
+    EXPECT_FALSE(written.contains("\"skin\"")) << written.constData();
+}
+
 TEST_F(ConfigCommand, ProfileCommandsRefuseWrongArguments)
 {
     const QStringList cases[] = {

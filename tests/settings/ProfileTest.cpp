@@ -4,6 +4,7 @@
 #include "settings/ProfileActions.h"
 #include "settings/ProfileApplication.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,9 +100,9 @@ protected:
 TEST_F(Profiles, TheShippedFileGivesEverySettingWithItsValue)
 {
     readInstalled();
-    QStringList leftOut;
+    std::vector<Skipped> leftOut;
     const Profile profile = profileOfForm(form, &leftOut);
-    EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(leftOut.empty()) << namesOf(leftOut).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(profile.values.size(), size_t(kSettingsInTable + 1));
     const QJsonObject values = asObject(profile);
     EXPECT_EQ(values.value(QStringLiteral("battleChat")), QJsonValue(true));
@@ -453,6 +454,23 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
     // Saving is left to the player.
     EXPECT_EQ(folder.config(), shippedConfig());
     EXPECT_TRUE(loaded());
+}
+
+// A line whose value a profile cannot carry leaves its setting out of the saved profile, never as
+// null, and the message names it.
+TEST_F(ProfileMenu, ASavedProfileLeavesOutWhatItCannotCarryAndSaysSo)
+{
+    readInstalled(replacingLine(shippedConfig(), "\"heightOffset\"", "\t\t\"heightOffset\": 1e999"));
+    services.saveAnswer = path("p.json");
+    saveProfileChosen(form);
+    const QByteArray written = readFile(services.saveAnswer);
+    EXPECT_FALSE(written.contains("null")) << written.constData();
+    EXPECT_EQ(parseProfile(written).find(QStringLiteral("heightOffset")), nullptr);
+    EXPECT_NE(parseProfile(written).find(QStringLiteral("skin")), nullptr);
+    EXPECT_EQ(services.messages.last(),
+        QString::fromUtf8("Профиль настроек сохранён: «%1».\nНе вошли в профиль:\n%2 — значение из файла не годится "
+                          "для профиля")
+            .arg(QDir::toNativeSeparators(services.saveAnswer), captionOf(QStringLiteral("heightOffset"))));
 }
 
 TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)
