@@ -63,7 +63,8 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     if (plan.changes.empty())
         return {};
     if (!window.services().askYesNo(
-            texts::carryOverQuestion + QStringLiteral("\n\n") + changeList(plan.changes), QuestionKind::carrySettings))
+            texts::carryOverQuestion + QStringLiteral("\n\n") + profile::changeList(plan.changes),
+            QuestionKind::carrySettings))
         return {Result::declined, {}};
     const LineDocument configBefore = target.configDocument();
     const LineDocument skinLoaderBefore = target.skinLoaderDocument();

@@ -81,7 +81,7 @@ bool offerValues(SettingsForm &form, const QString &question, const profile::Pro
         form.services().showMessage(profile::resultMessage(plan, profile::Written::onlyInWindow), MessageKind::success);
         return false;
     }
-    if (form.services().ask(question + QStringLiteral("\n\n") + changeList(plan.changes), Choices::yesNo)
+    if (form.services().ask(question + QStringLiteral("\n\n") + profile::changeList(plan.changes), Choices::yesNo)
         != Answer::yes)
         return false;
     form.services().showMessage(

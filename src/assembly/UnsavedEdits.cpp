@@ -2,11 +2,10 @@
 
 #include "document/GamePaths.h"
 #include "settings/ControlTable.h"
+#include "settings/ProfileApplication.h"
 #include "skins/SkinSelection.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace zarn {
 
@@ -68,57 +67,12 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
     return changes;
 }
 
-namespace {
-
-// A value as the player reads it: a switch on or off, anything else as short JSON, a dash for none.
-QString shownValue(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool() ? texts::switchedOn : texts::switchedOff;
-    if (value.isUndefined() || value.isNull())
-        return QStringLiteral("—");
-    return profile::compactValue(value);
-}
-
-// The caption of the tab page that holds a setting's controls; none for what is no setting.
-QString pageOf(const QString &name)
-{
-    const std::optional<Setting> setting = settingNamed(name);
-    if (!setting)
-        return QString();
-    const std::optional<ControlId> page = controlEntry(controlsOfSetting(*setting).front()).parentId;
-    return page ? controlEntry(*page).caption : QString();
-}
-
-} // namespace
-
-QString changeList(const std::vector<profile::Change> &changes)
-{
-    constexpr size_t kShown = 10;
-    const size_t shown = std::min(changes.size(), kShown);
-    QStringList captions;
-    for (size_t i = 0; i < shown; ++i)
-        captions << profile::captionOf(changes[i].name);
-    QStringList lines;
-    for (size_t i = 0; i < shown; ++i) {
-        const profile::Change &change = changes[i];
-        QString caption = captions.at(static_cast<qsizetype>(i));
-        // Several sections have a switch of the same caption: the page tells them apart.
-        if (const QString page = pageOf(change.name); captions.count(caption) > 1 && !page.isEmpty())
-            caption += QStringLiteral(" (%1)").arg(page);
-        lines << QStringLiteral("%1: %2 → %3").arg(caption, shownValue(change.before), shownValue(change.after));
-    }
-    if (changes.size() > kShown)
-        lines << texts::moreChanges.arg(changes.size() - kShown);
-    return lines.join(QLatin1Char('\n'));
-}
-
 QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder)
 {
     QString question = texts::saveChangesQuestion;
     if (!documentFolder.isEmpty())
         question += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder);
-    return question + QStringLiteral("\n\n") + changeList(changes);
+    return question + QStringLiteral("\n\n") + profile::changeList(changes);
 }
 
 bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)

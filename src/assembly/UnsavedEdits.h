@@ -13,9 +13,6 @@ namespace zarn {
 // document has been read.
 std::vector<profile::Change> unsavedChanges(SettingsForm &form);
 
-// Changes one a line by their captions in the window, old and new value: at most ten, then how
-// many more.
-QString changeList(const std::vector<profile::Change> &changes);
 // The question before unsaved edits would be lost, above the list of the changes; it names the
 // folder of the document when one is given (the field names another by now).
 QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder = {});

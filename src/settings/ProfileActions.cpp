@@ -48,7 +48,9 @@ void loadProfileChosen(SettingsForm &form)
     if (path.isEmpty())
         return;
     const Outcome outcome = applyProfile(form, readProfileFile(path));
-    form.services().showMessage(resultMessage(outcome, Written::onlyInWindow), MessageKind::success);
+    // No question listed the changes beforehand, as for the other ways back: the message does.
+    form.services().showMessage(
+        resultMessage(outcome, Written::onlyInWindow, ChangesListed::yes), MessageKind::success);
 }
 
 } // namespace zarn::profile

@@ -12,7 +12,8 @@ bool profileMenuEnabled(SettingsForm &form);
 // so, naming the settings whose values a profile cannot carry.
 void saveProfileChosen(SettingsForm &form);
 // "Загрузить профиль настроек…": asks for a profile and fills the controls from it as the player
-// would, then says what changed and what could not; saving is left to the player, as after any edit.
+// would, then says what changed (old → new) and what could not; saving is left to the player, as
+// after any edit.
 void loadProfileChosen(SettingsForm &form);
 
 } // namespace zarn::profile

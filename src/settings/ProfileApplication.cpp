@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -352,9 +353,11 @@ Outcome applyProfile(SettingsForm &form, const Profile &profile)
     return run(form, profile, true);
 }
 
-QString resultMessage(const Outcome &outcome, Written written)
+QString resultMessage(const Outcome &outcome, Written written, ChangesListed listed)
 {
     QString message = texts::settingsCarried.arg(outcome.changes.size());
+    if (listed == ChangesListed::yes && !outcome.changes.empty())
+        message += QLatin1Char('\n') + changeList(outcome.changes);
     if (!outcome.skipped.empty())
         message += QLatin1Char('\n') + texts::settingsNotCarried + QLatin1Char('\n') + skippedList(outcome.skipped);
     if (written == Written::onlyInWindow && !outcome.changes.empty())
@@ -371,6 +374,51 @@ QString skippedList(const std::vector<Skipped> &skipped)
         lines << captionOf(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
     if (skipped.size() > kShown)
         lines << texts::moreChanges.arg(skipped.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// A value as the player reads it: a switch on or off, anything else as short JSON, a dash for none.
+QString shownValue(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool() ? texts::switchedOn : texts::switchedOff;
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("—");
+    return compactValue(value);
+}
+
+// The caption of the tab page that holds a setting's controls; none for what is no setting.
+QString pageOf(const QString &name)
+{
+    const std::optional<Setting> setting = settingNamed(name);
+    if (!setting)
+        return QString();
+    const std::optional<ControlId> page = controlEntry(controlsOfSetting(*setting).front()).parentId;
+    return page ? controlEntry(*page).caption : QString();
+}
+
+} // namespace
+
+QString changeList(const std::vector<Change> &changes)
+{
+    constexpr size_t kShown = 10;
+    const size_t shown = std::min(changes.size(), kShown);
+    QStringList captions;
+    for (size_t i = 0; i < shown; ++i)
+        captions << captionOf(changes[i].name);
+    QStringList lines;
+    for (size_t i = 0; i < shown; ++i) {
+        const Change &change = changes[i];
+        QString caption = captions.at(static_cast<qsizetype>(i));
+        // Several sections have a switch of the same caption: the page tells them apart.
+        if (const QString page = pageOf(change.name); captions.count(caption) > 1 && !page.isEmpty())
+            caption += QStringLiteral(" (%1)").arg(page);
+        lines << QStringLiteral("%1: %2 → %3").arg(caption, shownValue(change.before), shownValue(change.after));
+    }
+    if (changes.size() > kShown)
+        lines << texts::moreChanges.arg(changes.size() - kShown);
     return lines.join(QLatin1Char('\n'));
 }
 

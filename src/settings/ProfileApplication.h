@@ -54,10 +54,16 @@ enum class Written { toFiles, onlyInWindow };
 // The one message that tells the player how many settings a profile changed, which it could not
 // set (one caption a line, with the reason), and, for changes only in the window, that they are
 // not in the files until "Сохранить изменения".
-QString resultMessage(const Outcome &outcome, Written written);
+// With ChangesListed::yes the count is followed by the changes as changeList gives them.
+enum class ChangesListed { no, yes };
+QString resultMessage(const Outcome &outcome, Written written, ChangesListed listed = ChangesListed::no);
 
 // Settings left alone, one "caption — reason" a line: at most twenty, then how many more.
 QString skippedList(const std::vector<Skipped> &skipped);
+
+// Changes one a line by their captions in the window, old and new value: at most ten, then how
+// many more.
+QString changeList(const std::vector<Change> &changes);
 
 // The caption by which the window shows a profile name: the texts of its controls or their labels.
 // An unknown name is shown as it is (made printable).

@@ -144,8 +144,8 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         // The question about unsaved edits lists the one edit, and where it goes.
         EXPECT_TRUE(edited);
         EXPECT_TRUE(question.contains(texts::documentFolderNote.arg(normalGameFolder(folder.root()))));
-        EXPECT_TRUE(
-            question.endsWith(QStringLiteral("\n\n") + changeList({{QStringLiteral("battleChat"), true, false}})))
+        EXPECT_TRUE(question.endsWith(
+            QStringLiteral("\n\n") + profile::changeList({{QStringLiteral("battleChat"), true, false}})))
             << question.toStdString();
     }
     const bool asked = !questionHeads(services.questions).filter(texts::saveChangesQuestion).isEmpty();

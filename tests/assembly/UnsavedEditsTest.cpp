@@ -67,7 +67,7 @@ TEST_F(UnsavedEdits, TheQuestionListsTenChangesByCaptionAndCountsTheRest)
         lines[3], profile::captionOf(QStringLiteral("battleChat")) + QString::fromUtf8(" (Чат в бою): вкл. → выкл."));
     EXPECT_EQ(lines[12], QString::fromUtf8("и ещё 2"));
     // A setting the file did not hold shows a dash.
-    EXPECT_EQ(changeList({{QStringLiteral("hourOffset"), QJsonValue(), 3}}),
+    EXPECT_EQ(profile::changeList({{QStringLiteral("hourOffset"), QJsonValue(), 3}}),
         profile::captionOf(QStringLiteral("hourOffset")) + QString::fromUtf8(": — → 3"));
 }
 

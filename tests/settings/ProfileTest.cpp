@@ -448,12 +448,34 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
     form.dispatch([this] { loadProfileChosen(form); });
     EXPECT_FALSE(c(C::battleChat).isChecked());
     EXPECT_EQ(services.messages.last(),
-        QString::fromUtf8("Перенесено настроек: 1.\nНе удалось перенести:\n"
+        QString::fromUtf8("Перенесено настроек: 1.\n"
+                          "Игровой чат в бою (основной выключатель): вкл. → выкл.\n"
+                          "Не удалось перенести:\n"
                           "Двигаться за интерфейсом (если вкл. динамическая камера) — принимает только true или false\n"
                           "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения»."));
     // Saving is left to the player.
     EXPECT_EQ(folder.config(), shippedConfig());
     EXPECT_TRUE(loaded());
+}
+
+// A loaded profile says what it changed as the other ways back do, caption: old → new, after the
+// count and before what it skipped.
+TEST_F(ProfileMenu, LoadingListsEachChangeWithItsOldAndNewValue)
+{
+    readInstalled();
+    writeFile(path("p.json"),
+        profileJson(R"({"arcadeDistance": [5, 200], "hourOffset": 12, "battleChat": true, "skin": "Halcyon",
+                        "noSuchSetting": 1})"));
+    services.openAnswer = path("p.json");
+    form.dispatch([this] { loadProfileChosen(form); });
+    ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(services.messages.last().split(QLatin1Char('\n')),
+        (QStringList {QString::fromUtf8("Перенесено настроек: 3."),
+            captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,100] → [5,200]"),
+            captionOf(QStringLiteral("hourOffset")) + QString::fromUtf8(": 4 → 12"),
+            QString::fromUtf8("Скин статистики: \"default\" → \"Halcyon\""), QString::fromUtf8("Не удалось перенести:"),
+            QString::fromUtf8("noSuchSetting — нет настройки с таким именем"),
+            QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».")}));
 }
 
 // A line whose value a profile cannot carry leaves its setting out of the saved profile, never as

@@ -88,6 +88,7 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     EXPECT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\n"
+                          "Игровой чат в бою (основной выключатель): вкл. → выкл.\n"
                           "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения»."));
     EXPECT_TRUE(widget(C::saveButton)->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
