@@ -159,6 +159,9 @@ struct Invocation {
     bool keepSettings = false; // install
     bool dryRun = false; // import, defaults, restore-settings
     profile::Profile settings; // import: read before anything else, so that a bad file changes nothing
+    // How a problem with the operands ends the command: a usage error, or a file that could not be
+    // read (import), which is a failed read as any other.
+    ExitStatus problemStatus = ExitStatus::usage;
 };
 
 // What a command works with once the window logic is assembled.
@@ -267,6 +270,9 @@ QString importOperands(Invocation &call)
         return QString::fromUtf8("команде import нужен ФАЙЛ");
     try {
         call.settings = profile::readProfileFile(call.file);
+    } catch (const FileError &error) {
+        call.problemStatus = ExitStatus::failure;
+        return nothingWrittenAfter(error.message());
     } catch (const ProgramError &error) {
         return nothingWrittenAfter(error.message());
     }
@@ -505,7 +511,8 @@ JSON в UTF-8 со значением каждой настройки, кото�
 вывод ошибок — по строке на каждую пропущенную настройку: её нет в файле,
 поля не принимают её значение или такой настройки нет. --dry-run выводит
 то же и ничего не записывает. ФАЙЛ, который не является профилем
-настроек, останавливает команду с кодом 2 до чтения и записи.)",
+настроек, останавливает команду с кодом 2 до чтения и записи, а ФАЙЛ,
+который не удаётся прочитать (его нет, нет прав), — с кодом 1.)",
             Start::readDocument, importOperands, runImport},
         {"find-games", "",
             R"(искать папки с игрой там, где их хранят установщики и лаунчеры, и
@@ -627,7 +634,7 @@ ExitStatus parseCommandLine(const QStringList &arguments, Invocation &call, QStr
         return ExitStatus::usage;
     }
     *problem = row->parse(call);
-    return problem->isEmpty() ? ExitStatus::success : ExitStatus::usage;
+    return problem->isEmpty() ? ExitStatus::success : call.problemStatus;
 }
 
 } // namespace
@@ -665,10 +672,11 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     Invocation call;
     QString problem;
     bool helpAsked = false;
-    if (parseCommandLine(arguments, call, &problem, &helpAsked) != ExitStatus::success) {
+    if (const ExitStatus status = parseCommandLine(arguments, call, &problem, &helpAsked);
+        status != ExitStatus::success) {
         err << "zarn-config: " << problem << '\n';
         err.flush();
-        return static_cast<int>(ExitStatus::usage);
+        return static_cast<int>(status);
     }
     if (helpAsked) {
         out << configCommandHelp();

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest,
         LineCase {{"export", "a.json", "b.json"}, S::usage, "команда export принимает не больше одного ФАЙЛА"},
         LineCase {{"import"}, S::usage, "команде import нужен ФАЙЛ"},
         LineCase {{"import", "a.json", "b.json"}, S::usage, "команда import принимает один ФАЙЛ и --dry-run"},
-        LineCase {{"import", "/no/such/profile.json"}, S::usage, "файл или папка не найдены; ничего не записано"},
+        LineCase {{"import", "/no/such/profile.json"}, S::failure, "файл или папка не найдены; ничего не записано"},
         LineCase {{"defaults", "now"}, S::usage, "команда defaults принимает только --dry-run, а не «now»"},
         LineCase {{"find-games", "extra"}, S::usage, "команда find-games не принимает аргументов"}));
 

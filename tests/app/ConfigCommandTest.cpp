@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace zarn::test {
@@ -556,9 +557,12 @@ TEST_F(ConfigCommand, ImportOfAFileThatIsNoProfileStopsBeforeAnythingIsRead)
     const QString newer = dir.filePath(QStringLiteral("newer.json"));
     writeFile(newer, R"({"format": "zarn-settings-profile", "formatVersion": 7, "settings": {}})");
     const QByteArray before = folder.config();
-    for (const QString &path : {notJson, huge, newer, dir.filePath(QStringLiteral("missing.json")), dir.path()}) {
+    // A file that is there but is no profile is a usage error; one that cannot be read is a failed
+    // read, as --help tells.
+    for (const auto &[path, status] : {std::pair {notJson, 2}, std::pair {huge, 2}, std::pair {newer, 2},
+             std::pair {dir.filePath(QStringLiteral("missing.json")), 1}, std::pair {dir.path(), 1}}) {
         const ProgramRun r = run({QStringLiteral("import"), path});
-        EXPECT_EQ(r.status, 2) << path.toStdString();
+        EXPECT_EQ(r.status, status) << path.toStdString();
         EXPECT_EQ(r.out, QString());
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("zarn-config: "))) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith(QString::fromUtf8("; ничего не записано\n"))) << r.err.toStdString();
@@ -605,6 +609,70 @@ TEST_F(ConfigCommand, ExportLeavesOutWhatItCannotCarryAndNamesItOnce)
     const QByteArray written = readFile(path);
     EXPECT_FALSE(written.contains("null")) << written.constData();
     EXPECT_FALSE(written.contains("\"skin\"")) << written.constData();
+}
+
+// Each message that names what the player must look at: Russian (after the conversion's own words,
+// kept as the first line), naming its file or setting exactly once, on standard error and with
+// the exit status --help gives.
+TEST_F(ConfigCommand, EachMessageIsRussianAndNamesItsFileOrSettingOnce)
+{
+    QTemporaryDir dir;
+    const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет такого.json")));
+    const QString config = QDir::toNativeSeparators(folder.configPath());
+    const QString scrollCaption = profile::captionOf(QStringLiteral("arcadeScroll"));
+    const struct {
+        const char *what;
+        QByteArray from, to; // a change of mod_zarn.json before the run
+        QStringList arguments;
+        int status;
+        QStringList named; // each stands in standard error exactly once
+        bool conversionFirst; // the first line is the conversion's own English words
+    } cases[] = {
+        {"unreadable number, read by show", "\"arcadeScroll\": 3", "\"arcadeScroll\": 3x", {QStringLiteral("show")}, 1,
+            {scrollCaption, config,
+                QString::fromUtf8("в строке %1 ").arg(lineNumberOf(folder.config(), "\"arcadeScroll\""))},
+            true},
+        {"unreadable number, read by set", "\"arcadeScroll\": 3", "\"arcadeScroll\": 3x",
+            {QStringLiteral("set"), QStringLiteral("battleChat=false")}, 1, {scrollCaption, config}, true},
+        {"unreadable value, export", "\"heightOffset\": 2.0", "\"heightOffset\": 2.0.0", {QStringLiteral("export")}, 0,
+            {QStringLiteral("heightOffset")}, false},
+        {"missing profile", {}, {}, {QStringLiteral("import"), missing}, 1, {missing}, false},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        if (!c.from.isEmpty())
+            folder.writeConfig(folder.config().replace(c.from, c.to));
+        const QByteArray before = folder.config();
+        const ProgramRun r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(folder.config(), before) << c.what;
+        QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty()) << c.what;
+        if (c.conversionFirst)
+            lines.removeFirst();
+        for (const QString &line : lines)
+            EXPECT_TRUE(
+                std::any_of(line.begin(), line.end(), [](QChar ch) { return ch.script() == QChar::Script_Cyrillic; }))
+                << c.what << ": " << line.toStdString();
+        for (const QString &name : c.named)
+            EXPECT_EQ(r.err.count(name), 1) << c.what << ": " << name.toStdString() << " in " << r.err.toStdString();
+    }
+}
+
+// A save that left a requested setting unwritten (a field without a number keeps the old value)
+// says which on standard error and does not end in 0. Disabled until the save reports the settings
+// it left unwritten as a failure rather than as a success.
+TEST_F(ConfigCommand, DISABLED_ASaveThatLeftASettingUnwrittenSaysSoOnStandardErrorAndFails)
+{
+    const QByteArray before = folder.config();
+    const ProgramRun r
+        = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("arcadeDistanceMin=-")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_EQ(r.err.count(profile::captionOf(QStringLiteral("arcadeDistance"))), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):")))
+        << r.err.toStdString();
+    EXPECT_EQ(folder.config(), before);
 }
 
 TEST_F(ConfigCommand, ProfileCommandsRefuseWrongArguments)
