@@ -604,8 +604,10 @@ TEST_F(ConfigCommand, ExportLeavesOutWhatItCannotCarryAndNamesItOnce)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
     EXPECT_EQ(r.err,
-        QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"
-                          "zarn-config: skin: в этой установке нет файла skinLoader.json, пропущено\n"));
+        QString::fromUtf8("Не найден файл «%1».\nБез него скин выбрать нельзя; остальные настройки можно изменить "
+                          "и сохранить.\n"
+                          "zarn-config: skin: в этой установке нет файла skinLoader.json, пропущено\n")
+            .arg(QDir::toNativeSeparators(folder.skinLoaderPath())));
     const QByteArray written = readFile(path);
     EXPECT_FALSE(written.contains("null")) << written.constData();
     EXPECT_FALSE(written.contains("\"skin\"")) << written.constData();
@@ -660,9 +662,8 @@ TEST_F(ConfigCommand, EachMessageIsRussianAndNamesItsFileOrSettingOnce)
 }
 
 // A save that left a requested setting unwritten (a field without a number keeps the old value)
-// says which on standard error and does not end in 0. Disabled until the save reports the settings
-// it left unwritten as a failure rather than as a success.
-TEST_F(ConfigCommand, DISABLED_ASaveThatLeftASettingUnwrittenSaysSoOnStandardErrorAndFails)
+// says which on standard error and does not end in 0.
+TEST_F(ConfigCommand, ASaveThatLeftASettingUnwrittenSaysSoOnStandardErrorAndFails)
 {
     const QByteArray before = folder.config();
     const ProgramRun r
