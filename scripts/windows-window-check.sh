@@ -3,7 +3,9 @@
 # zarn-settings.exe, give it a game folder named in Cyrillic as Windows shows it
 # (Z:\...\Мир танков\), read it, take a picture of each of the eight pages, untick the mouse-wheel
 # switch, save, and check the file; then read again, change a switch without saving and install,
-# answering Да to both questions (save the edit, carry the settings over), and check the two files. The window is driven by scripts/window-driver.sh as on Linux:
+# answering Да to both questions (save the edit, carry the settings over), and check the two files;
+# then put a second game folder into the field and save, install and close, checking that each
+# folder's file holds its own values. The window is driven by scripts/window-driver.sh as on Linux:
 # each control is clicked where the .exe itself lists it (--control-geometry, laid out by this Wine
 # on this display), and the folder is pasted through the clipboard, which Wine shares with the
 # display. Typed, its letters would arrive wrong: xdotool types a letter the keyboard map lacks
@@ -116,6 +118,62 @@ answer_boxes "$work/install.txt" Return Return
   || fail "Да did not carry the saved settings into the installed file"
 shoot installed
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+
+# A second game folder, B, whose own settings differ (the zoom indicator off). With the document
+# of the first folder, A, in the window and B in the field, a save, an install and closing, each
+# answered Да at every question, write A's edits into A only, and never A's values into B.
+zoom_indicator_enable() { awk '/"zoomIndicator": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
+game_b="$work/Games/Мир танков 2"
+mods_b="$game_b/res_mods/0.9.15.0.1/scripts/client/gui/mods"
+cp -r "$modpack/res_mods" "$game_b/"
+awk 'index($0, "\"zoomIndicator\": {") { print; getline; sub(/true/, "false") } { print }' \
+  "$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json" >"$mods_b/mod_zarn.json"
+cp "$mods_b/mod_zarn.json" "$work/b-before.json"
+windows_game_b="$(winepath -w "$game_b")"
+
+type_game_folder "$windows_game_b"
+click_control scrollSensitivity # the wheel switch on again, in A's document
+click_control saveButton
+wait_for_dialog 150 || fail "the save after switching folders brought up no message box"
+answer_boxes "$work/switch-save.txt"
+cmp -s "$mods_b/mod_zarn.json" "$work/b-before.json" || fail "the save after switching folders wrote folder B's file"
+[[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":true,' ]] \
+  || fail "the save after switching folders did not write the edit into folder A"
+
+type_game_folder "$windows_game"
+click_control readButton
+answer_boxes "$work/switch-read.txt"
+type_game_folder "$windows_game_b"
+click_control scrollSensitivity # off, not saved yet
+click_control installButton
+answer_boxes "$work/switch-install.txt" Return Return
+[[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] \
+  || fail "the install's save did not write the edit into folder A"
+cmp -s "$mods_b/mod_zarn.json.bak" "$work/b-before.json" || fail "folder B's backup is not B's own file"
+[[ "$(zoom_indicator_enable "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
+  || fail "folder B lost its own settings at the install"
+[[ "$(scroll_enable "$mods_b/mod_zarn.json")" == '"enable":true,' ]] || fail "folder B got folder A's edit"
+cp "$mods_b/mod_zarn.json" "$work/b-installed.json"
+
+type_game_folder "$windows_game"
+click_control readButton
+answer_boxes "$work/switch-read2.txt"
+type_game_folder "$windows_game_b"
+click_control scrollSensitivity # on, not saved yet
+close_window
+answer_boxes "$work/switch-close.txt" Return
+# The program has ended when its process is gone or a zombie (it is disowned, so nobody waits).
+program_ended() { [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]]; }
+for _ in $(seq 150); do
+  program_ended && break
+  sleep 0.1
+done
+program_ended || fail "Да at the close question did not close the window"
+[[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":true,' ]] \
+  || fail "closing after switching folders did not save the edit into folder A"
+cmp -s "$mods_b/mod_zarn.json" "$work/b-installed.json" || fail "closing after switching folders wrote folder B's file"
+
 echo "zarn-settings.exe under Wine: paste, read, eight pages, untick, save, install with the" \
-  "settings carried: all checks hold (pictures in $shots)"
+  "settings carried, and a second folder in the field through save, install and close: all" \
+  "checks hold (pictures in $shots)"
 

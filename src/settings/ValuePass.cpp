@@ -127,7 +127,7 @@ void SettingsForm::loadControlValues()
             } catch (const ConversionError &error) {
                 throw ConversionError(error.message() + QLatin1Char('\n')
                     + texts::valueUnreadable.arg(profile::captionOf(QLatin1String(settingRow(s).key)),
-                        QDir::toNativeSeparators(modFile(modfiles::kConfigTail)), QString::number(index + 1)));
+                        QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)), QString::number(index + 1)));
             }
         }
     };
