@@ -125,6 +125,7 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 zoom_indicator_enable() { awk '/"zoomIndicator": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
 game_b="$work/Games/Мир танков 2"
 mods_b="$game_b/res_mods/0.9.15.0.1/scripts/client/gui/mods"
+mkdir -p "$game_b"
 cp -r "$modpack/res_mods" "$game_b/"
 awk 'index($0, "\"zoomIndicator\": {") { print; getline; sub(/true/, "false") } { print }' \
   "$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json" >"$mods_b/mod_zarn.json"
