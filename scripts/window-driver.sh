@@ -156,8 +156,13 @@ take_pages() { # prefix
   done
 }
 
-# The line after "scrollSensitivity": { (its switch) without blanks: "enable":true, or false.
-scroll_enable() { awk '/"scrollSensitivity": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
+# The line after "KEY": { (the switch of section KEY) in FILE, without blanks: "enable":true, or
+# false, with the comma when another line follows in the section.
+switch_line() { awk -v key="\"$1\": {" 'index($0, key) { getline; print; exit }' "$2" | tr -d '\r\t '; }
+# The mouse-wheel switch, the one the runs tick most.
+scroll_enable() { switch_line scrollSensitivity "$1"; }
+# FILE with the switch of section KEY turned off.
+switch_off() { awk -v key="\"$1\": {" 'index($0, key) { print; getline; sub(/true/, "false") } { print }' "$2"; }
 
 # Waits for the message boxes that an action brings up and answers them; returns once no box has
 # shown for a second. Messages and errors are answered with Enter. Each question takes the next of
@@ -263,14 +268,17 @@ xlib.XCloseDisplay(display)
 EOF
 }
 
+# Whether the program has ended: its process is gone, or a zombie nobody has waited for yet.
+program_ended() { [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]]; }
+
 # Waits up to ten seconds for the program to end and fails unless it ended with status 0.
 expect_program_end() {
   local status=0
   for _ in $(seq 100); do
-    [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] && break
+    program_ended && break
     sleep 0.1
   done
-  [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]] || fail "the program did not end"
+  program_ended || fail "the program did not end"
   wait "$app_pid" || status=$?
   app_pid=""
   ((status == 0)) || fail "the program ended with status $status"

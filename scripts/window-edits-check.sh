@@ -95,8 +95,6 @@ end_program() {
   app_pid=""
 }
 
-# FILE with the switch of the section KEY (the line after "KEY": {) turned off.
-switch_off() { awk -v key="\"$1\": {" 'index($0, key) { print; getline; sub(/true/, "false") } { print }' "$2"; }
 
 # What another program writes into mod_zarn.json: a setting the window does not touch here
 # (the zoom indicator's switch) turned off, and a line of its own.
@@ -348,9 +346,6 @@ case_browse_cancel() {
   end_program
 }
 
-# The line after "zoomIndicator": { (its switch) without blanks.
-zoom_indicator_enable() { awk '/"zoomIndicator": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
-
 case_folder_switch() {
   new_game_folder folder-switch installed
   local folder_a="$game" mods_a="$mods"
@@ -391,7 +386,7 @@ case_folder_switch() {
   cmp -s "$mods_a/mod_zarn.json" "$shipped" || fail "the install's save did not write the edit into folder A"
   [[ ! -e "$mods_a/mod_zarn.json.bak" ]] || fail "the install went into folder A"
   cmp -s "$mods_b/mod_zarn.json.bak" "$b_before" || fail "folder B's backup is not B's own file"
-  [[ "$(zoom_indicator_enable "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
+  [[ "$(switch_line zoomIndicator "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
     || fail "folder B lost its own settings at the install"
   [[ "$(scroll_enable "$mods_b/mod_zarn.json")" == '"enable":true,' ]] || fail "folder B got folder A's edit"
   local b_installed="$work/b-installed.json"

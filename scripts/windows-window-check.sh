@@ -112,8 +112,7 @@ click_control installButton
 answer_boxes "$work/install.txt" Return Return
 # The boxes are not counted here: Wine draws a question in two steps, which the driver may meet as
 # two boxes. The pictures in the shots folder show them; the files tell what the answers did.
-[[ "$(awk '/"zoomDistance": \{/ { getline; print; exit }' "$mods/mod_zarn.json.bak" | tr -d '\r\t ')" \
-  == '"enable":false,' ]] || fail "Да did not save the edit before the install"
+[[ "$(switch_line zoomDistance "$mods/mod_zarn.json.bak")" == '"enable":false,' ]] || fail "Да did not save the edit before the install"
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] \
   || fail "Да did not carry the saved settings into the installed file"
 shoot installed
@@ -122,13 +121,11 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 # A second game folder, B, whose own settings differ (the zoom indicator off). With the document
 # of the first folder, A, in the window and B in the field, a save, an install and closing, each
 # answered Да at every question, write A's edits into A only, and never A's values into B.
-zoom_indicator_enable() { awk '/"zoomIndicator": \{/ { getline; print; exit }' "$1" | tr -d '\r\t '; }
 game_b="$work/Games/Мир танков 2"
 mods_b="$game_b/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 mkdir -p "$game_b"
 cp -r "$modpack/res_mods" "$game_b/"
-awk 'index($0, "\"zoomIndicator\": {") { print; getline; sub(/true/, "false") } { print }' \
-  "$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json" >"$mods_b/mod_zarn.json"
+switch_off zoomIndicator "$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json" >"$mods_b/mod_zarn.json"
 cp "$mods_b/mod_zarn.json" "$work/b-before.json"
 windows_game_b="$(winepath -w "$game_b")"
 
@@ -151,7 +148,7 @@ answer_boxes "$work/switch-install.txt" Return Return
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] \
   || fail "the install's save did not write the edit into folder A"
 cmp -s "$mods_b/mod_zarn.json.bak" "$work/b-before.json" || fail "folder B's backup is not B's own file"
-[[ "$(zoom_indicator_enable "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
+[[ "$(switch_line zoomIndicator "$mods_b/mod_zarn.json")" == '"enable":false' ]] \
   || fail "folder B lost its own settings at the install"
 [[ "$(scroll_enable "$mods_b/mod_zarn.json")" == '"enable":true,' ]] || fail "folder B got folder A's edit"
 cp "$mods_b/mod_zarn.json" "$work/b-installed.json"
@@ -163,8 +160,6 @@ type_game_folder "$windows_game_b"
 click_control scrollSensitivity # on, not saved yet
 close_window
 answer_boxes "$work/switch-close.txt" Return
-# The program has ended when its process is gone or a zombie (it is disowned, so nobody waits).
-program_ended() { [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]]; }
 for _ in $(seq 150); do
   program_ended && break
   sleep 0.1

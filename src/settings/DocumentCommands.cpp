@@ -51,7 +51,7 @@ bool SettingsForm::readDocument()
     if (documentPlace_) {
         if (unsavedEditsGuard_ && !unsavedEditsGuard_->mayReplaceDocument())
             return false;
-        if (documentPlace_)
+        if (documentPlace_) // a save the player asked for has reset the form already
             resetClicked();
     }
     configDocument_.clear();
