@@ -125,7 +125,6 @@ if [[ $console_output != *"Модификация не найдена. Пров�
   failures=$((failures + 1))
 fi
 
-wineserver -w 2>/dev/null || true
 
 if ((failures)); then
   echo "$failures difference(s) between the Linux and the Windows program"

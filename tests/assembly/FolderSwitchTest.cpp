@@ -51,11 +51,11 @@ const char *nameOf(Then then)
 
 // How the field gets folder B, whether the player edited A's document first, whether B's file is a
 // byte copy of A's, and what the player does then.
-using Case = std::tuple<Switch, bool, bool, Then>;
+using SwitchCase = std::tuple<Switch, bool, bool, Then>;
 
 // Folder A is the fixture's own; folder B a second game folder whose file holds other values,
 // unless the case makes it a copy of A's.
-class FolderSwitch : public InstallingFormFixture, public ::testing::WithParamInterface<Case> {
+class FolderSwitch : public InstallingFormFixture, public ::testing::WithParamInterface<SwitchCase> {
 protected:
     FolderSwitch()
     {
@@ -173,7 +173,7 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case> &info)
+std::string caseName(const ::testing::TestParamInfo<SwitchCase> &info)
 {
     const auto &[how, edited, identical, then] = info.param;
     return std::string(nameOf(how)) + (edited ? "Edited" : "Unedited") + (identical ? "SameFile" : "OtherValues")

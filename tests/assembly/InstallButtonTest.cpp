@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kMods = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
-
 class InstallButtonTest : public ::testing::Test {
 protected:
     InstallButtonTest()
@@ -43,7 +41,7 @@ protected:
     void installIntoGame() { install(game.fieldText()); }
 
     QString gamePath(const QString &relative) const { return game.root() + QLatin1Char('/') + relative; }
-    QString configPath() const { return gamePath(kMods + QStringLiteral("/mod_zarn.json")); }
+    QString configPath() const { return gamePath(kShippedModsTail + QStringLiteral("/mod_zarn.json")); }
 
     // Asserts that nothing the installer made is left in the temporary folder or the game folder.
     void expectNoLeftovers() const
@@ -77,8 +75,8 @@ TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythin
     installIntoGame();
     const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
     writeFile(configPath(), previousConfig);
-    writeFile(gamePath(kMods + QStringLiteral("/mod_zarn/skins/default/battleChat.json")), "stale");
-    writeFile(gamePath(kMods + QStringLiteral("/mod_other.py")), "another mod");
+    writeFile(gamePath(kShippedModsTail + QStringLiteral("/mod_zarn/skins/default/battleChat.json")), "stale");
+    writeFile(gamePath(kShippedModsTail + QStringLiteral("/mod_other.py")), "another mod");
     writeFile(gamePath(QStringLiteral("res_mods/readme.txt")), "the player's note");
     writeFile(gamePath(QStringLiteral("game.exe")), "game");
     services.messages.clear();
@@ -87,8 +85,8 @@ TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythin
 
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
     QMap<QString, QByteArray> expected = shippedTree();
-    expected.insert(kMods + QStringLiteral("/mod_zarn.json.bak"), previousConfig);
-    expected.insert(kMods + QStringLiteral("/mod_other.py"), "another mod");
+    expected.insert(kShippedModsTail + QStringLiteral("/mod_zarn.json.bak"), previousConfig);
+    expected.insert(kShippedModsTail + QStringLiteral("/mod_other.py"), "another mod");
     expected.insert(QStringLiteral("res_mods/readme.txt"), "the player's note");
     expected.insert(QStringLiteral("game.exe"), "game");
     EXPECT_EQ(treeContent(game.root()), expected);
@@ -155,7 +153,7 @@ TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
             [&] { writeFile(gamePath(QStringLiteral("res_mods/0.9.15.0.1/scripts")), "a file"); },
             QStringLiteral("res_mods/0.9.15.0.1/scripts")},
         {"a folder where a file of the mod should be", [&] { QDir().mkpath(configPath()); },
-            kMods + QStringLiteral("/mod_zarn.json")},
+            kShippedModsTail + QStringLiteral("/mod_zarn.json")},
 #ifndef Q_OS_WIN // QFile::link makes a shortcut file there, not a link
         {"a link where a folder of the mod should be",
             [&] {
@@ -166,10 +164,10 @@ TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
         {"a link where a file of the mod should be",
             [&] {
                 writeFile(outsideFile, "outside");
-                QDir().mkpath(gamePath(kMods));
+                QDir().mkpath(gamePath(kShippedModsTail));
                 QFile::link(outsideFile, configPath());
             },
-            kMods + QStringLiteral("/mod_zarn.json")},
+            kShippedModsTail + QStringLiteral("/mod_zarn.json")},
 #endif
     };
     for (const Case &c : cases) {

@@ -14,8 +14,6 @@
 namespace zarn::test {
 namespace {
 
-const QString kMods = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
-
 class SettingsCarryOver : public ::testing::Test {
 protected:
     SettingsCarryOver()
@@ -32,7 +30,7 @@ protected:
         services.questions.clear();
         form.userPress(form.control(ControlId::installButton));
     }
-    QString configPath() const { return game.root() + QLatin1Char('/') + kMods + QStringLiteral("/mod_zarn.json"); }
+    QString configPath() const { return game.root() + QLatin1Char('/') + kShippedModsTail + QStringLiteral("/mod_zarn.json"); }
     Control &c(ControlId id) { return form.control(id); }
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
     // The player reads the installed file, changes a few settings in the window and saves.
@@ -108,7 +106,7 @@ TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
     // The new version knows no "trackUI"; the player's hot key is one the window does not offer.
     const QByteArray newConfig = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"followInterface\": true,");
     installer.setArchive(
-        buildTarArchive({{(kMods + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
+        buildTarArchive({{(kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
     QByteArray players = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"trackUI\": false,");
     players = replacingLine(players, "\"equipKey\"", " \t\t\"equipKey\": \"F12\"");
     players = replacingLine(players, "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");

@@ -51,7 +51,7 @@ QString modpackDir()
 
 static QString shippedModsDir()
 {
-    return modpackDir() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+    return modpackDir() + QLatin1Char('/') + kShippedModsTail;
 }
 
 QByteArray shippedConfig()

@@ -23,6 +23,8 @@ void writeFile(const QString &path, const QByteArray &content); // creates the f
 // A file of tests/fixtures/.
 QByteArray fixture(const QString &name);
 QString fixturePath(const QString &name);
+// The mod's folder inside a game folder, for the client version the mod pack carries.
+inline const QString kShippedModsTail = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
 // The shipped mod pack tree and its configuration file.
 QString modpackDir();
 QByteArray shippedConfig();
