@@ -78,12 +78,13 @@ install_button() { click_control installButton; }    # "Установить Zar
 browse_button() { click_control browseFolderButton; } # the folder picture beside the game folder field
 scroll_switch() { click_control scrollSensitivity; }  # "Прокрутка колесиком мыши", first page
 
-# A game folder named in Cyrillic for one case, holding res_mods as every game folder does; with
-# "installed" it holds the mod pack as an install lays it out.
+# A game folder named in Cyrillic for one case, holding res_mods and the game's program as every
+# game folder does; with "installed" it holds the mod pack as an install lays it out.
 new_game_folder() {
   game="$work/$1/Мир танков"
   mods="$game/$mods_tail"
   mkdir -p "$game/res_mods"
+  printf 'MZ' >"$game/WorldOfTanks.exe"
   [[ "${2:-}" == installed ]] && cp -r "$modpack/res_mods" "$game/"
   return 0
 }

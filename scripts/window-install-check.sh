@@ -47,6 +47,7 @@ start_virtual_display 120 || fail "no virtual display"
 # The player's game folder; the program's other homes are private to the run.
 game="$work/Мир танков"
 mkdir -p "$game/res_mods" # a game folder before the mod
+printf 'MZ' >"$game/WorldOfTanks.exe"
 mods="$game/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 shipped_mods="$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 

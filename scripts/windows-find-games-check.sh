@@ -47,13 +47,14 @@ add_entry() {
   wine reg add "$key" /v InstallLocation /t REG_SZ /d "$location" /f "$view" >/dev/null
 }
 
-game() { mkdir -p "$work/$1/res_mods"; windows_path "$work/$1"; }
+game() { mkdir -p "$work/$1/res_mods"; printf 'MZ' >"$work/$1/WorldOfTanks.exe"; windows_path "$work/$1"; }
 
 machine64=$(game "machine64/Мир танков")
 machine32=$(game "machine32/World_of_Tanks")
 user=$(game "user/Танки")
 other=$(game "other/Другая игра")
 mkdir -p "$work/steam/steamapps" "$work/library/steamapps/common/World_of_Tanks/res_mods"
+printf 'MZ' >"$work/library/steamapps/common/World_of_Tanks/WorldOfTanks.exe"
 steam_game=$(windows_path "$work/library/steamapps/common/World_of_Tanks")
 library=$(windows_path "$work/library")
 printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t}\n}\n' "${library//\\/\\\\}" \

@@ -61,6 +61,7 @@ wineserver -w 2>/dev/null || true
 game="$work/Games/Мир танков"
 mkdir -p "$game"
 cp -r "$modpack/res_mods" "$game/"
+printf 'MZ' >"$game/WorldOfTanks.exe"
 mods="$game/res_mods/0.9.15.0.1/scripts/client/gui/mods"
 windows_game="$(winepath -w "$game")"
 [[ "$windows_game" == Z:\\*\\Мир\ танков ]] || fail "winepath named the game folder '$windows_game'"

@@ -520,8 +520,9 @@ JSON в UTF-8 со значением каждой настройки, кото�
   ПАПКА  ИСТОЧНИК  СОСТОЯНИЕ
 ПАПКА в том виде, в каком её принимает --game-dir; ИСТОЧНИК — где она
 найдена впервые: game-dir (данный --game-dir), default, uninstall, steam,
-start-menu, drive (в Windows), wineprefix, wine, lutris, bottles, proton
-(префиксы Wine в других системах); СОСТОЯНИЕ "mod", если для версии
+start-menu, drive (в Windows), wineprefix, wine, lutris, bottles,
+portproton, heroic, winetricks, playonlinux, proton (префиксы Wine в
+других системах); СОСТОЯНИЕ "mod", если для версии
 клиента есть mod_zarn.json, иначе "game". Каждая папка один раз, как бы
 ни был записан путь. Ничего не записывается; код завершения 1, если не
 найдено ни одной папки.)",

@@ -27,7 +27,7 @@ void InstallButton::installClicked()
 
     // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
     // the game's): nothing is made there unless the player says so.
-    if (const QString target = installTarget(gameFolder); !target.isEmpty() && !isGameFolder(target)) {
+    if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
         const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
         if (form_.services().ask(question, Choices::yesNoDefaultNo) != Answer::yes)
             return;

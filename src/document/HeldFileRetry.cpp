@@ -39,11 +39,19 @@ bool retryWhileHeld(const QString &path, const std::function<bool()> &attempt,
 {
     constexpr qint64 kPauseMs = 50;
     const QDeadlineTimer deadline(patience);
+    bool seenHeld = false;
     for (;;) {
         if (attempt())
             return true;
-        if (deadline.hasExpired() || !isHeld(path))
+        if (!isHeld(path)) {
+            // A holder seen before may have let go between the failed attempt and the look: the
+            // file is free now, so it gets one more attempt. A file never seen held failed for
+            // another reason, which is reported at once.
+            return seenHeld && attempt();
+        }
+        if (deadline.hasExpired())
             return false;
+        seenHeld = true;
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 1, kPauseMs)));
     }
 }

@@ -5,30 +5,76 @@
 
 #include <algorithm>
 
-#ifndef _WIN32
 #include <QFile>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zarn {
 
 QFileInfoList subfolders(const QString &folder)
 {
-    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    // QDir::System keeps folders that Windows marks as system ones; on Unix it also brings FIFOs,
+    // sockets and devices, which are left out here.
+    QFileInfoList folders
+        = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    folders.removeIf([](const QFileInfo &info) { return !info.isDir(); });
+    return folders;
 }
 
 bool holdsResMods(const QFileInfoList &subfolders)
 {
     for (const QFileInfo &info : subfolders) {
-        if (info.fileName().compare(QLatin1String("res_mods"), Qt::CaseInsensitive) == 0)
+        if (info.isDir() && info.fileName().compare(QLatin1String("res_mods"), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-bool isGameFolder(const QString &folder)
+bool holdsResModsFolder(const QString &folder)
 {
     return holdsResMods(subfolders(folder));
+}
+
+bool holdsWindowsProgram(const QString &folder)
+{
+    const QFileInfoList programs = QDir(folder).entryInfoList(
+        {QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(programs.begin(), programs.end(), [](const QFileInfo &info) { return info.isFile(); });
+}
+
+bool isGameFolder(const QString &folder)
+{
+    return holdsResModsFolder(folder) && holdsWindowsProgram(folder);
+}
+
+QByteArray readRegularFile(const QString &path, qint64 maxSize)
+{
+#ifdef _WIN32
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(maxSize);
+#else
+    // Opened without waiting for a writer, then checked on the open file itself, so that nothing
+    // put in its place between a check and the open can block the read.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    struct stat status { };
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {};
+    }
+    return file.read(maxSize);
+#endif
 }
 
 bool namesTheGame(const QString &name)
@@ -64,6 +110,13 @@ QString childPath(const QString &folder, const QString &relativePath)
     while (end > 0 && (folder.at(end - 1) == QLatin1Char('/') || folder.at(end - 1) == QLatin1Char('\\')))
         --end;
     return folder.left(end) + QLatin1Char('/') + relativePath;
+}
+
+QString withHome(const QString &path, const QString &homeFolder)
+{
+    if (!path.startsWith(QLatin1String("~/")) || homeFolder.isEmpty())
+        return path;
+    return childPath(homeFolder, path.mid(2));
 }
 
 QString folderOfPath(const QString &path)

@@ -6,12 +6,22 @@
 namespace zarn {
 
 // The subfolders of a folder, by name, symbolic links to folders included (QFileInfo::isSymLink
-// tells them apart); none when the folder cannot be listed.
+// tells them apart); none when the folder cannot be listed. FIFOs, sockets and devices are never
+// among them, whatever their names.
 QFileInfoList subfolders(const QString &folder);
 
 // The game keeps the mod's files in res_mods; Windows and Wine match its name in any letter case.
 bool holdsResMods(const QFileInfoList &subfolders);
+// A folder with res_mods in it: where the mod can go.
+bool holdsResModsFolder(const QString &folder);
+// A game folder: res_mods and at least one Windows program (.exe, any letter case) directly beside
+// it. The mod pack's own tree, unpacked somewhere, has res_mods and no program.
 bool isGameFolder(const QString &folder);
+bool holdsWindowsProgram(const QString &folder);
+
+// At most maxSize bytes of a regular file (or a link to one); empty when the path names anything
+// else. A FIFO, a socket or a device is never opened, so a read cannot block.
+QByteArray readRegularFile(const QString &path, qint64 maxSize);
 
 // Whether a program's or a shortcut's name names the game: "World of Tanks" or "Мир танков" in any
 // letter case, an underscore counting as a blank.
@@ -23,6 +33,9 @@ QString folderIdentity(const QString &folder);
 
 // A path below a folder, joined with one separator whatever the folder ends with.
 QString childPath(const QString &folder, const QString &relativePath);
+
+// A launcher's path with a leading "~/" read as the home folder.
+QString withHome(const QString &path, const QString &homeFolder);
 
 // The folder part of a file path in either kind of separator; empty when there is none.
 QString folderOfPath(const QString &path);

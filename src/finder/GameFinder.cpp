@@ -47,6 +47,10 @@ const SourceStep kSteps[] = {
     {GameSource::wineHome, FinderPlatform::posix, searchWineHome},
     {GameSource::lutris, FinderPlatform::posix, searchLutris},
     {GameSource::bottles, FinderPlatform::posix, searchBottles},
+    {GameSource::portProton, FinderPlatform::posix, searchPortProton},
+    {GameSource::heroic, FinderPlatform::posix, searchHeroic},
+    {GameSource::winetricks, FinderPlatform::posix, searchWinetricks},
+    {GameSource::playOnLinux, FinderPlatform::posix, searchPlayOnLinux},
     {GameSource::proton, FinderPlatform::posix, searchProton},
 };
 

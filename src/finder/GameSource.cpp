@@ -25,6 +25,10 @@ constexpr SourceNames kSourceNames[] = {
     {GameSource::wineHome, "wine", "Wine (~/.wine)"},
     {GameSource::lutris, "lutris", "Lutris"},
     {GameSource::bottles, "bottles", "Bottles"},
+    {GameSource::portProton, "portproton", "PortProton"},
+    {GameSource::heroic, "heroic", "Heroic"},
+    {GameSource::winetricks, "winetricks", "winetricks"},
+    {GameSource::playOnLinux, "playonlinux", "PlayOnLinux"},
     {GameSource::proton, "proton", "Steam Proton"},
 };
 

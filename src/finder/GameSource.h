@@ -17,6 +17,10 @@ enum class GameSource {
     wineHome,
     lutris,
     bottles,
+    portProton,
+    heroic,
+    winetricks,
+    playOnLinux,
     proton,
 };
 

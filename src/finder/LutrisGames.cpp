@@ -3,7 +3,8 @@
 #include "finder/FolderChecks.h"
 
 #include <QDir>
-#include <QFile>
+#include <QHash>
+#include <QList>
 
 namespace zarn {
 
@@ -97,23 +98,53 @@ QString scalar(QStringView value)
     return plain.toString();
 }
 
-QString withHome(const QString &path, const QString &homeFolder)
+// Whether the text ends in a backslash that escapes the line break after it (an odd number of them).
+bool endsInEscape(const QString &text)
 {
-    if (!path.startsWith(QLatin1String("~/")) || homeFolder.isEmpty())
-        return path;
-    return childPath(homeFolder, path.mid(2));
+    qsizetype count = 0;
+    while (count < text.size() && text.at(text.size() - 1 - count) == QLatin1Char('\\'))
+        ++count;
+    return count % 2 == 1;
 }
 
-} // namespace
+// A value that the YAML writer wrapped over several lines, made one line again as YAML folds it:
+// a line break between two lines is a blank, an empty line a line break, and in double quotes a
+// backslash at the end of a line joins the lines with nothing between them.
+QString unwrapped(QStringView firstLine, const QList<QStringView> &moreLines)
+{
+    QString text = firstLine.toString();
+    const bool doubleQuoted = text.startsWith(QLatin1Char('"'));
+    for (const QStringView line : moreLines) {
+        const QStringView part = line.trimmed();
+        if (part.isEmpty()) {
+            text += QLatin1Char('\n');
+        } else if (doubleQuoted && endsInEscape(text)) {
+            text.chop(1);
+            text += part;
+        } else {
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char(' ');
+            text += part;
+        }
+    }
+    return text;
+}
 
-QString lutrisPrefixFromYaml(const QByteArray &yaml, const QString &homeFolder)
+// The scalar values directly under the top-level `game:` key, by key. A value may go on over the
+// lines below it that are indented deeper, as a YAML writer wraps a long one.
+QHash<QString, QString> gameValues(const QByteArray &yaml)
 {
     const QString text = QString::fromUtf8(yaml);
-    bool inGame = false;
-    qsizetype childIndent = -1;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
+    for (QStringView &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+    }
+    QHash<QString, QString> values;
+    bool inGame = false;
+    qsizetype childIndent = -1;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QStringView line = lines.at(at);
         const qsizetype indent = indentOf(line);
         const QStringView content = line.mid(indent);
         if (content.trimmed().isEmpty() || content.startsWith(QLatin1Char('#')))
@@ -130,27 +161,61 @@ QString lutrisPrefixFromYaml(const QByteArray &yaml, const QString &homeFolder)
             continue;
         if (childIndent < 0)
             childIndent = indent;
-        if (indent != childIndent || !isKey || key != QLatin1String("prefix"))
+        if (indent != childIndent || !isKey)
             continue;
-        const QString prefix = withHome(scalar(value), homeFolder);
-        return prefix.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(prefix) ? prefix : QString();
+        const QString name = key.toString();
+        // The lines that go on with this value: deeper than the key, or empty between such lines.
+        QList<QStringView> moreLines;
+        qsizetype next = at + 1;
+        while (next < lines.size()) {
+            const QStringView following = lines.at(next);
+            if (!following.trimmed().isEmpty() && indentOf(following) <= childIndent)
+                break;
+            moreLines.append(following);
+            ++next;
+        }
+        while (!moreLines.isEmpty() && moreLines.last().trimmed().isEmpty())
+            moreLines.removeLast();
+        // A key with nothing after it heads a nested block, which is no scalar.
+        QStringView nestedKey;
+        QStringView nestedValue;
+        const bool nested = value.isEmpty() && !moreLines.isEmpty()
+            && splitKey(moreLines.first().trimmed(), nestedKey, nestedValue);
+        if (!nested)
+            values.insert(name, scalar(unwrapped(value, moreLines)));
+        at = next - 1;
     }
-    return {};
+    return values;
+}
+
+} // namespace
+
+QString lutrisPrefixFromYaml(const QByteArray &yaml, const QString &homeFolder)
+{
+    const QHash<QString, QString> game = gameValues(yaml);
+    const QString prefix = withHome(game.value(QStringLiteral("prefix")), homeFolder);
+    if (!prefix.isEmpty())
+        return QDir::isAbsolutePath(prefix) ? prefix : QString();
+    // Without a prefix Lutris runs the program in the prefix it lies in: the folder above drive_c.
+    const QString exe = withHome(game.value(QStringLiteral("exe")), homeFolder);
+    const qsizetype driveC = exe.indexOf(QLatin1String("/drive_c/"));
+    return QDir::isAbsolutePath(exe) && driveC > 0 ? exe.left(driveC) : QString();
 }
 
 QStringList lutrisPrefixes(const QString &homeFolder)
 {
     QStringList prefixes;
-    for (const QString &lutrisFolder :
-        {QStringLiteral(".config/lutris/games"), QStringLiteral(".local/share/lutris/games")}) {
+    // Lutris keeps its game files in its configuration folder (older releases) or its data folder;
+    // installed from Flatpak, in the same folders of its sandbox.
+    for (const QString &lutrisFolder : {QStringLiteral(".config/lutris/games"), QStringLiteral(".local/share/lutris/games"),
+             QStringLiteral(".var/app/net.lutris.Lutris/config/lutris/games"),
+             QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games")}) {
         const QFileInfoList gameFiles
             = QDir(childPath(homeFolder, lutrisFolder))
                   .entryInfoList({QStringLiteral("*.yml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo &gameFile : gameFiles) {
-            QFile file(gameFile.filePath());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString prefix = lutrisPrefixFromYaml(file.read(kMaxGameFileSize), homeFolder);
+            const QString prefix
+                = lutrisPrefixFromYaml(readRegularFile(gameFile.filePath(), kMaxGameFileSize), homeFolder);
             if (!prefix.isEmpty())
                 prefixes.append(prefix);
         }

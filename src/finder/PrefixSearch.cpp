@@ -14,7 +14,10 @@ void searchFolder(GameSearch &search, const QString &folder, int level, GameSour
         return;
     const QFileInfoList children = subfolders(folder);
     if (level > 0 && holdsResMods(children)) {
-        search.keepGameFolder(folder, normalGameFolder(folder), source);
+        // A res_mods without a program beside it (the mod pack's own tree) is no game, and nothing
+        // below it is one either.
+        if (holdsWindowsProgram(folder))
+            search.keepGameFolder(folder, normalGameFolder(folder), source);
         return;
     }
     if (level == kPrefixSearchDepth)

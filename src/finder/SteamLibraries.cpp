@@ -4,7 +4,6 @@
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
 
-#include <QFile>
 
 #include <optional>
 
@@ -125,14 +124,6 @@ bool isNumber(const QString &text)
     return true;
 }
 
-QByteArray readSmallFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(kMaxVdfSize);
-}
-
 } // namespace
 
 QStringList libraryFoldersFromVdf(const QByteArray &vdf)
@@ -189,7 +180,7 @@ QStringList steamLibraries(GameSearch &search, const QStringList &steamFolders)
         add(steamFolder);
         for (const QString &listFile :
             {QStringLiteral("steamapps/libraryfolders.vdf"), QStringLiteral("config/libraryfolders.vdf")}) {
-            for (const QString &library : libraryFoldersFromVdf(readSmallFile(childPath(steamFolder, listFile))))
+            for (const QString &library : libraryFoldersFromVdf(readRegularFile(childPath(steamFolder, listFile), kMaxVdfSize)))
                 add(localGameFolder(library));
         }
     }

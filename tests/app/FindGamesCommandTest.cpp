@@ -24,6 +24,7 @@ protected:
     {
         const QString folder = home.path() + QLatin1Char('/') + relative;
         EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/res_mods")));
+        writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
         if (withMod) {
             writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn.json"), shippedConfig());
             writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn/skins/skinLoader.json"), shippedSkinLoader());
@@ -96,6 +97,7 @@ TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)
     QTemporaryDir other;
     const QString folder = other.path() + QString::fromUtf8("/Мир танков");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/RES_MODS")));
+    writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
     const ProgramRun found = run(
         {QStringLiteral("--game-dir"), QLatin1Char('"') + folder + QLatin1Char('"'), QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0);

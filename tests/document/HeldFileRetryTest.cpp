@@ -18,6 +18,17 @@ TEST(HeldFileRetry, AFileReleasedInTimeIsWrittenOnALaterAttempt)
     EXPECT_EQ(attempts, 4);
 }
 
+// The holder lets go after an attempt failed and before the look at the file: one more attempt.
+TEST(HeldFileRetry, AFileReleasedBetweenAnAttemptAndTheLookIsWrittenOnceMore)
+{
+    int attempts = 0;
+    int looks = 0;
+    const bool done = retryWhileHeld(
+        QStringLiteral("f"), [&] { return ++attempts == 3; }, [&](const QString &) { return ++looks == 1; }, 2000ms);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(attempts, 3);
+}
+
 TEST(HeldFileRetry, AFileHeldLongerFailsOnceThePatienceIsSpent)
 {
     int attempts = 0;

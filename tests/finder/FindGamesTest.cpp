@@ -43,7 +43,7 @@ struct GameFolderCase {
 
 class GameFolderTest : public FinderTest, public ::testing::WithParamInterface<GameFolderCase> { };
 
-TEST_P(GameFolderTest, IsAFolderHoldingResMods)
+TEST_P(GameFolderTest, IsAFolderHoldingResModsAndAProgram)
 {
     request.rememberedFolder = path(QStringLiteral("World_of_Tanks"));
     GetParam().layOut(request.rememberedFolder);
@@ -56,8 +56,20 @@ TEST_P(GameFolderTest, IsAFolderHoldingResMods)
 
 INSTANTIATE_TEST_SUITE_P(Folders, GameFolderTest,
     ::testing::Values(GameFolderCase {"ResMods", [](const QString &folder) { makeGame(folder); }, true},
-        GameFolderCase {
-            "ResModsInCapitals", [](const QString &folder) { makeFolder(folder + QStringLiteral("/RES_MODS")); }, true},
+        GameFolderCase {"ResModsAndProgramInCapitals",
+            [](const QString &folder) {
+                makeFolder(folder + QStringLiteral("/RES_MODS"));
+                writeText(folder + QStringLiteral("/WORLDOFTANKS.EXE"), "MZ");
+            },
+            true},
+        GameFolderCase {"NoProgram", [](const QString &folder) { makeFolder(folder + QStringLiteral("/res_mods")); },
+            false},
+        GameFolderCase {"ProgramIsAFolder",
+            [](const QString &folder) {
+                makeFolder(folder + QStringLiteral("/res_mods"));
+                makeFolder(folder + QStringLiteral("/WorldOfTanks.exe"));
+            },
+            false},
         GameFolderCase {"ResModsIsAFile",
             [](const QString &folder) { writeText(folder + QStringLiteral("/res_mods"), ""); }, false},
         GameFolderCase {"ResModsDeeper",

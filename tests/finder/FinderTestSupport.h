@@ -102,11 +102,13 @@ private:
     }
 };
 
-// A game folder: res_mods in it and, with the mod, the mod's configuration file. Returns it.
+// A game folder: res_mods and the game's program in it and, with the mod, the mod's configuration
+// file. Returns it.
 inline QString makeGame(const QString &folder, bool withMod = false)
 {
     if (!QDir().mkpath(folder + QStringLiteral("/res_mods")))
         throw std::runtime_error("cannot make " + folder.toStdString());
+    writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
     if (withMod)
         writeFile(modFilePath(folder, kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
     return folder;

@@ -1,5 +1,14 @@
 #include "FinderTestSupport.h"
 
+#include <chrono>
+#include <future>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace zarn::test {
 namespace {
 
@@ -87,6 +96,84 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
         LinuxSourceCase {"ProtonPrefixOfFlatpakSteam", GameSource::proton,
             [](FinderTest &test) {
                 return makeGame(test.home(QStringLiteral(".var/app/com.valvesoftware.Steam/.local/share/Steam/"
+                                                         "steamapps/compatdata/1407200/pfx/drive_c/Games/WoT")));
+            }},
+        LinuxSourceCase {"LutrisFromFlatpak", GameSource::lutris,
+            [](FinderTest &test) {
+                writeText(test.home(QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games/wot-1.yml")),
+                    "game:\n  prefix: ~/Games/wot\nname: World of Tanks\nrunner: wine\n");
+                return makeGame(test.home(QStringLiteral("Games/wot/drive_c/Games/World_of_Tanks")));
+            }},
+        LinuxSourceCase {"PortProton", GameSource::portProton,
+            [](FinderTest &test) {
+                return makeGame(test.home(QString::fromUtf8(
+                    ".local/share/PortWINE/PortProton/data/prefixes/DEFAULT/drive_c/Games/Мир танков")));
+            }},
+        LinuxSourceCase {"PortProtonOfAnOlderRelease", GameSource::portProton,
+            [](FinderTest &test) {
+                return makeGame(
+                    test.home(QStringLiteral("PortWINE/PortProton/data/prefixes/LGC/drive_c/Games/World_of_Tanks")));
+            }},
+        LinuxSourceCase {"PortProtonFromFlatpak", GameSource::portProton,
+            [](FinderTest &test) {
+                return makeGame(test.home(QStringLiteral(".var/app/ru.linux_gaming.PortProton/data/PortWINE/PortProton/"
+                                                         "data/prefixes/DEFAULT/drive_c/Games/Tanki")));
+            }},
+        LinuxSourceCase {"HeroicGameSettingsNameThePrefix", GameSource::heroic,
+            [](FinderTest &test) {
+                const QString prefix = test.path(QString::fromUtf8("Диск/Префикс танков"));
+                writeFile(test.home(QStringLiteral(".config/heroic/GamesConfig/Tanks.json")),
+                    QStringLiteral("{\n  \"Tanks\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"%1\",\n"
+                                   "    \"wineVersion\": {\"name\": \"Wine - Wine-GE-latest\", \"type\": \"wine\"}\n  },\n"
+                                   "  \"version\": \"v0\"\n}\n")
+                        .arg(prefix)
+                        .toUtf8());
+                return makeGame(prefix + QString::fromUtf8("/drive_c/Games/Мир танков"));
+            }},
+        LinuxSourceCase {"HeroicFromFlatpakWithProton", GameSource::heroic,
+            [](FinderTest &test) {
+                writeText(test.home(QStringLiteral(".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/a1.json")),
+                    "{\"a1\": {\"winePrefix\": \"~/Games/Heroic/Prefixes/WoT\", "
+                    "\"wineVersion\": {\"name\": \"Proton - GE-Proton\", \"type\": \"proton\"}}}");
+                return makeGame(test.home(QStringLiteral("Games/Heroic/Prefixes/WoT/pfx/drive_c/Games/World_of_Tanks")));
+            }},
+        LinuxSourceCase {"HeroicDefaultPrefixFolder", GameSource::heroic,
+            [](FinderTest &test) {
+                return makeGame(test.home(QString::fromUtf8(
+                    "Games/Heroic/Prefixes/default/Мир танков/drive_c/Games/Мир танков")));
+            }},
+        LinuxSourceCase {"HeroicDefaultPrefixFolderOfItsSettings", GameSource::heroic,
+            [](FinderTest &test) {
+                const QString prefixes = test.path(QStringLiteral("games disk/prefixes"));
+                writeFile(test.home(QStringLiteral(".config/heroic/config.json")),
+                    QStringLiteral("{\"defaultSettings\": {\"defaultWinePrefix\": \"%1\"}, \"version\": \"v0\"}")
+                        .arg(prefixes)
+                        .toUtf8());
+                return makeGame(prefixes + QStringLiteral("/World of Tanks/pfx/drive_c/Games/World_of_Tanks"));
+            }},
+        LinuxSourceCase {"Winetricks", GameSource::winetricks,
+            [](FinderTest &test) {
+                return makeGame(
+                    test.home(QStringLiteral(".local/share/wineprefixes/wot/drive_c/Program Files/World of Tanks")));
+            }},
+        LinuxSourceCase {"WinetricksInTheDataFolderOfTheSession", GameSource::winetricks,
+            [](FinderTest &test) {
+                const QString data = test.path(QStringLiteral("data"));
+                test.system.environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+                return makeGame(data + QStringLiteral("/wineprefixes/tanks/drive_c/Games/World_of_Tanks"));
+            }},
+        LinuxSourceCase {"PlayOnLinux", GameSource::playOnLinux,
+            [](FinderTest &test) {
+                return makeGame(test.home(QStringLiteral(".PlayOnLinux/wineprefix/WorldOfTanks/drive_c/Games/World_of_Tanks")));
+            }},
+        LinuxSourceCase {"ProtonOfDebiansSteamPackage", GameSource::proton,
+            [](FinderTest &test) {
+                return makeGame(test.home(QStringLiteral(".steam/debian-installation/"
+                                                         "steamapps/compatdata/1407200/pfx/drive_c/Games/WoT")));
+            }},
+        LinuxSourceCase {"ProtonOfSteamFromSnap", GameSource::proton,
+            [](FinderTest &test) {
+                return makeGame(test.home(QStringLiteral("snap/steam/common/.local/share/Steam/"
                                                          "steamapps/compatdata/1407200/pfx/drive_c/Games/WoT")));
             }},
         LinuxSourceCase {"SteamLibraryGameOnLinux", GameSource::steamLibrary,
@@ -228,6 +315,71 @@ INSTANTIATE_TEST_SUITE_P(Spellings, SameFolderSpeltOtherwiseTest,
                 return makeLink(game, test.path(QStringLiteral("game link")));
             }}),
     caseName<SpellingCase>);
+
+// The mod pack's own tree unpacked somewhere holds res_mods with the mod in it, but no program: it
+// is no game folder, nor is a folder whose res_mods is a FIFO.
+TEST_F(FinderTest, AResModsWithoutTheGamesProgramIsNoGame)
+{
+    const QString unpacked = home(QStringLiteral(".wine/drive_c/users/player/Downloads/zarn"));
+    writeFile(unpacked + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"), shippedConfig());
+    writeText(unpacked + QStringLiteral("/readme.txt"), "the mod pack");
+    const QString game = makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
+    request.rememberedFolder = unpacked;
+
+    EXPECT_EQ(find(), QList<GameCandidate> {candidate(game, GameSource::wineHome)});
+}
+
+#ifndef _WIN32
+TEST_F(FinderTest, AFifoNamedResModsIsNoGame)
+{
+    const QString notAGame = makeFolder(home(QStringLiteral(".wine/drive_c/Games/Not a game")));
+    writeText(notAGame + QStringLiteral("/WorldOfTanks.exe"), "MZ");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(notAGame + QStringLiteral("/res_mods")).constData(), 0600), 0);
+    request.rememberedFolder = notAGame;
+
+    EXPECT_EQ(find(), QList<GameCandidate> {});
+}
+
+struct FifoCase {
+    const char *name;
+    const char *path; // below the home folder, where the search reads a file or lists a folder
+};
+
+class FifoInPlaceTest : public FinderTest, public ::testing::WithParamInterface<FifoCase> { };
+
+// A FIFO where the search reads: it neither blocks the search nor hides the other games. The search
+// runs beside a watchdog; should it block, the watchdog opens the FIFO for writing, which lets the
+// read return, so that the test fails instead of hanging.
+TEST_P(FifoInPlaceTest, NeitherBlocksNorHidesTheOtherGames)
+{
+    const QString fifo = home(QString::fromUtf8(GetParam().path));
+    makeFolder(QFileInfo(fifo).absolutePath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString game = makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
+
+    std::future<QList<GameCandidate>> search = std::async(std::launch::async, [this] { return find(); });
+    if (search.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        search.wait();
+        FAIL() << "the search blocked on " << fifo.toStdString();
+    }
+    EXPECT_EQ(search.get(), QList<GameCandidate> {candidate(game, GameSource::wineHome)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
+    ::testing::Values(FifoCase {"LutrisGameFile", ".config/lutris/games/wot.yml"},
+        FifoCase {"LutrisGameFileOfFlatpak", ".var/app/net.lutris.Lutris/data/lutris/games/wot.yml"},
+        FifoCase {"SteamLibraryList", ".local/share/Steam/steamapps/libraryfolders.vdf"},
+        FifoCase {"SteamLibraryListInConfig", ".steam/steam/config/libraryfolders.vdf"},
+        FifoCase {"HeroicGameSettings", ".config/heroic/GamesConfig/Tanks.json"},
+        FifoCase {"HeroicSettings", ".config/heroic/config.json"},
+        FifoCase {"PrefixFolder", ".local/share/wineprefixes/tanks"},
+        FifoCase {"BottleFolder", ".local/share/bottles/bottles/tanks"},
+        FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"}),
+    caseName<FifoCase>);
+#endif
 
 } // namespace
 } // namespace zarn::test

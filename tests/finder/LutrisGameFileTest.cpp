@@ -45,7 +45,29 @@ INSTANTIATE_TEST_SUITE_P(Files, LutrisGameFileTest,
         YamlCase {"TopLevelPrefix", "prefix: /not/this\ngame:\n  exe: a.exe\n", ""},
         YamlCase {"NullPrefix", "game:\n  prefix: ~\n", ""},
         YamlCase {"RelativePrefix", "game:\n  prefix: Games/wot\n", ""},
-        YamlCase {"NoGame", "name: World of Tanks\nrunner: wine\n", ""}),
+        YamlCase {"NoGame", "name: World of Tanks\nrunner: wine\n", ""},
+        // A long value as PyYAML wraps it at 80 columns: plain, in single quotes, and in double
+        // quotes with the letters escaped and a backslash where it broke the value inside a word.
+        YamlCase {"WrappedPlain",
+            "game:\n  exe: WorldOfTanks.exe\n  prefix: /home/player/Games/a very long folder name that the writer\n"
+            "    wrapped over two lines\nname: World of Tanks\n",
+            "/home/player/Games/a very long folder name that the writer wrapped over two lines"},
+        YamlCase {"WrappedSingleQuoted",
+            "game:\n  prefix: '/home/player/Games/a very long folder name that the writer has\n    wrapped'\n",
+            "/home/player/Games/a very long folder name that the writer has wrapped"},
+        YamlCase {"WrappedDoubleQuotedEscapes",
+            "game:\n  prefix: \"/home/player/Games/\\u041C\\u0438\\u0440 \\u0442\\u0430\\u043D\\u043A\\u043E\\u0432\\\n"
+            "    \\ \\u043B\\u0435\\u0441\\u0442\\u0430\\\n    /\\u043F\\u0440\\u0435\\u0444\\u0438\\u043A\\u0441\"\n"
+            "  working_dir: /tmp\n",
+            "/home/player/Games/Мир танков леста/префикс"},
+        YamlCase {"WrappedDoubleQuotedAtABlank",
+            "game:\n  prefix: \"/home/player/Games/World of\n    Tanks\"\n", "/home/player/Games/World of Tanks"},
+        YamlCase {"ExeOnly",
+            "game:\n  exe: /home/player/Games/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\nname: World of Tanks\n",
+            "/home/player/Games/wot"},
+        YamlCase {"ExeOnlyInTheHome", "game:\n  exe: ~/Games/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n",
+            "/home/player/Games/wot"},
+        YamlCase {"ExeOutsideAPrefix", "game:\n  exe: /mnt/games/World_of_Tanks/WorldOfTanks.exe\n", ""}),
     caseName<YamlCase>);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -225,11 +226,15 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
     // Every file comes from the private folder below the user's temporary folder.
     const QString temporary = QDir::toNativeSeparators(QDir::tempPath()).toLower();
     QStringList foreignSources;
+    QSet<QString> privateFolders; // the install's own folders below the temporary folder
     InstallOptions options;
     options.merge.copyFile = [&](const std::filesystem::path &from, const std::filesystem::path &to) {
         const QString source = QString::fromStdWString(from.wstring());
-        if (!QDir::toNativeSeparators(source).toLower().startsWith(temporary))
+        const QString nativeSource = QDir::toNativeSeparators(source);
+        if (!nativeSource.toLower().startsWith(temporary))
             foreignSources << source;
+        else
+            privateFolders << nativeSource.left(nativeSource.indexOf(QLatin1Char('\\'), temporary.size() + 1));
         std::error_code ec;
         std::filesystem::copy_file(from, to, ec);
         return ec;
@@ -245,7 +250,10 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
     for (const QString &path : installed.keys())
         longest = std::max(longest, game.size() + 1 + path.size());
     EXPECT_GT(longest, 260);
-    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("zarn-install-*")}, QDir::Dirs).isEmpty());
+    // Its own folder is gone; other tests running beside this one may have theirs there meanwhile.
+    ASSERT_EQ(privateFolders.size(), 1) << privateFolders.values().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(privateFolders.begin()->contains(QLatin1String("zarn-install-"))) << privateFolders.begin()->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(*privateFolders.begin())) << privateFolders.begin()->toStdString();
 }
 
 TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
