@@ -44,7 +44,7 @@ const QStringList kHeroicFolders = {
 // A settings file of one game is small; a larger file is not one.
 constexpr qint64 kMaxHeroicFileSize = 1024 * 1024;
 
-// Every subfolder of each folder below the home, searched as a prefix.
+// Every subfolder of each of the folders, searched as a prefix.
 void searchPrefixFolders(GameSearch &search, const QStringList &folders, GameSource source)
 {
     for (const QString &folder : folders) {
@@ -116,15 +116,8 @@ void searchLutris(GameSearch &search)
 void searchBottles(GameSearch &search)
 {
     const QString home = search.system().homeFolder();
-    if (home.isEmpty())
-        return;
-    for (const QString &bottles : kBottleFolders) {
-        for (const QFileInfo &bottle : subfolders(childPath(home, bottles))) {
-            if (search.mustStop())
-                return;
-            searchWinePrefix(search, bottle.filePath(), GameSource::bottles);
-        }
-    }
+    if (!home.isEmpty())
+        searchPrefixFolders(search, belowHome(home, kBottleFolders), GameSource::bottles);
 }
 
 void searchPortProton(GameSearch &search)

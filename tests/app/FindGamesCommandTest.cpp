@@ -24,7 +24,7 @@ protected:
     {
         const QString folder = home.path() + QLatin1Char('/') + relative;
         EXPECT_TRUE(QDir().mkpath(folder + QStringLiteral("/res_mods")));
-        writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
+        addGameProgram(folder);
         if (withMod) {
             writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn.json"), shippedConfig());
             writeFile(folder + kModsBelowGame + QStringLiteral("/mod_zarn/skins/skinLoader.json"), shippedSkinLoader());
@@ -97,7 +97,7 @@ TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)
     QTemporaryDir other;
     const QString folder = other.path() + QString::fromUtf8("/Мир танков");
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/RES_MODS")));
-    writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
+    addGameProgram(folder);
     const ProgramRun found = run(
         {QStringLiteral("--game-dir"), QLatin1Char('"') + folder + QLatin1Char('"'), QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0);

@@ -83,7 +83,7 @@ protected:
             form.userPress(c(C::browseFolderButton));
             break;
         case Switch::found:
-            writeFile(other.root() + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ")); // the game's program
+            addGameProgram(other.root());
             assembled.gameSearch().setSystem(std::make_shared<HomeOnlySystem>(home.path()));
             assembled.gameSearch().setRememberedFolder(other.fieldText());
             services.folderChoiceAnswer = 0;

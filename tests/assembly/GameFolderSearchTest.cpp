@@ -31,7 +31,7 @@ protected:
     {
         const QString folder = home.path() + QStringLiteral("/.wine/drive_c/Games/") + name;
         QDir().mkpath(folder + QStringLiteral("/res_mods"));
-        writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
+        addGameProgram(folder);
         if (withMod)
             writeFile(modFilePath(folder, QStringLiteral("0.9.15.0.1"),
                           QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),

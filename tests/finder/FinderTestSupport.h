@@ -108,7 +108,7 @@ inline QString makeGame(const QString &folder, bool withMod = false)
 {
     if (!QDir().mkpath(folder + QStringLiteral("/res_mods")))
         throw std::runtime_error("cannot make " + folder.toStdString());
-    writeFile(folder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
+    addGameProgram(folder);
     if (withMod)
         writeFile(modFilePath(folder, kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
     return folder;

@@ -44,6 +44,11 @@ QByteArray fixture(const QString &name)
     return readFile(fixturePath(name));
 }
 
+void addGameProgram(const QString &gameFolder)
+{
+    writeFile(gameFolder + QStringLiteral("/WorldOfTanks.exe"), QByteArrayLiteral("MZ"));
+}
+
 QString modpackDir()
 {
     return QStringLiteral(ZARN_SOURCE_MODPACK_DIR);

@@ -20,6 +20,9 @@ namespace zarn::test {
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &content); // creates the folders on the way
 
+// The game's program beside res_mods, which makes a folder a game folder for the search.
+void addGameProgram(const QString &gameFolder);
+
 // A file of tests/fixtures/.
 QByteArray fixture(const QString &name);
 QString fixturePath(const QString &name);

@@ -102,7 +102,7 @@ TEST_F(ProfileMenuTest, TheSearchItemPutsTheChosenFolderIntoTheField)
     QTemporaryDir home;
     const QString game = home.path() + QString::fromUtf8("/.wine/drive_c/Games/Мир танков");
     writeFile(game + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"), "{}");
-    writeFile(game + QStringLiteral("/WorldOfTanks.exe"), "MZ");
+    addGameProgram(game);
     const QByteArray oldHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     QMenu menu;
