@@ -408,10 +408,13 @@ ExitStatus runFindGames(Session &s)
 {
     FinderRequest request = s.assembled.gameSearch().request();
     request.commandLineFolder = s.call.haveGameDir ? s.call.gameDir : QString();
-    const QList<GameCandidate> found = s.assembled.gameSearch().search(request, nullptr);
+    const GameSearchResult result = s.assembled.gameSearch().search(request, nullptr);
+    const QList<GameCandidate> &found = result.candidates;
     for (const GameCandidate &candidate : found)
         s.out << candidate.folder << '\t' << sourceKey(candidate.source) << '\t'
               << (candidate.modInstalled ? "mod" : "game") << '\n';
+    for (const GameSource source : result.cutOffSources)
+        s.err << "zarn-config: " << texts::gameSourceCutOff.arg(sourceCaption(source)) << '\n';
     if (found.isEmpty())
         s.err << "zarn-config: " << QString::fromUtf8("папка с игрой не найдена") << '\n';
     return finish(s, failedIf(found.isEmpty()));
@@ -524,8 +527,9 @@ start-menu, drive (в Windows), wineprefix, wine, lutris, bottles,
 portproton, heroic, winetricks, playonlinux, proton (префиксы Wine в
 других системах); СОСТОЯНИЕ "mod", если для версии
 клиента есть mod_zarn.json, иначе "game". Каждая папка один раз, как бы
-ни был записан путь. Ничего не записывается; код завершения 1, если не
-найдено ни одной папки.)",
+ни был записан путь. Источник, просмотренный не до конца, называется в
+stderr. Ничего не записывается; код завершения 1, если не найдено ни одной
+папки.)",
             Start::assembled, noOperands, runFindGames},
         {"defaults", "[--dry-run]",
             R"(как import, но со значениями архива модификации, который несёт

@@ -22,27 +22,47 @@ FinderRequest GameFolderSearch::request() const
     return request;
 }
 
-QList<GameCandidate> GameFolderSearch::search(const FinderRequest &request, const std::atomic<bool> *cancel) const
+std::shared_ptr<const FinderSystem> GameFolderSearch::system() const
 {
-    const std::shared_ptr<const FinderSystem> system = system_ ? system_ : systemFinderSystem();
-    return findGames(*system, request, cancel);
+    return system_ ? system_ : std::shared_ptr<const FinderSystem>(systemFinderSystem());
+}
+
+GameSearchResult GameFolderSearch::search(const FinderRequest &request, const std::atomic<bool> *cancel) const
+{
+    return findGames(*system(), request, cancel);
+}
+
+QString GameFolderSearch::incompleteNote(const GameSearchResult &result)
+{
+    if (result.cutOffSources.isEmpty())
+        return {};
+    QStringList sources;
+    for (const GameSource source : result.cutOffSources)
+        sources.append(QString::fromUtf8("«%1»").arg(sourceCaption(source)));
+    return texts::gameSearchIncomplete.arg(sources.join(QStringLiteral(", ")));
 }
 
 void GameFolderSearch::searchChosen()
 {
     const FinderRequest request = this->request();
-    QList<GameCandidate> found;
+    GameSearchResult result;
     form_.services().runCancellable(
-        texts::gameSearchBusy, [&](const std::atomic<bool> &cancel) { found = search(request, &cancel); });
+        texts::gameSearchBusy, [&](const std::atomic<bool> &cancel) { result = search(request, &cancel); });
+    if (result.cancelled)
+        return;
+    const QString note = incompleteNote(result);
+    const QList<GameCandidate> &found = result.candidates;
     if (found.isEmpty()) {
-        form_.services().showMessage(texts::gameSearchFoundNothing, MessageKind::failure);
+        form_.services().showMessage(
+            note.isEmpty() ? texts::gameSearchFoundNothing : texts::gameSearchFoundNothing + QStringLiteral("\n\n") + note,
+            MessageKind::failure);
         return;
     }
     QList<FolderChoice> choices;
     for (const GameCandidate &candidate : found)
         choices.append({gameFolderFieldText(candidate.folder), sourceCaption(candidate.source),
             candidate.modInstalled ? texts::gameWithMod : texts::gameWithoutMod});
-    const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, choices);
+    const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, note, choices);
     if (chosen >= 0 && chosen < found.size())
         takeFolder(found.at(chosen));
 }

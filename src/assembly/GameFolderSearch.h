@@ -23,11 +23,14 @@ public:
 
     // What a search started now looks for. Taken on the window's thread.
     FinderRequest request() const;
+    // The system a search reads. A search holds it, so it may outlive this object.
+    std::shared_ptr<const FinderSystem> system() const;
     // Runs a search; touches no control, so it may run on any thread.
-    QList<GameCandidate> search(const FinderRequest &request, const std::atomic<bool> *cancel) const;
+    GameSearchResult search(const FinderRequest &request, const std::atomic<bool> *cancel) const;
 
     // "Найти папку с игрой…": searches behind a busy display the player can cancel, then shows the
-    // folders to choose from; the chosen one goes into the field.
+    // folders to choose from, saying so when a source could not be searched to its end; the chosen
+    // one goes into the field. A cancelled search shows nothing.
     void searchChosen();
 
     // Whether the folder in the field holds no game, so that the window looks for one by itself.
@@ -37,6 +40,9 @@ public:
     // Exactly one folder with the mod (or one game folder in all) goes into the field; several are
     // counted in the help box with where to choose. No dialog opens.
     void startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart);
+
+    // The note on sources a search could not finish; empty when it finished them all.
+    static QString incompleteNote(const GameSearchResult &result);
 
 private:
     // Puts the folder into the field and says in the help box what was found there.

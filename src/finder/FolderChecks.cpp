@@ -15,8 +15,27 @@
 
 namespace zarn {
 
+namespace {
+
+thread_local qint64 folderReads = 0;
+
+// The file at its size, not at the most it may hold: a buffer of maxSize for every small file would
+// cost more than its read.
+QByteArray readAtMost(QFile &file, qint64 maxSize)
+{
+    return file.read(std::min(maxSize, file.size()));
+}
+
+} // namespace
+
+qint64 folderReadsOnThisThread()
+{
+    return folderReads;
+}
+
 QFileInfoList subfolders(const QString &folder)
 {
+    ++folderReads;
     // QDir::System keeps folders that Windows marks as system ones; on Unix it also brings FIFOs,
     // sockets and devices, which are left out here.
     QFileInfoList folders
@@ -41,6 +60,7 @@ bool holdsResModsFolder(const QString &folder)
 
 bool holdsWindowsProgram(const QString &folder)
 {
+    ++folderReads;
     const QFileInfoList programs = QDir(folder).entryInfoList(
         {QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
     return std::any_of(programs.begin(), programs.end(), [](const QFileInfo &info) { return info.isFile(); });
@@ -59,7 +79,7 @@ QByteArray readRegularFile(const QString &path, qint64 maxSize)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(maxSize);
+    return readAtMost(file, maxSize);
 #else
     // Opened without waiting for a writer, then checked on the open file itself, so that nothing
     // put in its place between a check and the open can block the read.
@@ -73,7 +93,7 @@ QByteArray readRegularFile(const QString &path, qint64 maxSize)
         ::close(descriptor);
         return {};
     }
-    return file.read(maxSize);
+    return readAtMost(file, maxSize);
 #endif
 }
 
@@ -117,6 +137,15 @@ QString withHome(const QString &path, const QString &homeFolder)
     if (!path.startsWith(QLatin1String("~/")) || homeFolder.isEmpty())
         return path;
     return childPath(homeFolder, path.mid(2));
+}
+
+QString folderOfUninstallEntry(const UninstallEntry &entry)
+{
+    const QString location = QString(entry.installLocation).remove(QLatin1Char('"')).trimmed();
+    if (!location.isEmpty())
+        return location;
+    // The icon index goes with the file name.
+    return folderOfPath(QString(entry.displayIcon).remove(QLatin1Char('"')).trimmed());
 }
 
 QString folderOfPath(const QString &path)

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "finder/FinderSystem.h"
+
 #include <QFileInfoList>
 #include <QString>
 
 namespace zarn {
+
+// How many folder listings subfolders() and holdsWindowsProgram() have made on the calling thread:
+// the search's cost on a cold disk, which the search bounds per prefix.
+qint64 folderReadsOnThisThread();
 
 // The subfolders of a folder, by name, symbolic links to folders included (QFileInfo::isSymLink
 // tells them apart); none when the folder cannot be listed. FIFOs, sockets and devices are never
@@ -36,6 +42,10 @@ QString childPath(const QString &folder, const QString &relativePath);
 
 // A launcher's path with a leading "~/" read as the home folder.
 QString withHome(const QString &path, const QString &homeFolder);
+
+// The game folder an uninstall entry names as a Windows path: its InstallLocation, or else the
+// folder of the program its DisplayIcon names ("C:\Games\WoT\WorldOfTanks.exe",0).
+QString folderOfUninstallEntry(const UninstallEntry &entry);
 
 // The folder part of a file path in either kind of separator; empty when there is none.
 QString folderOfPath(const QString &path);

@@ -65,7 +65,7 @@ FinderPlatform currentFinderPlatform()
 #endif
 }
 
-QList<GameCandidate> findGames(
+GameSearchResult findGames(
     const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel)
 {
     GameSearch search(system, request, cancel);
@@ -74,10 +74,10 @@ QList<GameCandidate> findGames(
             break;
         if (step.platform && *step.platform != request.platform)
             continue;
-        search.startSource();
+        search.startSource(step.source);
         step.run(search);
     }
-    return search.takeCandidates();
+    return search.takeResult();
 }
 
 } // namespace zarn

@@ -33,9 +33,21 @@ struct FinderRequest {
     std::chrono::milliseconds sourceTimeLimit {2000};
 };
 
+struct GameSearchResult {
+    // Each game folder once, in the order of the sources.
+    QList<GameCandidate> candidates;
+    // The sources not searched to their end: stopped by their time limit, or with a Wine prefix
+    // larger than a search walks. A game may lie there unseen.
+    QList<GameSource> cutOffSources;
+    // The player cancelled; the candidates are what was found until then.
+    bool cancelled = false;
+    // Folder listings made, for measurements.
+    qint64 folderReads = 0;
+};
+
 // Runs every source in order and returns each game folder once. Never writes anything. `cancel`
 // (may be null) is checked often; a cancelled search returns what it has found so far.
-QList<GameCandidate> findGames(
+GameSearchResult findGames(
     const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel = nullptr);
 
 } // namespace zarn

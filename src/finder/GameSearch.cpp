@@ -12,11 +12,13 @@ GameSearch::GameSearch(const FinderSystem &system, const FinderRequest &request,
     , request_(request)
     , cancel_(cancel)
     , deadline_(Clock::now())
+    , folderReadsAtStart_(folderReadsOnThisThread())
 {
 }
 
-void GameSearch::startSource()
+void GameSearch::startSource(GameSource source)
 {
+    source_ = source;
     const Clock::time_point now = Clock::now();
     const auto room = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now);
     deadline_ = request_.sourceTimeLimit >= room ? Clock::time_point::max() : now + request_.sourceTimeLimit;
@@ -27,9 +29,27 @@ bool GameSearch::cancelled() const
     return cancel_ && cancel_->load(std::memory_order_relaxed);
 }
 
-bool GameSearch::mustStop() const
+bool GameSearch::mustStop()
 {
-    return cancelled() || Clock::now() >= deadline_;
+    if (cancelled())
+        return true;
+    if (Clock::now() < deadline_)
+        return false;
+    cutOff();
+    return true;
+}
+
+void GameSearch::cutOff()
+{
+    if (!result_.cutOffSources.contains(source_))
+        result_.cutOffSources.append(source_);
+}
+
+GameSearchResult GameSearch::takeResult()
+{
+    result_.cancelled = cancelled();
+    result_.folderReads = folderReadsOnThisThread() - folderReadsAtStart_;
+    return std::move(result_);
 }
 
 void GameSearch::checkFolder(const QString &localFolder, const QString &spelling, GameSource source)
@@ -72,7 +92,7 @@ void GameSearch::keep(const QString &identity, const QString &spelling, GameSour
     foundFolders_.insert(identity);
     const QString folder = normalGameFolder(spelling);
     const bool modInstalled = QFileInfo(modFilePath(folder, request_.clientVersion, modfiles::kConfigTail)).isFile();
-    candidates_.append(GameCandidate {folder, source, modInstalled});
+    result_.candidates.append(GameCandidate {folder, source, modInstalled});
 }
 
 } // namespace zarn

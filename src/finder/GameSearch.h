@@ -15,11 +15,13 @@ public:
     const FinderSystem &system() const { return system_; }
     const FinderRequest &request() const { return request_; }
 
-    // Starts the time limit of the next source.
-    void startSource();
+    // Starts the next source and its time limit.
+    void startSource(GameSource source);
     bool cancelled() const;
-    // Cancelled, or the running source is past its time limit.
-    bool mustStop() const;
+    // Cancelled, or the running source is past its time limit (which counts it as cut off).
+    bool mustStop();
+    // The running source leaves something unsearched.
+    void cutOff();
 
     // Keeps the folder when it is a game folder not found before. `spelling` is the text it was
     // found as; the local path is what is opened.
@@ -34,7 +36,7 @@ public:
     bool firstPrefixVisit(const QString &localFolder) { return firstVisit(localFolder, visitedPrefixes_); }
     bool firstLibraryVisit(const QString &localFolder) { return firstVisit(localFolder, visitedLibraries_); }
 
-    QList<GameCandidate> takeCandidates() { return std::move(candidates_); }
+    GameSearchResult takeResult();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -45,7 +47,9 @@ private:
     const FinderRequest &request_;
     const std::atomic<bool> *cancel_;
     Clock::time_point deadline_;
-    QList<GameCandidate> candidates_;
+    GameSource source_ = GameSource::remembered;
+    qint64 folderReadsAtStart_;
+    GameSearchResult result_;
     QSet<QString> foundFolders_;
     QSet<QString> visitedPrefixes_;
     QSet<QString> visitedLibraries_;

@@ -1,7 +1,9 @@
 #include "finder/LinuxSources.h"
 
+#include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
+#include "finder/LauncherYaml.h"
 #include "finder/LutrisGames.h"
 #include "finder/PrefixSearch.h"
 #include "finder/SteamLibraries.h"
@@ -14,11 +16,15 @@ namespace zarn {
 
 namespace {
 
-// Below the home folder; the last of each list is where the Flatpak build keeps it.
-const QStringList kBottleFolders = {
-    QStringLiteral(".local/share/bottles/bottles"),
-    QStringLiteral(".var/app/com.usebottles.bottles/data/bottles/bottles"),
+// Bottles' data folder below the home folder, native and Flatpak: its bottles folder holds one
+// bottle (a prefix) per folder, and its data.yml may name another folder of bottles that the
+// player chose ("custom_bottles_path").
+const QStringList kBottlesDataFolders = {
+    QStringLiteral(".local/share/bottles"),
+    QStringLiteral(".var/app/com.usebottles.bottles/data/bottles"),
 };
+// Bottles' own data file is a few lines; a larger file is not one.
+constexpr qint64 kMaxBottlesDataFileSize = 1024 * 1024;
 // Steam's own folder; Debian's package installs it into debian-installation and links ~/.steam/steam
 // to it, a link that may be missing; the snap keeps it in the snap's home.
 const QStringList kSteamFolders = {
@@ -106,18 +112,37 @@ void searchLutris(GameSearch &search)
     const QString home = search.system().homeFolder();
     if (home.isEmpty())
         return;
-    for (const QString &prefix : lutrisPrefixes(home)) {
+    for (const LutrisGame &game : lutrisGames(home)) {
         if (search.mustStop())
             return;
-        searchWinePrefix(search, prefix, GameSource::lutris);
+        // The program may lie in the game folder or in a folder of it (win64), inside a prefix or
+        // on a disk of its own.
+        if (!game.programFolder.isEmpty()) {
+            search.checkFolder(game.programFolder, normalGameFolder(game.programFolder), GameSource::lutris);
+            const QString above = folderOfPath(game.programFolder);
+            if (!above.isEmpty())
+                search.checkFolder(above, normalGameFolder(above), GameSource::lutris);
+        }
+        searchWinePrefix(search, game.prefix, GameSource::lutris);
     }
 }
 
 void searchBottles(GameSearch &search)
 {
     const QString home = search.system().homeFolder();
-    if (!home.isEmpty())
-        searchPrefixFolders(search, belowHome(home, kBottleFolders), GameSource::bottles);
+    if (home.isEmpty())
+        return;
+    QStringList bottleFolders;
+    for (const QString &data : belowHome(home, kBottlesDataFolders)) {
+        bottleFolders.append(childPath(data, QStringLiteral("bottles")));
+        const QString custom = withHome(
+            yamlScalars(readRegularFile(childPath(data, QStringLiteral("data.yml")), kMaxBottlesDataFileSize))
+                .value(QStringLiteral("custom_bottles_path")),
+            home);
+        if (QDir::isAbsolutePath(custom))
+            bottleFolders.append(custom);
+    }
+    searchPrefixFolders(search, bottleFolders, GameSource::bottles);
 }
 
 void searchPortProton(GameSearch &search)

@@ -1,10 +1,10 @@
 #include "finder/LutrisGames.h"
 
 #include "finder/FolderChecks.h"
+#include "finder/LauncherYaml.h"
 
 #include <QDir>
 #include <QHash>
-#include <QList>
 
 namespace zarn {
 
@@ -13,198 +13,36 @@ namespace {
 // A game file is a page of settings; a larger file is not one.
 constexpr qint64 kMaxGameFileSize = 1024 * 1024;
 
-qsizetype indentOf(QStringView line)
-{
-    qsizetype indent = 0;
-    while (indent < line.size() && line.at(indent) == QLatin1Char(' '))
-        ++indent;
-    return indent;
-}
-
-// Splits "key: value" at the first colon that ends the key (one followed by a blank or the end).
-bool splitKey(QStringView content, QStringView &key, QStringView &value)
-{
-    for (qsizetype i = 0; i < content.size(); ++i) {
-        if (content.at(i) != QLatin1Char(':'))
-            continue;
-        if (i + 1 == content.size() || content.at(i + 1).isSpace()) {
-            key = content.left(i).trimmed();
-            value = content.mid(i + 1).trimmed();
-            return true;
-        }
-    }
-    return false;
-}
-
-QString singleQuoted(QStringView value)
-{
-    QString text;
-    for (qsizetype i = 1; i < value.size(); ++i) {
-        if (value.at(i) == QLatin1Char('\'')) {
-            if (i + 1 < value.size() && value.at(i + 1) == QLatin1Char('\'')) {
-                text += QLatin1Char('\'');
-                ++i;
-                continue;
-            }
-            break;
-        }
-        text += value.at(i);
-    }
-    return text;
-}
-
-QString doubleQuoted(QStringView value)
-{
-    QString text;
-    for (qsizetype i = 1; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('"'))
-            break;
-        if (c != QLatin1Char('\\') || i + 1 == value.size()) {
-            text += c;
-            continue;
-        }
-        const QChar escaped = value.at(++i);
-        if (escaped == QLatin1Char('u') && i + 4 < value.size()) {
-            bool isHex = false;
-            const ushort code = value.mid(i + 1, 4).toUShort(&isHex, 16);
-            if (isHex) {
-                text += QChar(code);
-                i += 4;
-                continue;
-            }
-        }
-        if (escaped == QLatin1Char('t'))
-            text += QLatin1Char('\t');
-        else if (escaped == QLatin1Char('n'))
-            text += QLatin1Char('\n');
-        else
-            text += escaped;
-    }
-    return text;
-}
-
-// A scalar as YAML reads it; a plain `~` or `null` is no value.
-QString scalar(QStringView value)
-{
-    if (value.startsWith(QLatin1Char('\'')))
-        return singleQuoted(value);
-    if (value.startsWith(QLatin1Char('"')))
-        return doubleQuoted(value);
-    const qsizetype comment = value.indexOf(QLatin1String(" #"));
-    const QStringView plain = (comment < 0 ? value : value.left(comment)).trimmed();
-    if (plain == QLatin1String("~") || plain == QLatin1String("null"))
-        return {};
-    return plain.toString();
-}
-
-// Whether the text ends in a backslash that escapes the line break after it (an odd number of them).
-bool endsInEscape(const QString &text)
-{
-    qsizetype count = 0;
-    while (count < text.size() && text.at(text.size() - 1 - count) == QLatin1Char('\\'))
-        ++count;
-    return count % 2 == 1;
-}
-
-// A value that the YAML writer wrapped over several lines, made one line again as YAML folds it:
-// a line break between two lines is a blank, an empty line a line break, and in double quotes a
-// backslash at the end of a line joins the lines with nothing between them.
-QString unwrapped(QStringView firstLine, const QList<QStringView> &moreLines)
-{
-    QString text = firstLine.toString();
-    const bool doubleQuoted = text.startsWith(QLatin1Char('"'));
-    for (const QStringView line : moreLines) {
-        const QStringView part = line.trimmed();
-        if (part.isEmpty()) {
-            text += QLatin1Char('\n');
-        } else if (doubleQuoted && endsInEscape(text)) {
-            text.chop(1);
-            text += part;
-        } else {
-            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-                text += QLatin1Char(' ');
-            text += part;
-        }
-    }
-    return text;
-}
-
-// The scalar values directly under the top-level `game:` key, by key. A value may go on over the
-// lines below it that are indented deeper, as a YAML writer wraps a long one.
-QHash<QString, QString> gameValues(const QByteArray &yaml)
-{
-    const QString text = QString::fromUtf8(yaml);
-    QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
-    for (QStringView &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    QHash<QString, QString> values;
-    bool inGame = false;
-    qsizetype childIndent = -1;
-    for (qsizetype at = 0; at < lines.size(); ++at) {
-        const QStringView line = lines.at(at);
-        const qsizetype indent = indentOf(line);
-        const QStringView content = line.mid(indent);
-        if (content.trimmed().isEmpty() || content.startsWith(QLatin1Char('#')))
-            continue;
-        QStringView key;
-        QStringView value;
-        const bool isKey = splitKey(content, key, value);
-        if (indent == 0) {
-            inGame = isKey && key == QLatin1String("game") && (value.isEmpty() || value.startsWith(QLatin1Char('#')));
-            childIndent = -1;
-            continue;
-        }
-        if (!inGame)
-            continue;
-        if (childIndent < 0)
-            childIndent = indent;
-        if (indent != childIndent || !isKey)
-            continue;
-        const QString name = key.toString();
-        // The lines that go on with this value: deeper than the key, or empty between such lines.
-        QList<QStringView> moreLines;
-        qsizetype next = at + 1;
-        while (next < lines.size()) {
-            const QStringView following = lines.at(next);
-            if (!following.trimmed().isEmpty() && indentOf(following) <= childIndent)
-                break;
-            moreLines.append(following);
-            ++next;
-        }
-        while (!moreLines.isEmpty() && moreLines.last().trimmed().isEmpty())
-            moreLines.removeLast();
-        // A key with nothing after it heads a nested block, which is no scalar.
-        QStringView nestedKey;
-        QStringView nestedValue;
-        const bool nested = value.isEmpty() && !moreLines.isEmpty()
-            && splitKey(moreLines.first().trimmed(), nestedKey, nestedValue);
-        if (!nested)
-            values.insert(name, scalar(unwrapped(value, moreLines)));
-        at = next - 1;
-    }
-    return values;
-}
-
 } // namespace
+
+LutrisGame lutrisGameFromYaml(const QByteArray &yaml, const QString &homeFolder)
+{
+    const QHash<QString, QString> game = yamlScalars(yaml, QStringLiteral("game"));
+    LutrisGame found;
+    const QString exe = withHome(game.value(QStringLiteral("exe")), homeFolder);
+    if (QDir::isAbsolutePath(exe))
+        found.programFolder = folderOfPath(exe);
+    const QString prefix = withHome(game.value(QStringLiteral("prefix")), homeFolder);
+    if (!prefix.isEmpty()) {
+        if (QDir::isAbsolutePath(prefix))
+            found.prefix = prefix;
+        return found;
+    }
+    // Without a prefix Lutris runs the program in the prefix it lies in: the folder above drive_c.
+    const qsizetype driveC = exe.indexOf(QLatin1String("/drive_c/"));
+    if (QDir::isAbsolutePath(exe) && driveC > 0)
+        found.prefix = exe.left(driveC);
+    return found;
+}
 
 QString lutrisPrefixFromYaml(const QByteArray &yaml, const QString &homeFolder)
 {
-    const QHash<QString, QString> game = gameValues(yaml);
-    const QString prefix = withHome(game.value(QStringLiteral("prefix")), homeFolder);
-    if (!prefix.isEmpty())
-        return QDir::isAbsolutePath(prefix) ? prefix : QString();
-    // Without a prefix Lutris runs the program in the prefix it lies in: the folder above drive_c.
-    const QString exe = withHome(game.value(QStringLiteral("exe")), homeFolder);
-    const qsizetype driveC = exe.indexOf(QLatin1String("/drive_c/"));
-    return QDir::isAbsolutePath(exe) && driveC > 0 ? exe.left(driveC) : QString();
+    return lutrisGameFromYaml(yaml, homeFolder).prefix;
 }
 
-QStringList lutrisPrefixes(const QString &homeFolder)
+QList<LutrisGame> lutrisGames(const QString &homeFolder)
 {
-    QStringList prefixes;
+    QList<LutrisGame> games;
     // Lutris keeps its game files in its configuration folder (older releases) or its data folder;
     // installed from Flatpak, in the same folders of its sandbox.
     for (const QString &lutrisFolder : {QStringLiteral(".config/lutris/games"), QStringLiteral(".local/share/lutris/games"),
@@ -214,13 +52,13 @@ QStringList lutrisPrefixes(const QString &homeFolder)
             = QDir(childPath(homeFolder, lutrisFolder))
                   .entryInfoList({QStringLiteral("*.yml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QFileInfo &gameFile : gameFiles) {
-            const QString prefix
-                = lutrisPrefixFromYaml(readRegularFile(gameFile.filePath(), kMaxGameFileSize), homeFolder);
-            if (!prefix.isEmpty())
-                prefixes.append(prefix);
+            const LutrisGame game
+                = lutrisGameFromYaml(readRegularFile(gameFile.filePath(), kMaxGameFileSize), homeFolder);
+            if (!game.prefix.isEmpty() || !game.programFolder.isEmpty())
+                games.append(game);
         }
     }
-    return prefixes;
+    return games;
 }
 
 } // namespace zarn

@@ -3,33 +3,87 @@
 #include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
+#include "finder/WineRegistry.h"
+
+#include <QQueue>
 
 namespace zarn {
 
 namespace {
 
-void searchFolder(GameSearch &search, const QString &folder, int level, GameSource source)
+// A registry file of a prefix runs to a few megabytes; a larger file is not one.
+constexpr qint64 kMaxRegistryFileSize = 64 * 1024 * 1024;
+
+// What Wine makes in drive_c for itself, by level below drive_c: no game lies there, and users and
+// ProgramData hold most of a prefix's folders.
+bool isWineOwnFolder(const QString &name, int level, const QString &parentName)
 {
-    if (search.mustStop())
-        return;
-    const QFileInfoList children = subfolders(folder);
-    if (level > 0 && holdsResMods(children)) {
-        // A res_mods without a program beside it (the mod pack's own tree) is no game, and nothing
-        // below it is one either.
-        if (holdsWindowsProgram(folder))
-            search.keepGameFolder(folder, normalGameFolder(folder), source);
-        return;
+    static const QStringList kTopLevel
+        = {QStringLiteral("windows"), QStringLiteral("users"), QStringLiteral("ProgramData")};
+    static const QStringList kPrograms = {QStringLiteral("Common Files"), QStringLiteral("Internet Explorer"),
+        QStringLiteral("Windows Media Player"), QStringLiteral("Windows NT")};
+    if (level == 1)
+        return kTopLevel.contains(name, Qt::CaseInsensitive);
+    return level == 2 && parentName.startsWith(QLatin1String("Program Files"), Qt::CaseInsensitive)
+        && kPrograms.contains(name, Qt::CaseInsensitive);
+}
+
+// The games the prefix's registry names: what installers recorded, on whatever drive.
+void searchRegistry(GameSearch &search, const QString &prefix, GameSource source)
+{
+    for (const QString &file : {QStringLiteral("system.reg"), QStringLiteral("user.reg")}) {
+        const QList<UninstallEntry> entries
+            = wineUninstallEntries(readRegularFile(childPath(prefix, file), kMaxRegistryFileSize));
+        for (const UninstallEntry &entry : entries) {
+            if (search.mustStop())
+                return;
+            if (!namesTheGame(entry.displayName))
+                continue;
+            const QString folder = prefixFolderOfWindowsPath(prefix, folderOfUninstallEntry(entry));
+            if (!folder.isEmpty())
+                search.checkFolder(folder, normalGameFolder(folder), source);
+        }
     }
-    if (level == kPrefixSearchDepth)
-        return;
-    for (const QFileInfo &child : children) {
-        if (child.isSymLink())
-            continue;
-        if (level == 0 && child.fileName().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0)
-            continue;
-        searchFolder(search, child.filePath(), level + 1, source);
+}
+
+struct PendingFolder {
+    QString path;
+    QString name;
+    int level;
+};
+
+void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
+{
+    QQueue<PendingFolder> pending;
+    pending.enqueue({driveC, QString(), 0});
+    const qint64 readsAtStart = folderReadsOnThisThread();
+    while (!pending.isEmpty()) {
         if (search.mustStop())
             return;
+        if (folderReadsOnThisThread() - readsAtStart >= kPrefixFolderReads) {
+            search.cutOff();
+            return;
+        }
+        const PendingFolder folder = pending.dequeue();
+        const QFileInfoList children = subfolders(folder.path);
+        if (folder.level > 0 && holdsResMods(children)) {
+            // A res_mods without a program beside it (the mod pack's own tree) is no game, and
+            // nothing below it is one either.
+            if (holdsWindowsProgram(folder.path))
+                search.keepGameFolder(folder.path, normalGameFolder(folder.path), source);
+            continue;
+        }
+        if (folder.level == kPrefixSearchDepth)
+            continue;
+        for (const QFileInfo &child : children) {
+            const QString name = child.fileName();
+            if (isWineOwnFolder(name, folder.level + 1, folder.name))
+                continue;
+            if (child.isSymLink())
+                search.checkFolder(child.filePath(), normalGameFolder(child.filePath()), source);
+            else
+                pending.enqueue({child.filePath(), name, folder.level + 1});
+        }
     }
 }
 
@@ -42,7 +96,8 @@ void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource sour
     const QString driveC = childPath(prefix, QStringLiteral("drive_c"));
     if (search.mustStop() || !search.firstPrefixVisit(driveC))
         return;
-    searchFolder(search, driveC, 0, source);
+    searchRegistry(search, prefix, source);
+    searchDriveC(search, driveC, source);
 }
 
 } // namespace zarn

@@ -10,10 +10,17 @@ class GameSearch;
 
 // How deep below drive_c a game folder may lie: drive_c/Program Files/Wargaming.net/Games/WoT.
 inline constexpr int kPrefixSearchDepth = 4;
+// At most this many folder listings (folderReadsOnThisThread) go into one drive_c. A prefix as
+// wineboot makes it costs 3, one with a game and its launcher about a dozen; a prefix that would
+// take more is counted as cut off.
+inline constexpr int kPrefixFolderReads = 48;
 
-// Searches a Wine prefix's drive_c for game folders, at most kPrefixSearchDepth folders deep.
-// Symbolic links are not followed (a prefix links the user's folders into the home folder) and
-// drive_c/windows is left out. A prefix met before is not searched again.
+// Searches a Wine prefix for game folders: first those that the uninstall entries of its registry
+// name, on any of its drives; then drive_c, breadth first, at most kPrefixSearchDepth folders deep
+// and kPrefixFolderReads folders in all. The folders Wine makes for itself (windows, users,
+// ProgramData and Wine's own programs) are left out. A link to a folder is checked as a game
+// folder where it points and never walked into (a prefix links the user's folders into the home
+// folder). A prefix met before is not searched again.
 void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource source);
 
 } // namespace zarn

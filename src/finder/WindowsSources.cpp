@@ -14,13 +14,6 @@ namespace {
 // Start menu shortcuts lie in the Programs folder or in a vendor's folder two levels below it.
 constexpr int kShortcutDepth = 3;
 
-// The folder of the program an uninstall entry's DisplayIcon names. Its form is
-// "C:\Games\WoT\WorldOfTanks.exe",0: the quotes go, and the icon index goes with the file name.
-QString folderOfIcon(const QString &displayIcon)
-{
-    return folderOfPath(QString(displayIcon).remove(QLatin1Char('"')).trimmed());
-}
-
 void checkFolderText(GameSearch &search, const QString &folderText, GameSource source)
 {
     if (!normalGameFolder(folderText).isEmpty())
@@ -60,9 +53,7 @@ void searchUninstallEntries(GameSearch &search)
             return;
         if (!namesTheGame(entry.displayName))
             continue;
-        const QString folder = normalGameFolder(entry.installLocation).isEmpty() ? folderOfIcon(entry.displayIcon)
-                                                                                 : entry.installLocation;
-        checkFolderText(search, folder, GameSource::uninstallEntry);
+        checkFolderText(search, folderOfUninstallEntry(entry), GameSource::uninstallEntry);
     }
 }
 

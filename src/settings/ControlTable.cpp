@@ -56,6 +56,10 @@ const QString gameFoundWithoutMod
     = QString::fromUtf8("Найдена папка с игрой:\n%1\nМодификация в ней не установлена: нажмите «Установить Zarn».");
 const QString gamesFoundChoose = QString::fromUtf8("Найдено папок с игрой: %1. Выберите нужную: правый щелчок по "
                                                    "нижней панели, «Найти папку с игрой…».");
+const QString gameSearchIncomplete
+    = QString::fromUtf8("Поиск неполный, не до конца просмотрено: %1. Папка с игрой может быть и там.");
+const QString gameSourceCutOff
+    = QString::fromUtf8("источник «%1» просмотрен не до конца, папка с игрой может быть и там");
 const QString signature = QString::fromUtf8("Настройка ZARN — редактор настроек модпака zarn");
 const QString saveProfileItem = QString::fromUtf8("Сохранить профиль настроек…");
 const QString loadProfileItem = QString::fromUtf8("Загрузить профиль настроек…");

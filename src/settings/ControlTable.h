@@ -102,6 +102,9 @@ extern const QString gameWithoutMod;
 extern const QString gameFoundWithMod;
 extern const QString gameFoundWithoutMod;
 extern const QString gamesFoundChoose;
+// The sources a search could not finish, as a list of their captions in quotes.
+extern const QString gameSearchIncomplete;
+extern const QString gameSourceCutOff; // zarn-config, on stderr
 // The bottom panel's menu, the carry-over of settings on install, and a profile's result.
 extern const QString saveProfileItem;
 extern const QString loadProfileItem;

@@ -61,10 +61,12 @@ public:
         const std::atomic<bool> never {false};
         work(never);
     }
-    // A modal list of folders to choose one from: its index, or -1 when none was chosen.
-    virtual int chooseFolder(const QString &title, const QList<FolderChoice> &choices)
+    // A modal list of folders to choose one from, with a note above it (none when empty): its
+    // index, or -1 when none was chosen.
+    virtual int chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices)
     {
         (void)title;
+        (void)note;
         (void)choices;
         return -1;
     }

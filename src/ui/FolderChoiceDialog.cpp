@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -12,7 +13,8 @@
 
 namespace zarn {
 
-int chooseFolderInDialog(QWidget *parent, const QString &title, const QList<FolderChoice> &choices)
+int chooseFolderInDialog(
+    QWidget *parent, const QString &title, const QString &note, const QList<FolderChoice> &choices)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -52,9 +54,15 @@ int chooseFolderInDialog(QWidget *parent, const QString &title, const QList<Fold
     QObject::connect(view, &QTreeView::doubleClicked, &dialog, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(&dialog);
+    if (!note.isEmpty()) {
+        auto *noteLabel = new QLabel(note, &dialog);
+        noteLabel->setWordWrap(true);
+        noteLabel->setObjectName(QStringLiteral("note"));
+        layout->addWidget(noteLabel);
+    }
     layout->addWidget(view);
     layout->addWidget(buttons);
-    dialog.resize(640, 90 + 22 * static_cast<int>(std::min<qsizetype>(choices.size(), 8)));
+    dialog.resize(640, (note.isEmpty() ? 90 : 130) + 22 * static_cast<int>(std::min<qsizetype>(choices.size(), 8)));
     view->setFocus();
 
     if (dialog.exec() != QDialog::Accepted || !view->currentIndex().isValid())

@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,16 +61,14 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
 MainWindow::~MainWindow()
 {
     // A search still running is told to stop; what it would deliver goes with the window.
-    gameSearchCancel_ = true;
-    if (gameSearch_)
-        gameSearch_->wait();
+    gameSearch_.reset();
     // The bindings go first, so that nothing is drawn on widgets that are going away.
     binder_.reset();
 }
 
 bool MainWindow::isLookingForGame() const
 {
-    return gameSearch_ && !gameSearch_->isFinished();
+    return gameSearch_ && gameSearch_->isRunning();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -88,17 +85,11 @@ void MainWindow::startGameSearch()
     GameFolderSearch &search = logic_->gameSearch();
     if (gameSearch_ || !search.fieldNeedsSearch())
         return;
-    const FinderRequest request = search.request();
     const QString fieldAtStart = form().gameFolder();
-    gameSearch_.reset(QThread::create([this, &search, request, fieldAtStart] {
-        const QList<GameCandidate> found = search.search(request, &gameSearchCancel_);
-        if (gameSearchCancel_)
-            return;
-        QMetaObject::invokeMethod(
-            this, [this, found, fieldAtStart] { logic_->gameSearch().startupSearchFinished(found, fieldAtStart); },
-            Qt::QueuedConnection);
-    }));
-    gameSearch_->start(QThread::LowestPriority);
+    gameSearch_ = std::make_unique<BackgroundGameSearch>(
+        this, search.system(), search.request(), [this, fieldAtStart](const GameSearchResult &result) {
+            logic_->gameSearch().startupSearchFinished(result.candidates, fieldAtStart);
+        });
 }
 
 SettingsForm &MainWindow::form()

@@ -2,16 +2,16 @@
 
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <memory>
 #include <set>
 
 #include "settings/ControlIds.h"
 
+#include "ui/BackgroundGameSearch.h"
 #include "ui/RememberedPlaces.h"
 
 class QSettings;
-class QThread;
+
 
 namespace zarn {
 
@@ -68,8 +68,7 @@ private:
     std::array<QWidget *, kControlCount> widgets_ {};
     std::set<ControlId> unbuiltPages_;
     bool lookForGame_ = false;
-    std::unique_ptr<QThread> gameSearch_;
-    std::atomic<bool> gameSearchCancel_ {false};
+    std::unique_ptr<BackgroundGameSearch> gameSearch_;
 };
 
 } // namespace zarn

@@ -170,9 +170,9 @@ void QtServices::runBehindBusyDialog(const QString &label, const std::function<v
         std::rethrow_exception(failure);
 }
 
-int QtServices::chooseFolder(const QString &title, const QList<FolderChoice> &choices)
+int QtServices::chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices)
 {
-    return chooseFolderInDialog(window_, title, choices);
+    return chooseFolderInDialog(window_, title, note, choices);
 }
 
 } // namespace zarn

@@ -25,7 +25,7 @@ public:
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work) override;
-    int chooseFolder(const QString &title, const QList<FolderChoice> &choices) override;
+    int chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices) override;
     Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;

@@ -84,6 +84,22 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
 }
 #endif
 
+#ifndef Q_OS_WIN
+TEST_F(FindGamesCommand, ASourceNotSearchedToItsEndIsNamedOnStderr)
+{
+    // Not in the default folder, which names this prefix's C:\Games\World_of_Tanks.
+    const QString wine = game(QStringLiteral(".wine/drive_c/Games/Tanks"), false);
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/.wine/drive_c/Zoo/app %1").arg(i)));
+
+    const ProgramRun found = run({QStringLiteral("find-games")});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.out, wine + QStringLiteral("/\twine\tgame\n"));
+    EXPECT_EQ(found.err,
+        QString::fromUtf8("zarn-config: источник «Wine (~/.wine)» просмотрен не до конца, папка с игрой может быть и там\n"));
+}
+#endif
+
 TEST_F(FindGamesCommand, NothingFoundSaysSoWithStatusOne)
 {
     const ProgramRun found = run({QStringLiteral("find-games")});

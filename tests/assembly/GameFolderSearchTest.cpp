@@ -167,12 +167,60 @@ TEST_F(GameFolderSearchTest, TheMenuSearchThatFindsNothingSaysWhereToNameTheFold
     EXPECT_TRUE(services.folderChoices.isEmpty());
 }
 
-TEST_F(GameFolderSearchTest, AMenuSearchCancelledAtOnceOffersNothing)
+TEST_F(GameFolderSearchTest, ACancelledMenuSearchShowsNothing)
 {
     prefixGame(QStringLiteral("WoT"), true);
     services.cancelAnswer = true;
+    const QString field = form.gameFolder();
+    const QString helpBefore = help();
+
     search.searchChosen();
-    EXPECT_EQ(services.messages, QStringList {texts::gameSearchFoundNothing});
+
+    EXPECT_EQ(services.messages, QStringList {});
+    EXPECT_EQ(services.dialogTitles, QStringList {});
+    EXPECT_EQ(form.gameFolder(), field);
+    EXPECT_EQ(help(), helpBefore);
+}
+
+#ifndef Q_OS_WIN
+// A prefix with more folders than a search walks: the search says it could not look everywhere.
+class IncompleteSearchTest : public GameFolderSearchTest {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 60; ++i)
+            QDir().mkpath(home.path() + QStringLiteral("/.wine/drive_c/Zoo/app %1").arg(i));
+    }
+    const QString note = QString::fromUtf8(
+        "Поиск неполный, не до конца просмотрено: «Wine (~/.wine)». Папка с игрой может быть и там.");
+};
+
+TEST_F(IncompleteSearchTest, TheChoiceSaysSo)
+{
+    const QString game = prefixGame(QStringLiteral("World_of_Tanks"), true);
+    services.folderChoiceAnswer = 0;
+
+    search.searchChosen();
+
+    ASSERT_EQ(services.folderChoices.size(), 1);
+    EXPECT_EQ(services.folderChoiceNote, note);
+    EXPECT_EQ(form.gameFolder(), game);
+}
+
+TEST_F(IncompleteSearchTest, NothingFoundSaysSoToo)
+{
+    search.searchChosen();
+    EXPECT_EQ(services.messages, QStringList {texts::gameSearchFoundNothing + QStringLiteral("\n\n") + note});
+}
+#endif
+
+TEST_F(GameFolderSearchTest, ACompleteSearchHasNoNote)
+{
+    prefixGame(QStringLiteral("World_of_Tanks"), true);
+    services.folderChoiceAnswer = -1;
+    search.searchChosen();
+    EXPECT_EQ(services.folderChoices.size(), 1);
+    EXPECT_EQ(services.folderChoiceNote, QString());
 }
 
 } // namespace

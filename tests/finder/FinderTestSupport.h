@@ -134,6 +134,58 @@ inline void writeText(const QString &path, const char *utf8)
     writeFile(path, QByteArray(utf8));
 }
 
+// Text in the escapes of Wine's registry files: backslash and quote escaped, every character
+// outside printable ASCII as \x and its hex code, in four digits when a hex digit follows.
+inline QByteArray wineEscaped(const QString &text)
+{
+    QByteArray escaped;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 32 && c < 127) {
+            if (c == '\\' || c == '"')
+                escaped += '\\';
+            escaped += static_cast<char>(c);
+            continue;
+        }
+        const bool hexFollows = i + 1 < text.size() && QStringLiteral("0123456789abcdefABCDEF").contains(text.at(i + 1));
+        escaped += (hexFollows ? QStringLiteral("\\x%1").arg(c, 4, 16, QLatin1Char('0')) : QStringLiteral("\\x%1").arg(c, 0, 16))
+                       .toLatin1();
+    }
+    return escaped;
+}
+
+// The uninstall keys of the 64-bit and the 32-bit view, below the root of system.reg or user.reg.
+inline const QString kUninstallKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+inline const QString kUninstallKey32
+    = QStringLiteral("Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+
+struct RegistryProgram {
+    QString key; // below the file's root, e.g. Software\Microsoft\Windows\CurrentVersion\Uninstall\WoT
+    QString displayName;
+    QString installLocation;
+};
+
+// A registry file as Wine writes it, with keys of Wine's own around one uninstall key per program.
+inline QByteArray wineRegistryFile(const QList<RegistryProgram> &programs)
+{
+    QByteArray file = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
+                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1700000000\n#time=1da0c2b3e4f5a60\n"
+                      "\"CommonFilesDir\"=\"C:\\\\Program Files\\\\Common Files\"\n"
+                      "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n"
+                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Wine Mono Runtime] 1700000000\n"
+                      "#time=1da0c2b3e4f5a61\n\"DisplayName\"=\"Wine Mono Runtime\"\n\"EstimatedSize\"=dword:00010000\n"
+                      "\"UninstallString\"=str(2):\"%SystemRoot%\\\\system32\\\\msiexec.exe\"\n\n";
+    for (const RegistryProgram &program : programs) {
+        file += '[' + wineEscaped(program.key) + "] 1700000001\n";
+        file += "#time=1da0c2b3e4f5a62\n\"DisplayIcon\"=\"\"\n";
+        file += "\"DisplayName\"=\"" + wineEscaped(program.displayName) + "\"\n";
+        file += "\"InstallLocation\"=\"" + wineEscaped(program.installLocation) + "\"\n";
+        file += "\"NoModify\"=dword:00000001\n\"Publisher\"=\"Wargaming.net\"\n\n";
+    }
+    file += "[Software\\\\Wine\\\\Drives] 1700000000\n#time=1da0c2b3e4f5a63\n\"d:\"=\"hd\"\n\n";
+    return file;
+}
+
 inline GameCandidate candidate(const QString &folder, GameSource source, bool modInstalled = false)
 {
     return GameCandidate {normalGameFolder(folder), source, modInstalled};
@@ -154,7 +206,8 @@ public:
     QString path(const QString &relative) const { return root_.path() + QLatin1Char('/') + relative; }
     QString home(const QString &relative) const { return system.home + QLatin1Char('/') + relative; }
 
-    QList<GameCandidate> find() { return findGames(system, request, &cancel); }
+    QList<GameCandidate> find() { return search().candidates; }
+    GameSearchResult search() { return findGames(system, request, &cancel); }
 
     FakeFinderSystem system;
     FinderRequest request;

@@ -1,4 +1,5 @@
 #include "FinderTestSupport.h"
+#include "finder/PrefixSearch.h"
 
 #include <chrono>
 #include <future>
@@ -17,12 +18,15 @@ struct LinuxSourceCase {
     GameSource source;
     // Lays out the source in the fake home and returns the game folder it leads to.
     QString (*layOut)(FinderTest &test);
+    bool needsSymbolicLinks = false;
 };
 
 class LinuxSourceTest : public FinderTest, public ::testing::WithParamInterface<LinuxSourceCase> { };
 
 TEST_P(LinuxSourceTest, FindsTheGameOfTheSource)
 {
+    if (GetParam().needsSymbolicLinks)
+        SKIP_ON_WINDOWS("symbolic links");
     const QString game = GetParam().layOut(*this);
     EXPECT_EQ(find(), QList<GameCandidate> {candidate(game, GetParam().source)});
 }
@@ -48,6 +52,23 @@ QString writeLibraryList(const QString &path, const QString &ownFolder, const QS
 {
     writeFile(path, QString::fromUtf8(kSecondLibraryVdf).arg(ownFolder, secondLibrary).toUtf8());
     return path;
+}
+
+
+// A Linux folder as a Windows program inside a prefix sees it on Z:.
+QString onDriveZ(const QString &folder)
+{
+    return QStringLiteral("Z:") + QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+// A string as PyYAML writes it by default: in double quotes, every letter outside ASCII escaped.
+QByteArray pyYamlQuoted(const QString &text)
+{
+    QByteArray quoted = "\"";
+    for (const QChar c : text)
+        quoted += c.unicode() < 128 ? QByteArray(1, static_cast<char>(c.unicode()))
+                                    : "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    return quoted + '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
@@ -182,6 +203,50 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
                 const QString library = test.path(QStringLiteral("SteamLibrary"));
                 writeLibraryList(steam + QStringLiteral("/config/libraryfolders.vdf"), steam, library);
                 return makeGame(library + QString::fromUtf8("/steamapps/common/Мир танков"));
+            }},
+        // Installed on D:, which the prefix links to another disk: only the registry names it.
+        LinuxSourceCase {"RegistryNamesTheGameOnAnotherDrive", GameSource::wineHome,
+            [](FinderTest &test) {
+                const QString prefix = test.home(QStringLiteral(".wine"));
+                makeFolder(prefix + QStringLiteral("/drive_c/Program Files (x86)"));
+                makeLink(makeFolder(test.path(QString::fromUtf8("второй диск"))), prefix + QStringLiteral("/dosdevices/d:"));
+                writeFile(prefix + QStringLiteral("/system.reg"),
+                    wineRegistryFile({{kUninstallKey32 + QStringLiteral("WOT.RU.PRODUCTION"), QString::fromUtf8("Мир танков"),
+                        QString::fromUtf8("D:\\Games\\Мир танков\\")}}));
+                return makeGame(test.path(QString::fromUtf8("второй диск/Games/Мир танков")));
+            },
+            true},
+        LinuxSourceCase {"RegistryOfALutrisPrefixNamesTheGameOnZ", GameSource::lutris,
+            [](FinderTest &test) {
+                const QString prefix = test.home(QStringLiteral("Games/lutris-wot"));
+                writeText(test.home(QStringLiteral(".local/share/lutris/games/wot.yml")),
+                    "game:\n  exe: ''\n  prefix: ~/Games/lutris-wot\nname: World of Tanks\nrunner: wine\n");
+                makeFolder(prefix + QStringLiteral("/drive_c"));
+                makeLink(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:"));
+                const QString game = makeGame(test.path(QStringLiteral("linux disk/World_of_Tanks_EU")));
+                writeFile(prefix + QStringLiteral("/user.reg"),
+                    wineRegistryFile({{kUninstallKey + QStringLiteral("WOT.EU.PRODUCTION"), QStringLiteral("World of Tanks EU"),
+                        onDriveZ(game)}}));
+                return game;
+            },
+            true},
+        LinuxSourceCase {"LutrisProgramOutsideAnyPrefix", GameSource::lutris,
+            [](FinderTest &test) {
+                const QString game = makeGame(test.path(QString::fromUtf8("Диск/World_of_Tanks")));
+                makeFolder(game + QStringLiteral("/win64"));
+                writeFile(test.home(QStringLiteral(".config/lutris/games/wot-1700000000.yml")),
+                    QStringLiteral("game:\n  exe: %1/win64/WorldOfTanks.exe\n  prefix: ~/Games/wine-prefix\n"
+                                   "name: World of Tanks\nrunner: wine\n")
+                        .arg(game)
+                        .toUtf8());
+                return game;
+            }},
+        LinuxSourceCase {"BottleAtThePathThePlayerChose", GameSource::bottles,
+            [](FinderTest &test) {
+                const QString bottles = test.path(QString::fromUtf8("Мои бутылки"));
+                writeFile(test.home(QStringLiteral(".local/share/bottles/data.yml")),
+                    "custom_bottles_path: " + pyYamlQuoted(bottles) + "\nfunding_dialog_dismissed: true\n");
+                return makeGame(bottles + QString::fromUtf8("/Танки/drive_c/Games/World_of_Tanks"));
             }}),
     caseName<LinuxSourceCase>);
 
@@ -320,13 +385,106 @@ INSTANTIATE_TEST_SUITE_P(Spellings, SameFolderSpeltOtherwiseTest,
 // is no game folder, nor is a folder whose res_mods is a FIFO.
 TEST_F(FinderTest, AResModsWithoutTheGamesProgramIsNoGame)
 {
-    const QString unpacked = home(QStringLiteral(".wine/drive_c/users/player/Downloads/zarn"));
+    const QString unpacked = home(QStringLiteral(".wine/drive_c/Games/zarn"));
     writeFile(unpacked + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"), shippedConfig());
     writeText(unpacked + QStringLiteral("/readme.txt"), "the mod pack");
     const QString game = makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
     request.rememberedFolder = unpacked;
 
     EXPECT_EQ(find(), QList<GameCandidate> {candidate(game, GameSource::wineHome)});
+}
+
+TEST_F(FinderTest, AGameFolderThatIsALinkIsCheckedWhereItPointsAndNeverWalkedInto)
+{
+    SKIP_ON_WINDOWS("symbolic links");
+    const QString driveC = home(QStringLiteral(".wine/drive_c"));
+    const QString link = makeLink(makeGame(path(QStringLiteral("other disk/World_of_Tanks"))),
+        driveC + QStringLiteral("/Games/World_of_Tanks"));
+    // A linked folder that holds a game is no game folder itself, and is not walked.
+    makeGame(path(QStringLiteral("library/Tanks")));
+    makeLink(path(QStringLiteral("library")), driveC + QStringLiteral("/Games/library"));
+
+    EXPECT_EQ(find(), QList<GameCandidate> {candidate(link, GameSource::wineHome)});
+}
+
+// A prefix's drive_c as wineboot makes it, with the links to the home folder's folders and the
+// drive links. Below users, ProgramData and windows lie most of its folders.
+void layOutFreshPrefix(const QString &prefix, const QString &home)
+{
+    static const QStringList kFolders = {QStringLiteral("windows/system32/drivers/etc"),
+        QStringLiteral("windows/system32/spool/drivers/color"), QStringLiteral("windows/system32/gecko/plugin"),
+        QStringLiteral("windows/syswow64"), QStringLiteral("windows/Fonts"), QStringLiteral("windows/inf"),
+        QStringLiteral("windows/help"), QStringLiteral("windows/logs"), QStringLiteral("windows/temp"),
+        QStringLiteral("windows/Microsoft.NET/Framework/v4.0.30319"), QStringLiteral("windows/mono/mono-2.0"),
+        QStringLiteral("windows/winsxs/manifests"), QStringLiteral("users/Public/Desktop"),
+        QStringLiteral("users/Public/Documents"), QStringLiteral("users/Public/Music"),
+        QStringLiteral("users/Public/Pictures"), QStringLiteral("users/Public/Videos"),
+        QStringLiteral("users/player/AppData/Local/Microsoft/Windows/INetCache"),
+        QStringLiteral("users/player/AppData/Local/Temp"), QStringLiteral("users/player/AppData/LocalLow"),
+        QStringLiteral("users/player/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup"),
+        QStringLiteral("users/player/Contacts"), QStringLiteral("users/player/Favorites"),
+        QStringLiteral("users/player/Links"), QStringLiteral("users/player/Saved Games"),
+        QStringLiteral("users/player/Searches"),
+        QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Administrative Tools"),
+        QStringLiteral("ProgramData/Microsoft/Windows/Templates"), QStringLiteral("ProgramData/Package Cache")};
+    static const QStringList kProgramFolders = {QStringLiteral("Common Files/System/ADO"),
+        QStringLiteral("Common Files/System/OLE DB"), QStringLiteral("Common Files/Microsoft Shared/TextConv"),
+        QStringLiteral("Internet Explorer"), QStringLiteral("Windows Media Player"),
+        QStringLiteral("Windows NT/Accessories")};
+    const QString driveC = prefix + QStringLiteral("/drive_c/");
+    for (const QString &folder : kFolders)
+        makeFolder(driveC + folder);
+    for (const QString &programs : {QStringLiteral("Program Files/"), QStringLiteral("Program Files (x86)/")}) {
+        for (const QString &folder : kProgramFolders)
+            makeFolder(driveC + programs + folder);
+    }
+    for (const QString &folder : {QStringLiteral("Desktop"), QStringLiteral("Documents"), QStringLiteral("Downloads"),
+             QStringLiteral("Music"), QStringLiteral("Pictures"), QStringLiteral("Videos")})
+        makeLink(home + QLatin1Char('/') + folder, driveC + QStringLiteral("users/player/") + folder);
+    makeLink(QStringLiteral("../drive_c"), prefix + QStringLiteral("/dosdevices/c:"));
+    makeLink(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:"));
+    writeFile(prefix + QStringLiteral("/system.reg"), wineRegistryFile({}));
+    writeFile(prefix + QStringLiteral("/user.reg"), wineRegistryFile({}));
+}
+
+TEST_F(FinderTest, AHundredPrefixesCostAFewFolderReadsEach)
+{
+    SKIP_ON_WINDOWS("symbolic links");
+    const QString prefixes = home(QStringLiteral(".local/share/wineprefixes"));
+    for (int i = 0; i < 100; ++i)
+        layOutFreshPrefix(prefixes + QStringLiteral("/prefix %1").arg(i, 3, 10, QLatin1Char('0')), system.home);
+    const QString game = makeGame(prefixes + QStringLiteral("/prefix 099/drive_c/Games/World_of_Tanks"));
+
+    const GameSearchResult result = search();
+    EXPECT_EQ(result.candidates, QList<GameCandidate> {candidate(game, GameSource::winetricks)});
+    EXPECT_EQ(result.cutOffSources, QList<GameSource> {});
+    // drive_c and its two Program Files folders in each prefix, where a walk of all of drive_c would
+    // list about 60; a few more for the game's own folders and for the other sources' folders.
+    EXPECT_LE(result.folderReads, 100 * 3 + 30);
+}
+
+TEST_F(FinderTest, APrefixLargerThanTheWalkIsNamedAsCutOff)
+{
+    const QString driveC = home(QStringLiteral(".wine/drive_c"));
+    const QString game = makeGame(driveC + QStringLiteral("/Games/World_of_Tanks"));
+    for (int i = 0; i < kPrefixFolderReads; ++i)
+        makeFolder(driveC + QStringLiteral("/Zoo/app %1/bin").arg(i));
+    makeGame(driveC + QStringLiteral("/Zoo/app 0/bin/World_of_Tanks"));
+
+    const GameSearchResult result = search();
+    EXPECT_EQ(result.candidates, QList<GameCandidate> {candidate(game, GameSource::wineHome)});
+    EXPECT_EQ(result.cutOffSources, QList<GameSource> {GameSource::wineHome});
+}
+
+TEST_F(FinderTest, ASourcePastItsTimeLimitIsNamedAsCutOff)
+{
+    makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
+    request.sourceTimeLimit = std::chrono::milliseconds(0);
+
+    const GameSearchResult result = search();
+    EXPECT_EQ(result.candidates, QList<GameCandidate> {});
+    EXPECT_TRUE(result.cutOffSources.contains(GameSource::wineHome));
+    EXPECT_FALSE(result.cancelled);
 }
 
 #ifndef _WIN32
@@ -377,7 +535,9 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
         FifoCase {"HeroicSettings", ".config/heroic/config.json"},
         FifoCase {"PrefixFolder", ".local/share/wineprefixes/tanks"},
         FifoCase {"BottleFolder", ".local/share/bottles/bottles/tanks"},
-        FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"}),
+        FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"},
+        FifoCase {"WineRegistry", ".wine/system.reg"}, FifoCase {"WineUserRegistry", ".wine/user.reg"},
+        FifoCase {"BottlesData", ".local/share/bottles/data.yml"}),
     caseName<FifoCase>);
 #endif
 

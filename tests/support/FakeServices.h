@@ -57,9 +57,10 @@ public:
         const std::atomic<bool> cancel {cancelAnswer};
         work(cancel);
     }
-    int chooseFolder(const QString &title, const QList<FolderChoice> &choices) override
+    int chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices) override
     {
         dialogTitles << title;
+        folderChoiceNote = note;
         folderChoices = choices;
         return folderChoiceAnswer;
     }
@@ -70,6 +71,7 @@ public:
     QStringList dialogTitles;
     QStringList fonts;
     QStringList progressLabels;
+    QString folderChoiceNote;
     QString folderAnswer;
     QStringList dialogStartFolders; // where each folder dialog opened
     QStringList questions;

@@ -123,8 +123,9 @@ TEST(FolderChoiceDialog, ArrowsAndEnterChooseARowAndEscapeNone)
     const QList<FolderChoice> choices {{QStringLiteral("C:\\Games\\A\\"), QStringLiteral("x"), QStringLiteral("y")},
         {QStringLiteral("D:\\Games\\B\\"), QStringLiteral("x"), QStringLiteral("y")}};
     QStringList columns;
-    auto answer = [&columns](std::function<void(QWidget *)> act) {
-        QTimer::singleShot(0, [act, &columns] {
+    QString note;
+    auto answer = [&columns, &note](std::function<void(QWidget *)> act) {
+        QTimer::singleShot(0, [act, &columns, &note] {
             QWidget *dialog = QApplication::activeModalWidget();
             ASSERT_NE(dialog, nullptr);
             auto *view = dialog->findChild<QTreeView *>();
@@ -132,6 +133,8 @@ TEST(FolderChoiceDialog, ArrowsAndEnterChooseARowAndEscapeNone)
             columns.clear();
             for (int c = 0; c < view->model()->columnCount(); ++c)
                 columns << view->model()->headerData(c, Qt::Horizontal).toString();
+            const auto *noteLabel = dialog->findChild<QLabel *>(QStringLiteral("note"));
+            note = noteLabel && noteLabel->isVisibleTo(dialog) ? noteLabel->text() : QString();
             act(dialog);
         });
     };
@@ -139,12 +142,16 @@ TEST(FolderChoiceDialog, ArrowsAndEnterChooseARowAndEscapeNone)
         keyTap(dialog->focusWidget(), Qt::Key_Down);
         keyTap(dialog->focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), 1);
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, QString(), choices), 1);
     EXPECT_EQ(columns, (QStringList {texts::gameFolderColumn, texts::gameFoundInColumn, texts::gameModColumn}));
+    EXPECT_EQ(note, QString());
     answer([](QWidget *dialog) { keyTap(dialog->focusWidget(), Qt::Key_Return); });
-    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), 0);
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, QString(), choices), 0);
+    // The note of an incomplete search stands above the list; the keys still go to the list.
+    const QString incomplete = texts::gameSearchIncomplete.arg(QString::fromUtf8("«Lutris»"));
     answer([](QWidget *dialog) { keyTap(dialog->focusWidget(), Qt::Key_Escape); });
-    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, choices), -1);
+    EXPECT_EQ(chooseFolderInDialog(nullptr, texts::gameSearchChoiceTitle, incomplete, choices), -1);
+    EXPECT_EQ(note, incomplete);
 }
 
 TEST(QtQuestion, EnterAnswersYesAndEscapeNoWithRussianButtons)
