@@ -85,6 +85,48 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
 #endif
 
 #ifndef Q_OS_WIN
+// Each launcher's own files, written as the launcher writes them, lead to its game.
+TEST_F(FindGamesCommand, ListsTheGameOfEveryOtherLauncherOnceWithItsName)
+{
+    const QString root = home.path() + QLatin1Char('/');
+    // ~/.wine holds the game only on D:, which its registry names (in Wine's escapes).
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral(".wine/drive_c/Program Files (x86)")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral(".wine/dosdevices")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("disk d"), root + QStringLiteral(".wine/dosdevices/d:")));
+    const QString onD = game(QString::fromUtf8("disk d/Games/Мир танков"), true);
+    writeFile(root + QStringLiteral(".wine/system.reg"),
+        "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
+        "[Software\\\\Wow6432Node\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\WOT.RU.PRODUCTION] 1700000001\n"
+        "#time=1da0c2b3e4f5a62\n\"DisplayName\"=\"\\x41c\\x438\\x440 \\x442\\x430\\x43d\\x43a\\x43e\\x432\"\n"
+        "\"InstallLocation\"=\"D:\\\\Games\\\\\\x41c\\x438\\x440 \\x442\\x430\\x43d\\x43a\\x43e\\x432\\\\\"\n\n");
+    // Lutris from Flatpak, its game file naming the program outside any prefix.
+    const QString lutris = game(QStringLiteral("Games/World_of_Tanks"), false);
+    writeFile(root + QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games/wot-1700000000.yml"),
+        QStringLiteral("game:\n  exe: %1/WorldOfTanks.exe\nname: World of Tanks\nrunner: wine\n").arg(lutris).toUtf8());
+    // Bottles keeping its bottles where the player chose.
+    writeFile(root + QStringLiteral(".local/share/bottles/data.yml"),
+        QStringLiteral("custom_bottles_path: %1bottles\n").arg(root).toUtf8());
+    const QString bottles = game(QStringLiteral("bottles/WoT/drive_c/Games/World_of_Tanks"), false);
+    const QString portProton = game(
+        QStringLiteral(".local/share/PortWINE/PortProton/data/prefixes/DEFAULT/drive_c/Games/Tanki"), true);
+    writeFile(root + QStringLiteral(".config/heroic/GamesConfig/Tanks.json"),
+        QStringLiteral("{\n  \"Tanks\": {\n    \"winePrefix\": \"%1Heroic prefix\"\n  }\n}\n").arg(root).toUtf8());
+    const QString heroic = game(QStringLiteral("Heroic prefix/drive_c/Games/WoT"), false);
+    const QString winetricks = game(QStringLiteral(".local/share/wineprefixes/tanks/drive_c/Games/WoT"), false);
+    const QString playOnLinux = game(QStringLiteral(".PlayOnLinux/wineprefix/WoT/drive_c/Games/WoT"), false);
+
+    const ProgramRun found = run({QStringLiteral("find-games")});
+    EXPECT_EQ(found.status, 0) << found.err.toStdString();
+    EXPECT_EQ(found.err, QString());
+    EXPECT_EQ(found.out,
+        QStringList({onD + QStringLiteral("/\twine\tmod"), lutris + QStringLiteral("/\tlutris\tgame"),
+                        bottles + QStringLiteral("/\tbottles\tgame"), portProton + QStringLiteral("/\tportproton\tmod"),
+                        heroic + QStringLiteral("/\theroic\tgame"), winetricks + QStringLiteral("/\twinetricks\tgame"),
+                        playOnLinux + QStringLiteral("/\tplayonlinux\tgame")})
+                .join(QLatin1Char('\n'))
+            + QLatin1Char('\n'));
+}
+
 TEST_F(FindGamesCommand, ASourceNotSearchedToItsEndIsNamedOnStderr)
 {
     // Not in the default folder, which names this prefix's C:\Games\World_of_Tanks.
