@@ -15,8 +15,9 @@ namespace zarn {
 
 namespace {
 
+const QString kNothingWrittenWords = QString::fromUtf8("ничего не записано");
 // Ends every message after which the command stops without writing.
-const QString kNothingWritten = QString::fromUtf8("; ничего не записано");
+const QString kNothingWritten = QStringLiteral("; ") + kNothingWrittenWords;
 
 // A message that ends a sentence of its own, followed by kNothingWritten.
 QString nothingWrittenAfter(QString message)
@@ -68,21 +69,40 @@ void printControls(SettingsForm &form, QTextStream &out)
     out.flush();
 }
 
-// Whether a setting can be edited after the read: "missing" when the file does not hold it (or the
-// read failed), "off" when its master switch is off, else "editable".
-QString stateOf(SettingsForm &form, const QString &name)
+// Whether a setting can be edited after the read.
+enum class SettingState {
+    missing, // the file does not hold it, or the read failed
+    off, // its master switch is off
+    editable,
+};
+
+// As scripts read it; these words never change once released.
+const char *stateWord(SettingState state)
+{
+    switch (state) {
+    case SettingState::missing:
+        return "missing";
+    case SettingState::off:
+        return "off";
+    case SettingState::editable:
+        return "editable";
+    }
+    Q_UNREACHABLE();
+}
+
+SettingState stateOf(SettingsForm &form, const QString &name)
 {
     if (!form.hasReadDocument())
-        return QStringLiteral("missing");
+        return SettingState::missing;
     if (name == profile::kSkinName)
-        return form.hasSkinLoaderDocument() ? QStringLiteral("editable") : QStringLiteral("missing");
+        return form.hasSkinLoaderDocument() ? SettingState::editable : SettingState::missing;
     const std::optional<Setting> setting = settingNamed(name);
     if (!setting || !form.isLocated(*setting))
-        return QStringLiteral("missing");
+        return SettingState::missing;
     const SettingControl *row = settingControlOf(controlsOfSetting(*setting).front());
     if (row->master && !form.control(*row->master).isChecked())
-        return QStringLiteral("off");
-    return QStringLiteral("editable");
+        return SettingState::off;
+    return SettingState::editable;
 }
 
 void printSettings(SettingsForm &form, const QStringList &names, QTextStream &out)
@@ -91,7 +111,7 @@ void printSettings(SettingsForm &form, const QStringList &names, QTextStream &ou
     for (const QString &name : profile::profileNames()) {
         if (!names.isEmpty() && !names.contains(name))
             continue;
-        out << name << '\t' << stateOf(form, name) << '\t';
+        out << name << '\t' << stateWord(stateOf(form, name)) << '\t';
         if (const QJsonValue *value = values.find(name))
             out << profile::compactValue(*value);
         out << '\n';
@@ -135,7 +155,7 @@ QString assign(SettingsForm &form, const QString &name, const QString &value)
     }
     case ControlKind::Edit: {
         for (const QChar character : value)
-            if (form.userTypeKey(*c, character) != character)
+            if (form.userTypeKey(*c, character) != std::optional<QChar>(character))
                 return QString::fromUtf8("%1: символ «%2» в это поле не вводится").arg(name, character);
         form.userTypeInto(*c, value);
         return {};
@@ -197,7 +217,7 @@ QString settingNames(Invocation &call)
 {
     for (const QString &name : call.operands) {
         if (!profile::profileNames().contains(name))
-            return QString::fromUtf8("%1: нет настройки с таким именем").arg(profile::printableName(name));
+            return profile::printableName(name) + QStringLiteral(": ") + texts::noSuchSetting;
         call.names << name;
     }
     return {};
@@ -221,8 +241,7 @@ QString settingAssignments(Invocation &call)
         return problem;
     for (const auto &[name, value] : call.assignments)
         if (!profile::profileNames().contains(name))
-            return QString::fromUtf8("%1: нет настройки с таким именем; ничего не записано")
-                .arg(profile::printableName(name));
+            return profile::printableName(name) + QStringLiteral(": ") + texts::noSuchSetting + kNothingWritten;
     return {};
 }
 
@@ -333,7 +352,7 @@ ExitStatus runSetSettings(Session &s)
     if (!outcome.skipped.empty()) {
         for (const profile::Skipped &skipped : outcome.skipped)
             s.err << "zarn-config: " << profile::printableName(skipped.name) << ": " << skipped.reason << '\n';
-        s.err << "zarn-config: " << QString::fromUtf8("ничего не записано") << '\n';
+        s.err << "zarn-config: " << kNothingWrittenWords << '\n';
         return finish(s, ExitStatus::usage);
     }
     s.form.save();

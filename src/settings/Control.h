@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace zarn {
 
@@ -49,9 +50,9 @@ public:
     // Set off by the focus coming into the control, and by the focus leaving it.
     std::function<void()> focusEntered;
     std::function<void()> focusLeft;
-    // Receives the typed character; returns it, or another character that the edit inserts instead.
-    // The character with code 3 means "insert nothing".
-    std::function<QChar(QChar)> keyTyped;
+    // Receives the typed character; returns it, another character that the edit inserts instead,
+    // or nothing to insert nothing.
+    std::function<std::optional<QChar>(QChar)> keyTyped;
 
     // Told after every change of the state above.
     std::function<void(const Control &)> observer;

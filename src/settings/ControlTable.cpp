@@ -1,7 +1,6 @@
 #include "settings/ControlTable.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace zarn {
 
@@ -60,6 +59,7 @@ const QString gameSearchIncomplete
     = QString::fromUtf8("Поиск неполный, не до конца просмотрено: %1. Папка с игрой может быть и там.");
 const QString gameSourceCutOff
     = QString::fromUtf8("источник «%1» просмотрен не до конца, папка с игрой может быть и там");
+const QString noSuchSetting = QString::fromUtf8("нет настройки с таким именем");
 const QString signature = QString::fromUtf8("Настройка ZARN — редактор настроек модпака zarn");
 const QString saveProfileItem = QString::fromUtf8("Сохранить профиль настроек…");
 const QString loadProfileItem = QString::fromUtf8("Загрузить профиль настроек…");
@@ -172,9 +172,16 @@ struct Row {
         entry.readOnly = true;
         return *this;
     }
+    // A check box that switches a setting on and off.
+    Row &switches(Setting setting)
+    {
+        entry.switchedSetting = setting;
+        return *this;
+    }
 };
 
 using C = ControlId;
+using S = Setting;
 constexpr auto CB = ControlKind::CheckBox;
 constexpr auto DD = ControlKind::ComboBox;
 constexpr auto ED = ControlKind::Edit;
@@ -232,16 +239,19 @@ std::vector<ControlEntry> buildTable()
 
     // "Зум и прицел"
     add({C::scrollSensitivity, CB, C::zoomPage, 8, 8, 185, 17, 0})
+        .switches(S::scrollSensitivity)
         .caption("Прокрутка колесиком мыши")
         .hint("Включение перехода в снайперский режим колесиком мыши.");
     add({C::arcadeScroll, DD, C::zoomPage, 184, 8, 41, 21, 22})
         .items(numberItems(1, 9))
         .hint("Чувствительность прокрутки мыши");
     add({C::zoomDistance, CB, C::zoomPage, 240, 8, 289, 17, 24})
+        .switches(S::zoomDistance)
         .caption("Отдаление камеры в бою (\"Командирская камера\")")
         .hint(kDistanceHint);
     add({C::arcadeDistanceLabel, LB, C::zoomPage, 288, 24, 88, 13, -1}).caption("Аркадный режим");
     add({C::zoomX, CB, C::zoomPage, 8, 28, 129, 17, 21})
+        .switches(S::zoomX)
         .caption("Зум и его кратность")
         .hint(
             "Включает или отключает использование более сильного зума, чем в игре.Минимальное количество шагов 4, максимальное количество ступеней 20. Максимальная кратность зума 60. Задавать значения надо в окошках слева на право и с верху вниз. Значения задаются только цифровые и положительные.");
@@ -253,13 +263,16 @@ std::vector<ControlEntry> buildTable()
     add({C::artilleryDistanceMax, ED, C::zoomPage, 352, 64, 41, 21, 28}).hint(kDistanceHint);
     add({C::artilleryDistanceLabel, LB, C::zoomPage, 272, 88, 121, 13, -1}).caption("Артиллерийский режим");
     add({C::noBinoculars, CB, C::zoomPage, 8, 152, 289, 17, 29})
+        .switches(S::noBinoculars)
         .caption("Отключение затемнения  в снайперском прицеле.")
         .hint("Включить для отключения затемнения и \"зелени\" прицела в снайперском режиме.")
         .noTooltip();
     add({C::zoomIndicator, CB, C::zoomPage, 8, 176, 185, 17, 23})
+        .switches(S::zoomIndicator)
         .caption("Отображение индикатора зума")
         .hint("Если Ваш прицел не отображает кратность зума в снайперском прицеле, то включите данную функцию.");
     add({C::defaultZoom, CB, C::zoomPage, 8, 200, 153, 17, 31})
+        .switches(S::defaultZoom)
         .caption("Стартовое значение зума")
         .hint("Постоянное значение зума при входе в снайперский режим.");
     add({C::defaultZoomValue, ED, C::zoomPage, 168, 200, 41, 21, 30})
@@ -271,19 +284,25 @@ std::vector<ControlEntry> buildTable()
 
     // "Чат в бою"
     add({C::battleChat, CB, C::battleChatPage, 8, 8, 249, 17, 0})
+        .switches(S::battleChat)
         .caption("Игровой чат в бою (основной выключатель)")
         .hint(
             "Основной выключатель  фильтров чата в бою. Обязательно надо включить, если Вы хотите использовать или не отображать фильтры или информер  о прошлом бое.");
     add({C::cleaner, CB, C::battleChatPage, 104, 32, 145, 17, 1})
+        .switches(S::cleaner)
         .caption("Фильтр игрового чата")
         .hint("Включение фильтра сообщений \"Я в свете!\", \"Не мешай стрелять\" ");
     add({C::resultInformer, CB, C::battleChatPage, 8, 56, 281, 17, 2})
+        .switches(S::resultInformer)
         .caption("Информер результатов о завершенном бое в чат")
         .hint("Включение/Отключение вывода сообщения о результате прошлого боя в боевой чат.");
-    add({C::squadFunctional, CB, C::battleChatPage, 104, 80, 97, 17, 3}).caption("Для взвода");
+    add({C::squadFunctional, CB, C::battleChatPage, 104, 80, 97, 17, 3})
+        .switches(S::squadFunctional)
+        .caption("Для взвода");
 
     // "Панель игрока"
     add({C::battleGui, CB, C::playersPanelPage, 8, 8, 145, 17, 0})
+        .switches(S::battleGui)
         .caption(kMainSwitch)
         .hint("Основной выключатель  модификаций интерфейса игрока");
     add({C::playersPanelState, DD, C::playersPanelPage, 32, 32, 70, 21, 1})
@@ -306,24 +325,32 @@ std::vector<ControlEntry> buildTable()
         .caption("Время отображения  засвета, десятые сек.")
         .hint("Время отображения лампы засвета. Задается в сек.");
     add({C::minimapAnglesFix, CB, C::playersPanelPage, 32, 104, 241, 17, 4})
+        .switches(S::minimapAnglesFix)
         .caption("Отображать УГН для всех видов техники")
         .hint("Отображать/не отображать на миникарте УГН для всех видов техники.");
     add({C::hideDynSquadMessages, CB, C::playersPanelPage, 32, 128, 321, 17, 5})
+        .switches(S::hideDynSquadMessages)
         .caption("Скрывать сообщения о создании динамических взводов")
         .hint("Скрывать/показывать сообщения о создании взводов во время боя.");
-    add({C::showBattleRibbons, CB, C::playersPanelPage, 32, 152, 193, 17, 6}).caption("Отображать риббоны в реплеях");
+    add({C::showBattleRibbons, CB, C::playersPanelPage, 32, 152, 193, 17, 6})
+        .switches(S::showBattleRibbons)
+        .caption("Отображать риббоны в реплеях");
 
     // "Камера в бою"
     add({C::cameraOptions, CB, C::cameraPage, 8, 8, 153, 17, 0})
+        .switches(S::cameraOptions)
         .caption(kMainSwitch)
         .hint("Основной выключатель настройки поведения динамической камеры.");
     add({C::noGlideCamera, CB, C::cameraPage, 24, 32, 113, 17, 1})
+        .switches(S::noGlideCamera)
         .caption("Инерция камеры")
         .hint("Отключение/включение инерции камеры в бою.");
     add({C::noFlashBang, CB, C::cameraPage, 24, 56, 241, 17, 2})
+        .switches(S::noFlashBang)
         .caption("Красная вспышка при попадении по Вам")
         .hint("Включение/отключение красной вспышки на экране при попадание по Вам ");
     add({C::noShockWave, CB, C::cameraPage, 24, 80, 225, 17, 3})
+        .switches(S::noShockWave)
         .caption("Тряска камеры при попадании по Вам")
         .hint("Включение/отключение тряски камеры при попадании по Вам ");
     add({C::heightOffset, ED, C::cameraPage, 24, 104, 33, 21, 4})
@@ -332,15 +359,19 @@ std::vector<ControlEntry> buildTable()
 
     // "Ангар"
     add({C::hangar, CB, C::hangarPage, 8, 8, 145, 17, 0})
+        .switches(S::hangar)
         .caption(kMainSwitch)
         .hint("Основной выключатель ангарных модификаций.");
     add({C::loginWindow, CB, C::hangarPage, 280, 8, 241, 17, 6})
+        .switches(S::loginWindow)
         .caption("Окно входа в игру (основной выключатель)")
         .hint("Включение/отключение  модификации окна входа в игру.");
     add({C::autoEquip, CB, C::hangarPage, 16, 24, 257, 17, 1})
+        .switches(S::autoEquip)
         .caption("Автосъем/одевание сменного оборудования")
         .hint("Включает/отключает функцию автоматического одевания /снятия всего сменного оборудования в один клик.");
     add({C::autoLogin, CB, C::hangarPage, 296, 32, 169, 17, 7})
+        .switches(S::autoLogin)
         .caption("Автоматический вход в игру")
         .hint("Включение/отключение автоматического входа в игру (запоминание логина и пароля).");
     add({C::equipKey, DD, C::hangarPage, 16, 48, 65, 21, 2})
@@ -349,40 +380,51 @@ std::vector<ControlEntry> buildTable()
         .hint("Назначение \"горячей\" кнопки для функции автосъема/автоодевания оборудования.");
     add({C::equipKeyLabel, LB, C::hangarPage, 88, 52, 90, 13, -1}).caption("\"Горячая\" кнопка");
     add({C::saveServer, CB, C::hangarPage, 296, 56, 193, 17, 8})
+        .switches(S::saveServer)
         .caption("Отключение автовыбора сервера")
         .hint("Отключение/включение автоматического выбора  сервера.");
     add({C::messagesCleaner, CB, C::hangarPage, 16, 72, 177, 17, 3})
+        .switches(S::messagesCleaner)
         .caption("Фильтр сообщений в ангаре")
         .hint("Включает/отключает модуль фильтра сообщений в ангаре.");
     add({C::popUpMessages, CB, C::hangarPage, 48, 96, 209, 17, 4})
+        .switches(S::popUpMessages)
         .caption("Всплывающие сообщения в ангаре")
         .hint("Отключение всплывающих окон  в ангаре.");
     add({C::systemLog, CB, C::hangarPage, 48, 120, 201, 17, 5})
+        .switches(S::systemLog)
         .caption("Сообщения в системный канал")
         .hint("Отключение системных сообщений  в ангаре.");
 
     // "Экран загрузки"
     add({C::battleLoading, CB, C::battleLoadingPage, 8, 16, 345, 17, 0})
+        .switches(S::battleLoading)
         .caption("Отображать информацию о респауне (основной выключатель)")
         .hint("Основной выключатель отображения места респауна  на экране загрузки боя.");
     add({C::changeTitle, CB, C::battleLoadingPage, 64, 32, 385, 17, 1})
+        .switches(S::changeTitle)
         .caption("Изменять информаiтивное сообщение неинформативным заголовком")
         .hint("Изменять вместо информативного сообщения  неинформативный заголовок. ");
     add({C::usePlayerPosition, CB, C::battleLoadingPage, 64, 56, 241, 17, 2})
+        .switches(S::usePlayerPosition)
         .caption("Использовать позицию игрока, а не базы")
         .hint("Отображать позицию игрока, а не базы на экране загрузки.");
 
     // "Броня"
     add({C::reducedArmor, CB, C::armorPage, 8, 16, 289, 17, 0})
+        .switches(S::reducedArmor)
         .caption("Приведенная броня танка (основной выключатель)")
         .hint("Основной выключатель модуля отображения брони танка в прицеле.");
     add({C::enemysOnly, CB, C::armorPage, 24, 40, 209, 17, 5})
+        .switches(S::enemysOnly)
         .caption("Отображать только для противника")
         .hint("Отображать броню только для противника в прицеле.");
     add({C::enable_flash, CB, C::armorPage, 24, 64, 305, 17, 1})
+        .switches(S::enable_flash)
         .caption("Использовать собственный  flash для вывода данных")
         .hint("использовать  собственные данные  (если установлены).");
     add({C::trackUI, CB, C::armorPage, 24, 88, 345, 17, 2})
+        .switches(S::trackUI)
         .caption("Двигаться за интерфейсом (если вкл. динамическая камера)")
         .hint("Данные о броне танка перемещаются за интерфейсом.");
     add({C::armorPositionLabel, LB, C::armorPage, 24, 112, 170, 13, -1}).caption("Положение на экране (от центра)");
@@ -397,16 +439,20 @@ std::vector<ControlEntry> buildTable()
 
     // "Статистика"
     add({C::sessionStatistic, CB, C::statisticsPage, 8, 8, 273, 17, 0})
+        .switches(S::sessionStatistic)
         .caption("Сессионная статистика (основной выключатель)")
         .hint("Основной выключатель мода сессионной статистики.");
     add({C::skinPreview, ControlKind::Image, C::statisticsPage, 296, 8, 225, 217, -1}).enabled(true);
     add({C::processOnlyStatBattles, CB, C::statisticsPage, 32, 32, 185, 17, 4})
+        .switches(S::processOnlyStatBattles)
         .caption("Считать только основные бои")
         .hint("В расчет статистики идут только основные бои. Эвентовые и прочие в статистику не входят.");
     add({C::statBySession, CB, C::statisticsPage, 32, 56, 225, 17, 5})
+        .switches(S::statBySession)
         .caption("Хранить бои только за текущую сессию")
         .hint("Вести статистику только за текущую сессию игры.");
     add({C::autoReset, CB, C::statisticsPage, 32, 80, 161, 17, 1})
+        .switches(S::autoReset)
         .caption("Автообнуление статистики")
         .hint("Автоматическое обнуление статистики . Статистика будет обнуляться  с определенным интервалом.");
     add({C::daysToBeSaved, ED, C::statisticsPage, 32, 104, 33, 21, 2})
@@ -419,6 +465,7 @@ std::vector<ControlEntry> buildTable()
         .hint("В каком часы будет происходить обнуление статистики.");
     add({C::hourOffsetLabel, LB, C::statisticsPage, 80, 144, 170, 13, -1}).caption("Время обновления статистики, ч.");
     add({C::debugButton, CB, C::statisticsPage, 32, 168, 265, 17, 6})
+        .switches(S::debugButton)
         .caption("Отображать кнопку перезагрузки статистики ")
         .hint("Отображать или не отображать кнопку перезагрузки всего мода в ангаре.");
     add({C::skinLoader, DD, C::statisticsPage, 32, 192, 97, 21, 7});
@@ -460,16 +507,17 @@ const ControlEntry &controlEntry(ControlId id)
     return *index[static_cast<size_t>(id)];
 }
 
-const ControlEntry *findControlEntry(const QString &name)
+const ControlEntry *switchCheckBox(Setting setting)
 {
-    static const std::unordered_map<QString, const ControlEntry *> index = [] {
-        std::unordered_map<QString, const ControlEntry *> map;
-        for (const ControlEntry &entry : controlTable())
-            map.emplace(entry.name, &entry);
-        return map;
+    static const std::array<const ControlEntry *, kSettingsInTable> index = [] {
+        std::array<const ControlEntry *, kSettingsInTable> bySetting {};
+        for (const ControlEntry &entry : controlTable()) {
+            if (entry.switchedSetting)
+                bySetting[static_cast<size_t>(*entry.switchedSetting)] = &entry;
+        }
+        return bySetting;
     }();
-    const auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    return index[static_cast<size_t>(setting)];
 }
 
 } // namespace zarn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/SettingTable.h"
 #include "settings/ControlIds.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ struct ControlEntry {
     bool bold = false;
     bool tooltip = true; // the hint is also shown as a tooltip
     bool readOnly = false;
+    // The setting a check box switches on and off; none for other controls.
+    std::optional<Setting> switchedSetting;
 
     // A settings control or label on one of the eight tab pages.
     bool onTabPage() const { return parentId && *parentId != ControlId::settingsPages; }
@@ -48,7 +51,8 @@ struct ControlEntry {
 
 const std::vector<ControlEntry> &controlTable();
 const ControlEntry &controlEntry(ControlId id);
-const ControlEntry *findControlEntry(const QString &name);
+// The check box of a switch; null for a setting of another kind.
+const ControlEntry *switchCheckBox(Setting setting);
 
 // Fixed texts of the window that are not a control's caption or hint.
 namespace texts {
@@ -105,6 +109,8 @@ extern const QString gamesFoundChoose;
 // The sources a search could not finish, as a list of their captions in quotes.
 extern const QString gameSearchIncomplete;
 extern const QString gameSourceCutOff; // zarn-config, on stderr
+// Why a profile's or a command's name is passed over.
+extern const QString noSuchSetting;
 // The bottom panel's menu, the carry-over of settings on install, and a profile's result.
 extern const QString saveProfileItem;
 extern const QString loadProfileItem;

@@ -306,7 +306,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         outcome.changes.push_back({name, before, value});
     }
     for (const QString &name : profile.unknownNames)
-        skip(name, QString::fromUtf8("нет настройки с таким именем"));
+        skip(name, texts::noSuchSetting);
     return outcome;
 }
 

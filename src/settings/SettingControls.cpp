@@ -19,10 +19,10 @@ std::vector<SettingControl> buildSettingControls()
     auto add = [&rows](C control, S setting, P part = P::Whole, std::optional<C> master = std::nullopt) {
         rows.push_back({control, setting, part, 0, master});
     };
-    // The switches: each check box bears its setting's key as its name.
+    // The switches, in the order of the setting table.
     for (const SettingRow &row : settingTable())
         if (row.kind == ValueKind::Switch)
-            add(findControlEntry(QLatin1String(row.key))->id, row.setting);
+            add(switchCheckBox(row.setting)->id, row.setting);
 
     add(C::playersPanelState, S::playersPanelState, P::Whole, C::battleGui);
     add(C::arcadeScroll, S::arcadeScroll, P::Whole, C::scrollSensitivity);

@@ -197,11 +197,11 @@ void SettingsForm::userPick(Control &list, int index)
     });
 }
 
-QChar SettingsForm::userTypeKey(Control &edit, QChar character)
+std::optional<QChar> SettingsForm::userTypeKey(Control &edit, QChar character)
 {
     if (!edit.isEnabled())
-        return QChar(3);
-    QChar result = character;
+        return std::nullopt;
+    std::optional<QChar> result = character;
     if (edit.keyTyped)
         dispatch([&] { result = edit.keyTyped(character); });
     return result;

@@ -85,7 +85,8 @@ public:
     // --- user actions (each one event of the player's) ----------------------------------------------
     void userPress(Control &control); // a button, a check box, or a click into an edit
     void userPick(Control &list, int index); // an item picked in a drop-down list
-    QChar userTypeKey(Control &edit, QChar character); // the key filter; code 3 means refused
+    // The key filter: the character the edit takes, or nothing when it refuses the key.
+    std::optional<QChar> userTypeKey(Control &edit, QChar character);
     void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
     void userEnter(Control &control);
     void userLeave(Control &control);
@@ -152,7 +153,7 @@ private:
     void playersPanelStateClicked();
     void zoomStepLeft();
     void zoomStepClicked();
-    static QChar numericKeyFilter(QChar key);
+    static std::optional<QChar> numericKeyFilter(QChar key);
     void arcadeScrollChanged();
     void arcadeScrollEntered();
     void arcadeDistanceEdited();

@@ -61,12 +61,12 @@ void SettingsForm::zoomStepClicked()
     showHelp(control(ControlId::zoomX).hint());
 }
 
-QChar SettingsForm::numericKeyFilter(QChar key)
+std::optional<QChar> SettingsForm::numericKeyFilter(QChar key)
 {
     const char16_t code = key.unicode();
     if (code == 8 || code == u'-' || (code >= u'0' && code <= u'9'))
         return key;
-    return QChar(3);
+    return std::nullopt;
 }
 
 void SettingsForm::arcadeScrollChanged()

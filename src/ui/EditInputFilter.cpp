@@ -17,8 +17,6 @@ namespace zarn {
 
 namespace {
 
-const QChar kRefused(3);
-
 bool isPrintable(const QString &text)
 {
     for (const QChar c : text)
@@ -42,9 +40,8 @@ QString EditInputFilter::passed(const QString &text) const
 {
     QString result;
     for (const QChar c : text) {
-        const QChar kept = filter_(c);
-        if (kept != kRefused)
-            result += kept;
+        if (const std::optional<QChar> kept = filter_(c))
+            result += *kept;
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -10,11 +11,11 @@ namespace zarn {
 
 // Puts every character that enters a one-line edit through the edit's key filter: typed
 // characters, and, when `filterInsertedText` is on, pasted, dropped and input-method text as well,
-// character by character. The filter returns the character to insert, or the character with code
-// 3 to insert nothing. Deleting, moving the cursor and shortcuts pass untouched.
+// character by character. The filter returns the character to insert, or nothing to insert
+// nothing. Deleting, moving the cursor and shortcuts pass untouched.
 class EditInputFilter : public QObject {
 public:
-    using KeyFilter = std::function<QChar(QChar)>;
+    using KeyFilter = std::function<std::optional<QChar>(QChar)>;
     EditInputFilter(QLineEdit *edit, KeyFilter filter, bool filterInsertedText);
 
     // The characters of `text` that the filter lets in, as it replaces them.

@@ -164,9 +164,9 @@ TEST_F(Editing, KeyFilterLetsDigitsMinusAndBackspaceThrough)
 {
     Control &edit = c(C::arcadeDistanceMin);
     for (const QChar accepted : {QChar(u'0'), QChar(u'9'), QChar(u'-'), QChar(8)})
-        EXPECT_EQ(form.userTypeKey(edit, accepted), accepted);
+        EXPECT_EQ(form.userTypeKey(edit, accepted), std::optional<QChar>(accepted));
     for (const QChar refused : {QChar(u'a'), QChar(u'.'), QChar(u','), QChar(u' '), QChar(13), QChar(0x0416)})
-        EXPECT_EQ(form.userTypeKey(edit, refused), QChar(3)) << int(refused.unicode());
+        EXPECT_EQ(form.userTypeKey(edit, refused), std::nullopt) << int(refused.unicode());
 }
 
 TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)

@@ -99,8 +99,23 @@ TEST(SettingControls, EveryControlIdentifierNamesOneRowOfTheControlTable)
     for (int i = 0; i < kControlCount; ++i) {
         const auto id = static_cast<ControlId>(i);
         EXPECT_EQ(controlEntry(id).id, id);
-        EXPECT_EQ(findControlEntry(controlName(id)), &controlEntry(id));
+        EXPECT_EQ(controlEntry(id).name, controlName(id));
     }
+}
+
+TEST(SettingControls, EverySwitchHasOneCheckBoxThatBearsItsKey)
+{
+    std::set<Setting> switched;
+    for (const ControlEntry &entry : controlTable()) {
+        EXPECT_EQ(entry.kind == ControlKind::CheckBox, entry.switchedSetting.has_value()) << entry.name.toStdString();
+        if (!entry.switchedSetting)
+            continue;
+        EXPECT_TRUE(switched.insert(*entry.switchedSetting).second) << entry.name.toStdString();
+        EXPECT_EQ(entry.name, QLatin1String(settingRow(*entry.switchedSetting).key));
+        EXPECT_EQ(switchCheckBox(*entry.switchedSetting), &entry);
+    }
+    for (const SettingRow &row : settingTable())
+        EXPECT_EQ(row.kind == ValueKind::Switch, switchCheckBox(row.setting) != nullptr) << row.key;
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(StartStateTest, TooltipsFollowTheHints)
     EXPECT_TRUE(widget(C::noBinoculars)->toolTip().isEmpty());
     EXPECT_FALSE(model(C::noBinoculars).hint().isEmpty());
     EXPECT_EQ(
-        widget(C::sixthSenseTenthsLabel)->toolTip(), findControlEntry(QStringLiteral("sixthSenseTenthsLabel"))->hint);
+        widget(C::sixthSenseTenthsLabel)->toolTip(), controlEntry(C::sixthSenseTenthsLabel).hint);
     EXPECT_TRUE(widget(C::showBattleRibbons)->toolTip().isEmpty());
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
@@ -83,7 +83,7 @@ QStringList focusChainNames(MainWindow &window)
         QString name = w->objectName();
         if (qobject_cast<QTabBar *>(w) && w->parentWidget() == window.controlWidget(ControlId::settingsPages))
             name = QStringLiteral("settingsPages");
-        const ControlEntry *entry = findControlEntry(name);
+        const ControlEntry *entry = controlEntryNamed(name);
         if (entry && (w->focusPolicy() & Qt::TabFocus) && !names.contains(name))
             names << name;
         w = w->nextInFocusChain();
@@ -123,7 +123,7 @@ TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
     auto childrenOf = [&chain](std::optional<ControlId> parent) {
         QStringList names;
         for (const QString &name : chain)
-            if (findControlEntry(name)->parentId == parent)
+            if (controlEntryNamed(name)->parentId == parent)
                 names << name;
         return names;
     };

@@ -26,6 +26,16 @@ protected:
     }
 };
 
+// The row of the control that goes by the name; null for a name no control has.
+inline const ControlEntry *controlEntryNamed(const QString &name)
+{
+    for (const ControlEntry &entry : controlTable()) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
 // A press and a release of a mouse button on a widget (at its centre unless a point is given).
 void mouseTap(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}, QPoint at = {});
 // A press and a release of a key on a widget.
