@@ -102,6 +102,23 @@ enum class ValueKind {
     Steps, // up to twenty whole numbers in brackets
 };
 
+// The kind of each setting, by its place in the table, for checks the compiler makes.
+inline constexpr std::array<ValueKind, kSettingsInTable> kSettingKinds = {
+#define ZARN_SETTING_KIND(name, rule, start, kind, line) ValueKind::kind,
+    ZARN_SETTINGS(ZARN_SETTING_KIND)
+#undef ZARN_SETTING_KIND
+};
+inline constexpr int kSwitchCount = [] {
+    int count = 0;
+    for (const ValueKind kind : kSettingKinds)
+        count += kind == ValueKind::Switch ? 1 : 0;
+    return count;
+}();
+constexpr ValueKind settingKind(Setting s)
+{
+    return kSettingKinds[static_cast<size_t>(s)];
+}
+
 struct SettingRow {
     Setting setting;
     const char *key; // without quotes

@@ -11,9 +11,9 @@ namespace zarn {
     /* left column and bottom strip */                                                                                 \
     X(gameFolderLabel)                                                                                                 \
     X(gameFolderEdit)                                                                                                  \
-    X(browseFolderButton) X(clientVersionCaption) X(clientVersionLabel) X(installButton) X(readButton) X(helpBox)      \
-        X(resetButton) X(saveButton) X(focusSink) X(profilePanel) X(offWindowMemo)                                     \
-            X(settingsPages) /* the eight tab pages */                                                                 \
+    X(browseFolderButton)                                                                                              \
+    X(clientVersionCaption) X(clientVersionLabel) X(installButton) X(readButton) X(helpBox) X(resetButton)             \
+        X(saveButton) X(focusSink) X(profilePanel) X(offWindowMemo) X(settingsPages) /* the eight tab pages */         \
         X(zoomPage) X(battleChatPage) X(playersPanelPage) X(cameraPage) X(hangarPage) X(battleLoadingPage)             \
             X(armorPage) X(statisticsPage) /* "Зум и прицел" */                                              \
         X(scrollSensitivity) X(arcadeScroll) X(zoomDistance) X(arcadeDistanceLabel) X(zoomX) X(arcadeDistanceMin)      \
@@ -52,7 +52,11 @@ inline constexpr int kControlCount = 0
 // The name a control goes by: its identifier as spelt above.
 QString controlName(ControlId id);
 
-// The edit of zoom step n (1 to 20).
+// The zoom steps: one edit each, zoomXSteps1 to zoomXSteps20.
+inline constexpr int kZoomSteps = 20;
+static_assert(static_cast<int>(ControlId::zoomXSteps20) - static_cast<int>(ControlId::zoomXSteps1) + 1 == kZoomSteps);
+
+// The edit of zoom step n (1 to kZoomSteps).
 inline ControlId zoomStepControl(int n)
 {
     return static_cast<ControlId>(static_cast<int>(ControlId::zoomXSteps1) + n - 1);

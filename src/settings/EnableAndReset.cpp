@@ -56,7 +56,7 @@ void SettingsForm::resetForm()
     disable({C::zoomX, C::scrollSensitivity, C::arcadeScroll});
     untickAndDisable({C::zoomDistance});
     emptyAndDisable({C::arcadeDistanceMin, C::arcadeDistanceMax, C::artilleryDistanceMin, C::artilleryDistanceMax});
-    for (int slot = 0; slot < 20; ++slot) {
+    for (int slot = 0; slot < kZoomSteps; ++slot) {
         zoomStepEdit(slot).setText(QString());
         zoomStepEdit(slot).setEnabled(false);
     }

@@ -26,7 +26,7 @@ std::vector<SettingControl> buildSettingControls()
 
     add(C::playersPanelState, S::playersPanelState, P::Whole, C::battleGui);
     add(C::arcadeScroll, S::arcadeScroll, P::Whole, C::scrollSensitivity);
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= kZoomSteps; ++n)
         rows.push_back({zoomStepControl(n), S::zoomXSteps, P::Step, n, C::zoomX});
     add(C::arcadeDistanceMin, S::arcadeDistance, P::First, C::zoomDistance);
     add(C::arcadeDistanceMax, S::arcadeDistance, P::Second, C::zoomDistance);

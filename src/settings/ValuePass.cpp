@@ -82,6 +82,129 @@ std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
     return lines;
 }
 
+// How the read takes a value out of its line: the cuts of the file's own editor, kept so that a
+// file reads the same in both.
+enum class ValueRead {
+    zoomSteps, // the bracketed list, an item to each step edit
+    lastCharacterItem, // the list item numbered by the line's last character
+    pairBeforeComma, // a pair whose line ends in "],"
+    pair, // a pair whose line ends in "]"
+    number, // the line's number as it stands
+    numberItem, // the list item at the line's number
+    secondsAndTenths, // the first and third characters of the number, to two lists
+    wholePart, // the number up to its dot
+    keyFromF, // two characters from the first capital F
+    itemInLine, // the last item of the list that the line holds anywhere
+};
+// A value read with the switches is read right after the switch the switch rows say.
+enum class WithSwitches { no, yes };
+struct ValueReadRow {
+    Setting setting;
+    ValueRead rule;
+    WithSwitches withSwitches = WithSwitches::no;
+};
+
+using S = Setting;
+// Every setting that holds a value, in the order of the setting table, which is the read's.
+constexpr ValueReadRow kValueReads[] = {
+    {S::playersPanelState, ValueRead::itemInLine, WithSwitches::yes},
+    {S::zoomXSteps, ValueRead::zoomSteps},
+    {S::arcadeScroll, ValueRead::lastCharacterItem},
+    {S::arcadeDistance, ValueRead::pairBeforeComma},
+    {S::artilleryDistance, ValueRead::pair},
+    {S::daysToBeSaved, ValueRead::number},
+    {S::hourOffset, ValueRead::numberItem},
+    {S::arcade, ValueRead::pairBeforeComma},
+    {S::sniper, ValueRead::pair},
+    {S::sixthSenseDuration, ValueRead::secondsAndTenths},
+    {S::heightOffset, ValueRead::wholePart},
+    {S::defaultZoomValue, ValueRead::number},
+    {S::equipKey, ValueRead::keyFromF},
+};
+
+// What the read does after ticking a switch: the player panel's master rule, which its list's read
+// needs, runs after battleGui and again once the zoom switches are ticked.
+enum class AfterSwitch { nothing, battleGuiRule, battleGuiRuleAndPanel };
+struct SwitchReadRow {
+    Setting setting;
+    AfterSwitch then = AfterSwitch::nothing;
+};
+
+// Every switch, in the order of the setting table but for trackUI and enemysOnly, which the read
+// ticks right after enable_flash.
+constexpr SwitchReadRow kSwitchReads[] = {
+    {S::battleChat},
+    {S::cleaner},
+    {S::resultInformer},
+    {S::battleGui, AfterSwitch::battleGuiRuleAndPanel},
+    {S::noBinoculars},
+    {S::scrollSensitivity},
+    {S::zoomX, AfterSwitch::battleGuiRule},
+    {S::zoomIndicator},
+    {S::zoomDistance},
+    {S::squadFunctional},
+    {S::minimapAnglesFix},
+    {S::hideDynSquadMessages},
+    {S::showBattleRibbons},
+    {S::cameraOptions},
+    {S::noGlideCamera},
+    {S::noFlashBang},
+    {S::noShockWave},
+    {S::defaultZoom},
+    {S::hangar},
+    {S::autoEquip},
+    {S::messagesCleaner},
+    {S::popUpMessages},
+    {S::systemLog},
+    {S::battleLoading},
+    {S::changeTitle},
+    {S::usePlayerPosition},
+    {S::loginWindow},
+    {S::autoLogin},
+    {S::saveServer},
+    {S::reducedArmor},
+    {S::enable_flash},
+    {S::trackUI},
+    {S::enemysOnly},
+    {S::sessionStatistic},
+    {S::autoReset},
+    {S::processOnlyStatBattles},
+    {S::statBySession},
+    {S::debugButton},
+};
+
+// A setting left out of the rows, or put in twice, or in the wrong rows, is a compile error.
+constexpr bool readsEverySettingOnce()
+{
+    std::array<int, kSettingsInTable> reads {};
+    for (const ValueReadRow &row : kValueReads) {
+        if (settingKind(row.setting) == ValueKind::Switch)
+            return false;
+        ++reads[static_cast<size_t>(row.setting)];
+    }
+    for (const SwitchReadRow &row : kSwitchReads) {
+        if (settingKind(row.setting) != ValueKind::Switch)
+            return false;
+        ++reads[static_cast<size_t>(row.setting)];
+    }
+    for (const int count : reads) {
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+constexpr bool valuesInTableOrder()
+{
+    for (size_t i = 1; i < std::size(kValueReads); ++i) {
+        if (kValueReads[i - 1].setting >= kValueReads[i].setting)
+            return false;
+    }
+    return true;
+}
+static_assert(std::size(kValueReads) + std::size(kSwitchReads) == kSettingsInTable);
+static_assert(readsEverySettingOnce(), "every setting is read once, by the rows of its kind");
+static_assert(valuesInTableOrder(), "values are read in the order of the setting table");
+
 } // namespace
 
 void SettingsForm::loadControlValues()
@@ -151,88 +274,98 @@ void SettingsForm::loadControlValues()
             if (const Setting *s = settingOf(list); s && !isLocated(*s))
                 list.setItemIndex(-1);
 
-    // 1. Zoom steps: item k of each list goes to the k-th step edit; the twentieth is the last.
-    readLines(Setting::zoomXSteps, [&](int index) {
-        const QByteArrayList items = zoomStepItems(line(index));
-        for (qsizetype k = 0; k < items.size() && k < 20; ++k)
-            zoomStepEdit(static_cast<int>(k)).setText(QString::fromUtf8(items.at(k)));
-    });
-    // 2. The scroll speed is the line's last character.
-    readLines(Setting::arcadeScroll, [&](int index) {
-        control(ControlId::arcadeScroll).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1);
-    });
-    // 3, 4. Distance pairs.
-    readPair(Setting::arcadeDistance, true);
-    readPair(Setting::artilleryDistance, false);
-    // 5, 6. Statistics period and hour.
-    readLines(Setting::daysToBeSaved, [&](int index) {
-        control(ControlId::daysToBeSaved).setText(QString::fromLatin1(text::numberFilter(line(index))));
-    });
-    readLines(Setting::hourOffset, [&](int index) {
-        control(ControlId::hourOffset).setItemIndex(text::toWholeNumber(text::numberFilter(line(index))));
-    });
-    // 7, 8. Armour positions.
-    readPair(Setting::arcade, true);
-    readPair(Setting::sniper, false);
-    // 9. Seconds and tenths: the first and third character of the number, one after the other, so
-    // that the seconds show even when the tenths cannot be read.
-    readLines(Setting::sixthSenseDuration, [&](int index) {
-        const QByteArray number = text::numberFilter(line(index));
-        control(ControlId::sixthSenseDurationSeconds).setItemIndex(text::toWholeNumber(number.left(1)));
-        control(ControlId::sixthSenseDurationTenths).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
-    });
-    // 10. Camera height: the whole part of the number.
-    readLines(Setting::heightOffset, [&](int index) {
-        QByteArray number = text::numberFilter(line(index));
-        const qsizetype dot = number.indexOf('.');
-        if (dot >= 0)
-            number.truncate(dot);
-        control(ControlId::heightOffset).setText(QString::fromLatin1(number));
-    });
-    // 11. Default zoom keeps its dot.
-    readLines(Setting::defaultZoomValue, [&](int index) {
-        control(ControlId::defaultZoomValue).setText(QString::fromLatin1(text::numberFilter(line(index))));
-    });
-    // 12. The hot key: two characters from the first capital F.
-    readLines(Setting::equipKey, [&](int index) {
-        const QByteArray text = line(index);
-        const qsizetype f = text.indexOf('F');
-        const QString name = QString::fromUtf8(text::firstChars(f < 0 ? text : text.mid(f), 2));
-        Control &list = control(ControlId::equipKey);
-        const qsizetype item = list.items().indexOf(name);
-        if (item >= 0)
-            list.setItemIndex(static_cast<int>(item));
-    });
-
-    // Switches, with the player-panel size after battleGui. The order is the read's own and is kept
-    // as it stands (docs/behaviour.md, Read): ticking a switch runs its handler and its master's
-    // rule, which rewrite lines, so another order would rewrite other lines of the same file.
-    const auto setSwitch = [this](Setting s) {
-        if (isLocated(s))
-            control(controlsOfSetting(s).front()).setChecked(!text::falseTest(configDocument_.line(lineOf(s))));
+    const auto readValue = [&](Setting s, ValueRead rule) {
+        const ControlId first = controlsOfSetting(s).front();
+        switch (rule) {
+        case ValueRead::zoomSteps:
+            // Item k of each list goes to the k-th step edit; the twentieth is the last.
+            readLines(s, [&](int index) {
+                const QByteArrayList items = zoomStepItems(line(index));
+                for (qsizetype k = 0; k < items.size() && k < kZoomSteps; ++k)
+                    zoomStepEdit(static_cast<int>(k)).setText(QString::fromUtf8(items.at(k)));
+            });
+            return;
+        case ValueRead::lastCharacterItem:
+            readLines(s,
+                [&](int index) { control(first).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1); });
+            return;
+        case ValueRead::pairBeforeComma:
+            readPair(s, true);
+            return;
+        case ValueRead::pair:
+            readPair(s, false);
+            return;
+        case ValueRead::number:
+            readLines(
+                s, [&](int index) { control(first).setText(QString::fromLatin1(text::numberFilter(line(index)))); });
+            return;
+        case ValueRead::numberItem:
+            readLines(s,
+                [&](int index) { control(first).setItemIndex(text::toWholeNumber(text::numberFilter(line(index)))); });
+            return;
+        case ValueRead::secondsAndTenths:
+            // The first and third character of the number, one after the other, so that the
+            // seconds show even when the tenths cannot be read.
+            readLines(s, [&](int index) {
+                const QByteArray number = text::numberFilter(line(index));
+                const std::vector<ControlId> lists = controlsOfSetting(s);
+                control(lists.at(0)).setItemIndex(text::toWholeNumber(number.left(1)));
+                control(lists.at(1)).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
+            });
+            return;
+        case ValueRead::wholePart:
+            readLines(s, [&](int index) {
+                QByteArray number = text::numberFilter(line(index));
+                const qsizetype dot = number.indexOf('.');
+                if (dot >= 0)
+                    number.truncate(dot);
+                control(first).setText(QString::fromLatin1(number));
+            });
+            return;
+        case ValueRead::keyFromF:
+            // Two characters from the first capital F.
+            readLines(s, [&](int index) {
+                const QByteArray text = line(index);
+                const qsizetype f = text.indexOf('F');
+                const QString name = QString::fromUtf8(text::firstChars(f < 0 ? text : text.mid(f), 2));
+                Control &list = control(first);
+                const qsizetype item = list.items().indexOf(name);
+                if (item >= 0)
+                    list.setItemIndex(static_cast<int>(item));
+            });
+            return;
+        case ValueRead::itemInLine:
+            // The last item the line holds anywhere; read once, not per line.
+            if (isLocated(s)) {
+                const QByteArray text = line(lineOf(s));
+                Control &list = control(first);
+                for (int item = 0; item < list.items().size(); ++item)
+                    if (text.contains(list.items().at(item).toLatin1()))
+                        list.setItemIndex(item);
+            }
+            return;
+        }
     };
-    const auto applyBattleGuiRule = [this] { applyMasterRule(ControlId::battleGui); };
-    using S = Setting;
-    for (const Setting s : {S::battleChat, S::cleaner, S::resultInformer, S::battleGui})
-        setSwitch(s);
-    applyBattleGuiRule();
-    if (isLocated(S::playersPanelState)) {
-        const QByteArray text = line(lineOf(S::playersPanelState));
-        Control &list = control(ControlId::playersPanelState);
-        for (int item = 0; item < list.items().size(); ++item)
-            if (text.contains(list.items().at(item).toLatin1()))
-                list.setItemIndex(item);
+    for (const ValueReadRow &row : kValueReads) {
+        if (row.withSwitches == WithSwitches::no)
+            readValue(row.setting, row.rule);
     }
-    for (const Setting s : {S::noBinoculars, S::scrollSensitivity, S::zoomX})
-        setSwitch(s);
-    applyBattleGuiRule();
-    for (const Setting s : {S::zoomIndicator, S::zoomDistance, S::squadFunctional, S::minimapAnglesFix,
-             S::hideDynSquadMessages, S::showBattleRibbons, S::cameraOptions, S::noGlideCamera, S::noFlashBang,
-             S::noShockWave, S::defaultZoom, S::hangar, S::autoEquip, S::messagesCleaner, S::popUpMessages,
-             S::systemLog, S::battleLoading, S::changeTitle, S::usePlayerPosition, S::loginWindow, S::autoLogin,
-             S::saveServer, S::reducedArmor, S::enable_flash, S::trackUI, S::enemysOnly, S::sessionStatistic,
-             S::autoReset, S::processOnlyStatBattles, S::statBySession, S::debugButton})
-        setSwitch(s);
+
+    // Ticking a switch runs its handler and its master's rule, which rewrite lines, so another order
+    // would rewrite other lines of the same file.
+    for (const SwitchReadRow &row : kSwitchReads) {
+        if (isLocated(row.setting))
+            control(switchCheckBox(row.setting)->id)
+                .setChecked(!text::falseTest(configDocument_.line(lineOf(row.setting))));
+        if (row.then == AfterSwitch::battleGuiRule || row.then == AfterSwitch::battleGuiRuleAndPanel)
+            applyMasterRule(ControlId::battleGui);
+        if (row.then == AfterSwitch::battleGuiRuleAndPanel) {
+            for (const ValueReadRow &value : kValueReads) {
+                if (value.withSwitches == WithSwitches::yes)
+                    readValue(value.setting, value.rule);
+            }
+        }
+    }
 }
 
 } // namespace zarn
