@@ -24,70 +24,61 @@ void SettingsForm::enableSettingsControls()
     }
 }
 
-// The lists and their order are kept on purpose: each untick runs its handler and master rule, and
-// some selections stay (docs/behaviour.md, Reset).
+namespace {
+
+// What the reset does to a control of a tab page beyond what its kind says: by kind, a check box
+// is unticked, an edit emptied, and each is disabled with the lists and labels; a list keeps its
+// selection, as the next read sets it anyway.
+enum class ResetRule {
+    byKind,
+    firstItem, // the hour list shows its first hour
+    noItems, // the skins of the folder read go with it
+    untouched, // the skin preview keeps its picture
+};
+
+ResetRule resetRuleOf(const Control &c)
+{
+    switch (c.id()) {
+    case ControlId::hourOffset:
+        return ResetRule::firstItem;
+    case ControlId::skinLoader:
+        return ResetRule::noItems;
+    default:
+        return c.kind() == ControlKind::Image ? ResetRule::untouched : ResetRule::byKind;
+    }
+}
+
+} // namespace
+
+// Every control of the tab pages in the order of the table, so that none can be left out. Each
+// untick runs its handler and its master's rule as the player's would; with the document gone
+// they write nothing.
 void SettingsForm::resetForm()
 {
     configDocument_.clear();
     unwritten_.clear();
     documentPlace_.reset();
-    using C = ControlId;
-    auto untickAndDisable = [this](std::initializer_list<ControlId> ids) {
-        for (const ControlId id : ids) {
-            Control &box = control(id);
-            box.setChecked(false);
-            box.setEnabled(false);
+    for (Control &c : controls_) {
+        if (!c.entry().onTabPage())
+            continue;
+        switch (resetRuleOf(c)) {
+        case ResetRule::untouched:
+            continue;
+        case ResetRule::firstItem:
+            c.setItemIndex(0);
+            break;
+        case ResetRule::noItems:
+            c.clearItems();
+            break;
+        case ResetRule::byKind:
+            if (c.kind() == ControlKind::CheckBox)
+                c.setChecked(false);
+            else if (c.kind() == ControlKind::Edit)
+                c.setText(QString());
+            break;
         }
-    };
-    auto emptyAndDisable = [this](std::initializer_list<ControlId> ids) {
-        for (const ControlId id : ids)
-            control(id).setText(QString());
-        for (const ControlId id : ids)
-            control(id).setEnabled(false);
-    };
-    auto disable = [this](std::initializer_list<ControlId> ids) {
-        for (const ControlId id : ids)
-            control(id).setEnabled(false);
-    };
-
-    disable({C::arcadeDistanceLabel, C::artilleryDistanceLabel, C::distanceMinLabel, C::distanceMaxLabel});
-    control(C::scrollSensitivity).setChecked(false);
-    control(C::zoomX).setChecked(false);
-    disable({C::zoomX, C::scrollSensitivity, C::arcadeScroll});
-    untickAndDisable({C::zoomDistance});
-    emptyAndDisable({C::arcadeDistanceMin, C::arcadeDistanceMax, C::artilleryDistanceMin, C::artilleryDistanceMax});
-    for (int slot = 0; slot < kZoomSteps; ++slot) {
-        zoomStepEdit(slot).setText(QString());
-        zoomStepEdit(slot).setEnabled(false);
+        c.setEnabled(false);
     }
-    untickAndDisable({C::noBinoculars, C::zoomIndicator, C::defaultZoom});
-    emptyAndDisable({C::defaultZoomValue});
-    untickAndDisable({C::battleChat, C::cleaner, C::resultInformer, C::squadFunctional});
-    disable({C::sixthSenseSecondsLabel, C::sixthSenseTenthsLabel, C::playersPanelStateLabel, C::heightOffsetLabel,
-        C::equipKeyLabel, C::armorPositionLabel, C::armorXLabel, C::armorYLabel, C::armorArcadeLabel,
-        C::armorSniperLabel, C::daysToBeSavedLabel, C::hourOffsetLabel, C::skinLabel});
-    untickAndDisable({C::minimapAnglesFix, C::hideDynSquadMessages, C::showBattleRibbons});
-    disable({C::sixthSenseDurationSeconds, C::sixthSenseDurationTenths});
-    untickAndDisable({C::battleGui});
-    untickAndDisable({C::cameraOptions, C::noGlideCamera, C::noFlashBang, C::noShockWave});
-    emptyAndDisable({C::heightOffset});
-    untickAndDisable({C::hangar, C::autoEquip});
-    disable({C::equipKey});
-    untickAndDisable({C::messagesCleaner, C::popUpMessages, C::systemLog});
-    untickAndDisable({C::battleLoading, C::changeTitle, C::usePlayerPosition});
-    untickAndDisable({C::loginWindow, C::autoLogin, C::saveServer});
-    untickAndDisable({C::reducedArmor, C::enable_flash, C::trackUI});
-    emptyAndDisable({C::arcadeX, C::arcadeY});
-    emptyAndDisable({C::sniperX, C::sniperY});
-    untickAndDisable({C::enemysOnly});
-    untickAndDisable({C::sessionStatistic, C::autoReset});
-    emptyAndDisable({C::daysToBeSaved});
-    control(C::hourOffset).setItemIndex(0);
-    disable({C::hourOffset});
-    untickAndDisable({C::processOnlyStatBattles, C::statBySession, C::debugButton});
-    Control &skins = control(ControlId::skinLoader);
-    skins.clearItems();
-    skins.setEnabled(false);
     showHelp(texts::resetHelp);
 }
 

@@ -42,7 +42,7 @@ std::vector<ControlId> controlsOfSetting(Setting setting);
 // caption lends its hint): a switch's check box; for a value, the label or master switch beside
 // its controls, and a second label where one caption alone would not tell two settings apart.
 std::vector<ControlId> captionSourcesOf(Setting setting);
-// The four master switches, each with the controls it enables, in the order of the table.
+// The master switches, each with the controls it enables, in the order of the table.
 const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches();
 
 } // namespace zarn

@@ -1,4 +1,4 @@
-// The 38 switches: each tick or untick swaps the boolean words of its own line.
+// The switches: each tick or untick swaps the boolean words of its own line.
 #include "document/TextRules.h"
 #include "settings/SettingsForm.h"
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
+#include "settings/ControlTable.h"
 #include "settings/ProfileApplication.h"
 #include "settings/SettingControls.h"
 
@@ -90,8 +91,16 @@ TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
     EXPECT_TRUE(lines.contains(QStringLiteral("equipKey\tenabled\tF3")));
     EXPECT_TRUE(lines.contains(QStringLiteral("arcadeDistanceLabel\tenabled\t")));
     EXPECT_TRUE(lines.contains(QStringLiteral("zoomXSteps8\tenabled\t")));
-    // Every check box, list, edit and label of the tab pages, once each.
-    EXPECT_EQ(lines.size(), 38 + 7 + 31 + 17);
+    // Every check box, list, edit and label of the tab pages, once each, in the order of the table.
+    QStringList expected;
+    for (const ControlEntry &entry : controlTable()) {
+        if (entry.onTabPage() && entry.kind != ControlKind::Image)
+            expected << entry.name;
+    }
+    QStringList names;
+    for (const QString &line : lines)
+        names << line.section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)

@@ -21,7 +21,7 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
         const std::vector<ControlId> controls = controlsOfSetting(row.setting);
         ASSERT_FALSE(controls.empty()) << row.key;
         const ValueKind kind = valueKindOf(row.setting);
-        // Every setting is a switch but the thirteen that hold a value.
+        // Every setting is a switch but those that hold a value.
         EXPECT_EQ(kind == ValueKind::Switch, !kValueSettings.contains(QLatin1String(row.key))) << row.key;
         std::vector<ValuePart> parts;
         for (const ControlId id : controls)
@@ -69,7 +69,7 @@ TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
     }
 }
 
-// The four master switches and what each of them enables.
+// The master switches and what each of them enables.
 TEST(SettingControls, MasterSwitches)
 {
     std::vector<std::pair<QString, QStringList>> masters;
