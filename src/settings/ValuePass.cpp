@@ -96,114 +96,79 @@ enum class ValueRead {
     keyFromF, // two characters from the first capital F
     itemInLine, // the last item of the list that the line holds anywhere
 };
-// A value read with the switches is read right after the switch the switch rows say.
-enum class WithSwitches { no, yes };
-struct ValueReadRow {
-    Setting setting;
-    ValueRead rule;
-    WithSwitches withSwitches = WithSwitches::no;
-};
 
 using S = Setting;
-// Every setting that holds a value, in the order of the setting table, which is the read's.
-constexpr ValueReadRow kValueReads[] = {
-    {S::playersPanelState, ValueRead::itemInLine, WithSwitches::yes},
-    {S::zoomXSteps, ValueRead::zoomSteps},
+
+// The value settings whose read is not the one of their kind.
+constexpr std::pair<Setting, ValueRead> kOddReads[] = {
     {S::arcadeScroll, ValueRead::lastCharacterItem},
-    {S::arcadeDistance, ValueRead::pairBeforeComma},
-    {S::artilleryDistance, ValueRead::pair},
-    {S::daysToBeSaved, ValueRead::number},
-    {S::hourOffset, ValueRead::numberItem},
-    {S::arcade, ValueRead::pairBeforeComma},
-    {S::sniper, ValueRead::pair},
-    {S::sixthSenseDuration, ValueRead::secondsAndTenths},
     {S::heightOffset, ValueRead::wholePart},
-    {S::defaultZoomValue, ValueRead::number},
     {S::equipKey, ValueRead::keyFromF},
 };
 
-// What the read does after ticking a switch: the player panel's master rule, which its list's read
-// needs, runs after battleGui and again once the zoom switches are ticked.
-enum class AfterSwitch { nothing, battleGuiRule, battleGuiRuleAndPanel };
-struct SwitchReadRow {
-    Setting setting;
-    AfterSwitch then = AfterSwitch::nothing;
-};
-
-// Every switch, in the order of the setting table but for trackUI and enemysOnly, which the read
-// ticks right after enable_flash.
-constexpr SwitchReadRow kSwitchReads[] = {
-    {S::battleChat},
-    {S::cleaner},
-    {S::resultInformer},
-    {S::battleGui, AfterSwitch::battleGuiRuleAndPanel},
-    {S::noBinoculars},
-    {S::scrollSensitivity},
-    {S::zoomX, AfterSwitch::battleGuiRule},
-    {S::zoomIndicator},
-    {S::zoomDistance},
-    {S::squadFunctional},
-    {S::minimapAnglesFix},
-    {S::hideDynSquadMessages},
-    {S::showBattleRibbons},
-    {S::cameraOptions},
-    {S::noGlideCamera},
-    {S::noFlashBang},
-    {S::noShockWave},
-    {S::defaultZoom},
-    {S::hangar},
-    {S::autoEquip},
-    {S::messagesCleaner},
-    {S::popUpMessages},
-    {S::systemLog},
-    {S::battleLoading},
-    {S::changeTitle},
-    {S::usePlayerPosition},
-    {S::loginWindow},
-    {S::autoLogin},
-    {S::saveServer},
-    {S::reducedArmor},
-    {S::enable_flash},
-    {S::trackUI},
-    {S::enemysOnly},
-    {S::sessionStatistic},
-    {S::autoReset},
-    {S::processOnlyStatBattles},
-    {S::statBySession},
-    {S::debugButton},
-};
-
-// A setting left out of the rows, or put in twice, or in the wrong rows, is a compile error.
-constexpr bool readsEverySettingOnce()
+ValueRead readRuleOf(Setting setting)
 {
-    std::array<int, kSettingsInTable> reads {};
-    for (const ValueReadRow &row : kValueReads) {
-        if (settingKind(row.setting) == ValueKind::Switch)
-            return false;
-        ++reads[static_cast<size_t>(row.setting)];
+    for (const auto &[odd, rule] : kOddReads) {
+        if (odd == setting)
+            return rule;
     }
-    for (const SwitchReadRow &row : kSwitchReads) {
-        if (settingKind(row.setting) != ValueKind::Switch)
-            return false;
-        ++reads[static_cast<size_t>(row.setting)];
+    switch (settingKind(setting)) {
+    case ValueKind::Steps:
+        return ValueRead::zoomSteps;
+    case ValueKind::Item:
+        return ValueRead::numberItem;
+    case ValueKind::Word:
+        return ValueRead::itemInLine;
+    case ValueKind::Pair:
+        return QByteArray(settingRow(setting).lineTemplate).endsWith("],") ? ValueRead::pairBeforeComma
+                                                                           : ValueRead::pair;
+    case ValueKind::Tenths:
+        return ValueRead::secondsAndTenths;
+    case ValueKind::Whole:
+    case ValueKind::Switch:
+        break;
     }
-    for (const int count : reads) {
-        if (count != 1)
-            return false;
-    }
-    return true;
+    return ValueRead::number;
 }
-constexpr bool valuesInTableOrder()
+
+// The player panel's list is read with the switches, right after its master switch and its rule,
+// which it needs; the rule runs once more after the zoom switches.
+constexpr Setting kPanelMaster = S::battleGui;
+constexpr Setting kPanelSize = S::playersPanelState;
+constexpr Setting kPanelRuleAgainAfter = S::zoomX;
+
+// The read ticks the switches in the order of the setting table, but for these, which it ticks
+// right after enable_flash.
+constexpr Setting kTickedAfterEnableFlash[] = {S::trackUI, S::enemysOnly};
+
+constexpr bool isMoved(Setting setting)
 {
-    for (size_t i = 1; i < std::size(kValueReads); ++i) {
-        if (kValueReads[i - 1].setting >= kValueReads[i].setting)
-            return false;
+    for (const Setting moved : kTickedAfterEnableFlash) {
+        if (moved == setting)
+            return true;
     }
-    return true;
+    return false;
 }
-static_assert(std::size(kValueReads) + std::size(kSwitchReads) == kSettingsInTable);
-static_assert(readsEverySettingOnce(), "every setting is read once, by the rows of its kind");
-static_assert(valuesInTableOrder(), "values are read in the order of the setting table");
+
+constexpr std::array<Setting, kSwitchCount> kSwitchReadOrder = [] {
+    std::array<Setting, kSwitchCount> order {};
+    size_t next = 0;
+    for (int i = 0; i < kSettingsInTable; ++i) {
+        const auto setting = static_cast<Setting>(i);
+        if (settingKind(setting) != ValueKind::Switch || isMoved(setting))
+            continue;
+        order[next++] = setting;
+        if (setting == S::enable_flash) {
+            for (const Setting moved : kTickedAfterEnableFlash)
+                order[next++] = moved;
+        }
+    }
+    return order;
+}();
+
+static_assert(settingKind(kPanelMaster) == ValueKind::Switch && settingKind(kPanelRuleAgainAfter) == ValueKind::Switch);
+static_assert(settingKind(kPanelSize) != ValueKind::Switch);
+static_assert(settingKind(S::trackUI) == ValueKind::Switch && settingKind(S::enemysOnly) == ValueKind::Switch);
 
 } // namespace
 
@@ -346,25 +311,21 @@ void SettingsForm::loadControlValues()
             return;
         }
     };
-    for (const ValueReadRow &row : kValueReads) {
-        if (row.withSwitches == WithSwitches::no)
-            readValue(row.setting, row.rule);
+    for (int i = 0; i < kSettingsInTable; ++i) {
+        const auto setting = static_cast<Setting>(i);
+        if (settingKind(setting) != ValueKind::Switch && setting != kPanelSize)
+            readValue(setting, readRuleOf(setting));
     }
 
     // Ticking a switch runs its handler and its master's rule, which rewrite lines, so another order
     // would rewrite other lines of the same file.
-    for (const SwitchReadRow &row : kSwitchReads) {
-        if (isLocated(row.setting))
-            control(switchCheckBox(row.setting)->id)
-                .setChecked(!text::falseTest(configDocument_.line(lineOf(row.setting))));
-        if (row.then == AfterSwitch::battleGuiRule || row.then == AfterSwitch::battleGuiRuleAndPanel)
-            applyMasterRule(ControlId::battleGui);
-        if (row.then == AfterSwitch::battleGuiRuleAndPanel) {
-            for (const ValueReadRow &value : kValueReads) {
-                if (value.withSwitches == WithSwitches::yes)
-                    readValue(value.setting, value.rule);
-            }
-        }
+    for (const Setting setting : kSwitchReadOrder) {
+        if (isLocated(setting))
+            control(switchCheckBox(setting)->id).setChecked(!text::falseTest(configDocument_.line(lineOf(setting))));
+        if (setting == kPanelMaster || setting == kPanelRuleAgainAfter)
+            applyMasterRule(switchCheckBox(kPanelMaster)->id);
+        if (setting == kPanelMaster)
+            readValue(kPanelSize, readRuleOf(kPanelSize));
     }
 }
 
