@@ -14,7 +14,8 @@ namespace zarn {
 // the setting itself elsewhere); the shape of its value; and, for a setting that is not a switch,
 // the whole line its edits write, %1 and %2 standing for the parts of the value. A switch's line is
 // never written whole: its word true or false is swapped. The odd blanks of the lines are the
-// shipped file's and are kept on purpose (docs/behaviour.md, Edits). What the window shows for a
+// shipped file's, kept so that an edit changes a line's value and nothing else of it, and a file
+// saved unchanged stays byte for byte the same. What the window shows for a
 // setting, and which controls edit it, is the control side's (settings/SettingControls.h).
 // clang-format off
 #define ZARN_SETTINGS(X) \

@@ -121,8 +121,7 @@ public:
     const Setting *settingOf(const Control &control) const;
 
 private:
-    // The handlers, bound to the controls' events by bindHandlers (docs/behaviour.md tells what
-    // each does).
+    // The handlers, bound to the controls' events by bindHandlers.
     void bindHandlers();
     void prepareControls();
     void pageChanged();

@@ -1,4 +1,4 @@
-// Puts each setting's value from its line into its control after a read (docs/behaviour.md, Read).
+// Puts each setting's value from its line into its control after a read.
 // Setting a control runs its handlers as a player's change would, so ticked switches and filled
 // edits already rewrite their lines in the editor's own form here.
 #include "document/GamePaths.h"
@@ -19,7 +19,8 @@ using text::splitCommaList;
 
 // The bracketed list of a zoom-step line: the text between the first '[' after the key and the
 // next ']', or the kept character cut (the line without its first 14 characters, its first item
-// dropped) for a line that has no bracket. The cuts are kept on purpose: docs/behaviour.md, Read.
+// dropped) for a line that has no bracket. The cuts are the file's own editor's, kept so that a
+// file shows the same steps in both.
 QByteArrayList zoomStepItems(const QByteArray &line)
 {
     const qsizetype key = line.indexOf("\"zoomXSteps\"");

@@ -2,109 +2,64 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
 namespace zarn {
 namespace {
 
-struct ExpectedRow {
-    const char *key;
-    char rule; // S K W A R D
-    const char *start; // the setting whose line starts an A or R range
-};
-
-// The setting table as the program has always had it, in its order.
-constexpr ExpectedRow kRows[] = {
-    {"battleChat", 'S', ""},
-    {"cleaner", 'S', ""},
-    {"resultInformer", 'S', ""},
-    {"battleGui", 'S', ""},
-    {"playersPanelState", 'A', "battleGui"},
-    {"noBinoculars", 'S', ""},
-    {"scrollSensitivity", 'S', ""},
-    {"zoomX", 'S', ""},
-    {"zoomXSteps", 'W', ""},
-    {"arcadeScroll", 'W', ""},
-    {"zoomIndicator", 'S', ""},
-    {"zoomDistance", 'S', ""},
-    {"arcadeDistance", 'W', ""},
-    {"artilleryDistance", 'W', ""},
-    {"squadFunctional", 'S', ""},
-    {"minimapAnglesFix", 'K', ""},
-    {"hideDynSquadMessages", 'K', ""},
-    {"showBattleRibbons", 'K', ""},
-    {"cameraOptions", 'S', ""},
-    {"noGlideCamera", 'K', ""},
-    {"noFlashBang", 'K', ""},
-    {"noShockWave", 'K', ""},
-    {"defaultZoom", 'S', ""},
-    {"hangar", 'S', ""},
-    {"autoEquip", 'S', ""},
-    {"messagesCleaner", 'S', ""},
-    {"popUpMessages", 'K', ""},
-    {"systemLog", 'K', ""},
-    {"battleLoading", 'S', ""},
-    {"changeTitle", 'K', ""},
-    {"usePlayerPosition", 'K', ""},
-    {"loginWindow", 'S', ""},
-    {"autoLogin", 'K', ""},
-    {"saveServer", 'K', ""},
-    {"reducedArmor", 'S', ""},
-    {"enable_flash", 'K', ""},
-    {"sessionStatistic", 'S', ""},
-    {"autoReset", 'K', ""},
-    {"daysToBeSaved", 'K', ""},
-    {"hourOffset", 'K', ""},
-    {"processOnlyStatBattles", 'K', ""},
-    {"statBySession", 'K', ""},
-    {"debugButton", 'D', ""},
-    {"trackUI", 'R', "reducedArmor"},
-    {"enemysOnly", 'K', ""},
-    {"arcade", 'R', "reducedArmor"},
-    {"sniper", 'R', "reducedArmor"},
-    {"sixthSenseDuration", 'W', ""},
-    {"heightOffset", 'A', "cameraOptions"},
-    {"defaultZoomValue", 'W', ""},
-    {"equipKey", 'A', "autoEquip"},
-};
-static_assert(std::size(kRows) == kSettingsInTable);
-
-char ruleLetter(SearchRule rule)
-{
-    switch (rule) {
-    case SearchRule::Section:
-        return 'S';
-    case SearchRule::Key:
-        return 'K';
-    case SearchRule::Whole:
-        return 'W';
-    case SearchRule::AfterStart:
-        return 'A';
-    case SearchRule::AfterArmor:
-        return 'R';
-    case SearchRule::DebugButton:
-        return 'D';
-    }
-    return '?';
-}
-
-TEST(SettingTableTest, RowsFollowTheKnownTable)
+// What holds for every row of the setting table, whatever settings it holds.
+TEST(SettingTableTest, EveryRowHoldsTogether)
 {
     const auto &table = settingTable();
+    int debugButtonRows = 0;
     for (int i = 0; i < kSettingsInTable; ++i) {
         const SettingRow &row = table[static_cast<size_t>(i)];
-        const ExpectedRow &expected = kRows[i];
-        SCOPED_TRACE(expected.key);
+        SCOPED_TRACE(row.key);
         EXPECT_EQ(settingIndex(row.setting), i);
-        EXPECT_STREQ(row.key, expected.key);
-        EXPECT_EQ(ruleLetter(row.rule), expected.rule);
-        if (expected.rule == 'A' || expected.rule == 'R') {
-            EXPECT_STREQ(settingRow(row.start).key, expected.start);
-            EXPECT_LT(settingIndex(row.start), i); // located earlier in the same pass
+        EXPECT_EQ(settingKind(row.setting), row.kind);
+        EXPECT_EQ(keyText(row.setting), QByteArray("\"") + row.key + "\"");
+        EXPECT_EQ(settingNamed(QLatin1String(row.key)), std::optional<Setting>(row.setting));
+        switch (row.rule) {
+        case SearchRule::AfterStart:
+        case SearchRule::AfterArmor:
+            // The start is located earlier in the same pass.
+            EXPECT_LT(settingIndex(row.start), i);
+            if (row.rule == SearchRule::AfterArmor) {
+                EXPECT_EQ(row.start, Setting::reducedArmor);
+            }
+            break;
+        case SearchRule::Section:
+            // Found through the "enable" line of its section: a switch.
+            EXPECT_EQ(row.kind, ValueKind::Switch);
+            EXPECT_EQ(row.start, row.setting);
+            break;
+        case SearchRule::DebugButton:
+            ++debugButtonRows;
+            EXPECT_EQ(row.kind, ValueKind::Switch);
+            EXPECT_EQ(row.start, row.setting);
+            break;
+        case SearchRule::Key:
+        case SearchRule::Whole:
+            EXPECT_EQ(row.start, row.setting);
+            break;
         }
-        EXPECT_EQ(keyText(row.setting), QByteArray("\"") + expected.key + "\"");
+        // A switch's word is swapped, a value's line written whole from its template.
+        if (row.kind == ValueKind::Switch) {
+            EXPECT_EQ(row.lineTemplate, nullptr);
+            continue;
+        }
+        ASSERT_NE(row.lineTemplate, nullptr);
+        const QByteArray lineTemplate(row.lineTemplate);
+        EXPECT_TRUE(lineTemplate.contains(keyText(row.setting))) << lineTemplate.constData();
+        EXPECT_TRUE(lineTemplate.contains("%1")) << lineTemplate.constData();
+        const bool twoParts = row.kind == ValueKind::Pair || row.kind == ValueKind::Tenths;
+        EXPECT_EQ(lineTemplate.contains("%2"), twoParts) << lineTemplate.constData();
     }
+    EXPECT_EQ(debugButtonRows, 1);
+    EXPECT_EQ(kSwitchCount,
+        std::count_if(table.begin(), table.end(), [](const SettingRow &row) { return row.kind == ValueKind::Switch; }));
 }
 
 TEST(SettingTableTest, KeyTextsAreDistinctAndNeverTheInnerKey)

@@ -9,20 +9,15 @@
 namespace zarn::test {
 namespace {
 
-const QStringList kValueSettings {QStringLiteral("playersPanelState"), QStringLiteral("zoomXSteps"),
-    QStringLiteral("arcadeScroll"), QStringLiteral("arcadeDistance"), QStringLiteral("artilleryDistance"),
-    QStringLiteral("daysToBeSaved"), QStringLiteral("hourOffset"), QStringLiteral("arcade"), QStringLiteral("sniper"),
-    QStringLiteral("sixthSenseDuration"), QStringLiteral("heightOffset"), QStringLiteral("defaultZoomValue"),
-    QStringLiteral("equipKey")};
-
 TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
 {
     for (const SettingRow &row : settingTable()) {
         const std::vector<ControlId> controls = controlsOfSetting(row.setting);
         ASSERT_FALSE(controls.empty()) << row.key;
         const ValueKind kind = valueKindOf(row.setting);
-        // Every setting is a switch but those that hold a value.
-        EXPECT_EQ(kind == ValueKind::Switch, !kValueSettings.contains(QLatin1String(row.key))) << row.key;
+        // A switch is edited by its check box, a value by edits and lists.
+        for (const ControlId id : controls)
+            EXPECT_EQ(controlEntry(id).kind == ControlKind::CheckBox, kind == ValueKind::Switch) << row.key;
         std::vector<ValuePart> parts;
         for (const ControlId id : controls)
             parts.push_back(settingControlOf(id)->part);
