@@ -187,7 +187,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
     if (box == SaveBox::shown || !unwritten_.empty())
         services_.showMessage(message, unwritten_.empty() ? MessageKind::success : MessageKind::failure);
     control(ControlId::readButton).setEnabled(true);
-    control(ControlId::saveButton).setEnabled(false);
+    setDocumentRead(false);
     resetForm();
     return true;
 }
@@ -200,15 +200,17 @@ bool SettingsForm::mayWriteOver(
     return services_.ask(question, Choices::yesNoDefaultNo) == Answer::yes;
 }
 
-bool SettingsForm::hasReadDocument() const
+void SettingsForm::setDocumentRead(bool read)
 {
-    return control(ControlId::saveButton).isEnabled();
+    documentRead_ = read;
+    // Saving is what a read document allows.
+    control(ControlId::saveButton).setEnabled(read);
 }
 
 void SettingsForm::resetClicked()
 {
     control(ControlId::readButton).setEnabled(true);
-    control(ControlId::saveButton).setEnabled(false);
+    setDocumentRead(false);
     resetForm();
 }
 

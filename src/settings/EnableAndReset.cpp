@@ -12,7 +12,7 @@ void SettingsForm::enableSettingsControls()
         for (const ControlId id : ids)
             dependants.insert(&control(id));
 
-    control(ControlId::saveButton).setEnabled(true);
+    setDocumentRead(true);
     for (Control &c : controls_) {
         if (!c.entry().onTabPage() || c.kind() == ControlKind::Image)
             continue;

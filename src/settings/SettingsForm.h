@@ -43,7 +43,7 @@ public:
 
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
-    bool hasReadDocument() const;
+    bool hasReadDocument() const { return documentRead_; }
     // What the game folder field holds, and the client version the mod's paths are built with.
     QString gameFolder() const;
     void setGameFolder(const QString &folder);
@@ -139,6 +139,8 @@ private:
     void loadControlValues();
     void enableSettingsControls();
     void resetForm();
+    // The form holds a read document, or none; the save button follows.
+    void setDocumentRead(bool read);
 
     // Switches.
     void toggleLine(bool ticked, const QString &helpText, Setting setting);
@@ -190,6 +192,8 @@ private:
     // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;
     bool valuePassRunning_ = false;
+    // A read has filled the form with a document that can be edited and saved.
+    bool documentRead_ = false;
     // Settings whose last edit left no number in a field, so their lines kept the old value.
     std::set<Setting> unwritten_;
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
