@@ -15,6 +15,10 @@ namespace zarn {
 
 namespace {
 
+// An assignment operand as the help and the messages write it.
+#define ZARN_ASSIGNMENT "ИМЯ=ЗНАЧЕНИЕ"
+constexpr char kAssignmentsOperand[] = ZARN_ASSIGNMENT "...";
+
 const QString kNothingWrittenWords = QString::fromUtf8("ничего не записано");
 // Ends every message after which the command stops without writing.
 const QString kNothingWritten = QStringLiteral("; ") + kNothingWrittenWords;
@@ -228,10 +232,10 @@ QString assignments(Invocation &call)
     for (const QString &a : call.operands) {
         const qsizetype eq = a.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return QString::fromUtf8("«%1» не имеет вида ИМЯ=ЗНАЧЕНИЕ").arg(a);
+            return QString::fromUtf8("«%1» не имеет вида " ZARN_ASSIGNMENT).arg(a);
         call.assignments.emplace_back(a.left(eq), a.mid(eq + 1));
     }
-    return call.assignments.empty() ? QString::fromUtf8("команде %1 нужно хотя бы одно ИМЯ=ЗНАЧЕНИЕ").arg(call.command)
+    return call.assignments.empty() ? QString::fromUtf8("команде %1 нужно хотя бы одно " ZARN_ASSIGNMENT).arg(call.command)
                                     : QString();
 }
 
@@ -472,7 +476,7 @@ const std::vector<CommandRow> &commandTable()
 краткого JSON (true, [2,350], "large"); пусто, если в строке его нет.
 Если файл не прочитан, выводится одно сообщение о причине и ничего больше.)",
             Start::readDocument, settingNames, runShow},
-        {"set", "ИМЯ=ЗНАЧЕНИЕ...",
+        {"set", kAssignmentsOperand,
             R"(нажать «Считать данные», применить значения по порядку, как import
 применяет профиль (через поля настройки и их обработчики), и нажать
 «Сохранить изменения». ИМЯ: имя настройки или "skin"; ЗНАЧЕНИЕ пишется как
@@ -490,7 +494,7 @@ playersPanelState=large, skin=Halcyon. Имя, которого нет сред�
 списка текст выбранного пункта (пусто, если не выбран); у подписи ничего.
 У skinLoader четвёртое поле: его пункты через "|".)",
             Start::read, noOperands, runControlsShow},
-        {"controls set", "ИМЯ=ЗНАЧЕНИЕ...",
+        {"controls set", kAssignmentsOperand,
             R"(нажать «Считать данные», изменить названные поля по порядку, как это
 сделал бы игрок, и нажать «Сохранить изменения»:
   флажок: true или false ставит или снимает его;
