@@ -1,6 +1,5 @@
 #include "finder/GameFinder.h"
 
-#include "document/GamePaths.h"
 #include "finder/GameSearch.h"
 #include "finder/LinuxSources.h"
 #include "finder/WindowsSources.h"
@@ -11,13 +10,6 @@ namespace zarn {
 
 namespace {
 
-// A folder the player named is one look, not a walk, so no time limit cuts it short.
-void checkGivenFolder(GameSearch &search, const QString &folderText, GameSource source)
-{
-    if (!normalGameFolder(folderText).isEmpty())
-        search.checkFolder(localGameFolder(folderText), normalGameFolder(folderText), source);
-}
-
 struct SourceStep {
     GameSource source;
     std::optional<FinderPlatform> platform; // none: every platform
@@ -25,19 +17,20 @@ struct SourceStep {
 };
 
 // The order decides which source a folder found twice is shown with: what the player named
-// first, then what installers and launchers recorded, then the broader searches.
+// first, then what installers and launchers recorded, then the broader searches. A folder the
+// player named is one look, not a walk, so no time limit cuts it short.
 const SourceStep kSteps[] = {
     {GameSource::remembered, std::nullopt,
         [](GameSearch &search) {
-            checkGivenFolder(search, search.request().rememberedFolder, GameSource::remembered);
+            search.checkFolderText(search.request().rememberedFolder, GameSource::remembered);
         }},
     {GameSource::defaultFolder, std::nullopt,
         [](GameSearch &search) {
-            checkGivenFolder(search, search.request().defaultFolder, GameSource::defaultFolder);
+            search.checkFolderText(search.request().defaultFolder, GameSource::defaultFolder);
         }},
     {GameSource::commandLine, std::nullopt,
         [](GameSearch &search) {
-            checkGivenFolder(search, search.request().commandLineFolder, GameSource::commandLine);
+            search.checkFolderText(search.request().commandLineFolder, GameSource::commandLine);
         }},
     {GameSource::uninstallEntry, FinderPlatform::windows, searchUninstallEntries},
     {GameSource::steamLibrary, FinderPlatform::windows, searchSteamOnWindows},

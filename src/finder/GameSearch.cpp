@@ -52,7 +52,18 @@ GameSearchResult GameSearch::takeResult()
     return std::move(result_);
 }
 
-void GameSearch::checkFolder(const QString &localFolder, const QString &spelling, GameSource source)
+void GameSearch::checkFolder(const QString &localFolder, GameSource source)
+{
+    check(localFolder, localFolder, source);
+}
+
+void GameSearch::checkFolderText(const QString &folderText, GameSource source)
+{
+    if (!normalGameFolder(folderText).isEmpty())
+        check(localGameFolder(folderText), folderText, source);
+}
+
+void GameSearch::check(const QString &localFolder, const QString &spelling, GameSource source)
 {
     if (cancelled())
         return;
@@ -67,15 +78,15 @@ void GameSearch::checkSubfolders(const QString &localFolder, GameSource source)
     for (const QFileInfo &folder : subfolders(localFolder)) {
         if (mustStop())
             return;
-        checkFolder(folder.filePath(), normalGameFolder(folder.filePath()), source);
+        checkFolder(folder.filePath(), source);
     }
 }
 
-void GameSearch::keepGameFolder(const QString &localFolder, const QString &spelling, GameSource source)
+void GameSearch::keepGameFolder(const QString &localFolder, GameSource source)
 {
     const QString identity = folderIdentity(localFolder);
     if (!identity.isEmpty() && !foundFolders_.contains(identity))
-        keep(identity, spelling, source);
+        keep(identity, localFolder, source);
 }
 
 bool GameSearch::firstVisit(const QString &localFolder, QSet<QString> &visited)

@@ -23,13 +23,15 @@ public:
     // The running source leaves something unsearched.
     void cutOff();
 
-    // Keeps the folder when it is a game folder not found before. `spelling` is the text it was
-    // found as; the local path is what is opened.
-    void checkFolder(const QString &localFolder, const QString &spelling, GameSource source);
+    // Keeps a folder of this system when it is a game folder not found before.
+    void checkFolder(const QString &localFolder, GameSource source);
+    // The same for a folder as the player or Windows writes it (quoted, "C:\…" inside the Wine
+    // prefix), which it keeps spelt so; a blank text is none.
+    void checkFolderText(const QString &folderText, GameSource source);
     // Every direct subfolder of the folder, checked so.
     void checkSubfolders(const QString &localFolder, GameSource source);
     // For a walk that has already seen the folder's res_mods.
-    void keepGameFolder(const QString &localFolder, const QString &spelling, GameSource source);
+    void keepGameFolder(const QString &localFolder, GameSource source);
 
     // True the first time an existing prefix (or Steam library) is met, so that one reached
     // through two sources or two links is searched once.
@@ -41,6 +43,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static bool firstVisit(const QString &localFolder, QSet<QString> &visited);
+    // `spelling` is the text the folder was found as; the local path is what is opened.
+    void check(const QString &localFolder, const QString &spelling, GameSource source);
     void keep(const QString &identity, const QString &spelling, GameSource source);
 
     const FinderSystem &system_;

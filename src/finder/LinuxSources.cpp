@@ -1,6 +1,5 @@
 #include "finder/LinuxSources.h"
 
-#include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
 #include "finder/LauncherYaml.h"
@@ -118,10 +117,10 @@ void searchLutris(GameSearch &search)
         // The program may lie in the game folder or in a folder of it (win64), inside a prefix or
         // on a disk of its own.
         if (!game.programFolder.isEmpty()) {
-            search.checkFolder(game.programFolder, normalGameFolder(game.programFolder), GameSource::lutris);
+            search.checkFolder(game.programFolder, GameSource::lutris);
             const QString above = folderOfPath(game.programFolder);
             if (!above.isEmpty())
-                search.checkFolder(above, normalGameFolder(above), GameSource::lutris);
+                search.checkFolder(above, GameSource::lutris);
         }
         searchWinePrefix(search, game.prefix, GameSource::lutris);
     }

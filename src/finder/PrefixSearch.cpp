@@ -1,6 +1,5 @@
 #include "finder/PrefixSearch.h"
 
-#include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
 #include "finder/WineRegistry.h"
@@ -41,7 +40,7 @@ void searchRegistry(GameSearch &search, const QString &prefix, GameSource source
                 continue;
             const QString folder = prefixFolderOfWindowsPath(prefix, folderOfUninstallEntry(entry));
             if (!folder.isEmpty())
-                search.checkFolder(folder, normalGameFolder(folder), source);
+                search.checkFolder(folder, source);
         }
     }
 }
@@ -70,7 +69,7 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
             // A res_mods without a program beside it (the mod pack's own tree) is no game, and
             // nothing below it is one either.
             if (holdsWindowsProgram(folder.path))
-                search.keepGameFolder(folder.path, normalGameFolder(folder.path), source);
+                search.keepGameFolder(folder.path, source);
             continue;
         }
         if (folder.level == kPrefixSearchDepth)
@@ -80,7 +79,7 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
             if (isWineOwnFolder(name, folder.level + 1, folder.name))
                 continue;
             if (child.isSymLink())
-                search.checkFolder(child.filePath(), normalGameFolder(child.filePath()), source);
+                search.checkFolder(child.filePath(), source);
             else
                 pending.enqueue({child.filePath(), name, folder.level + 1});
         }

@@ -14,12 +14,6 @@ namespace {
 // Start menu shortcuts lie in the Programs folder or in a vendor's folder two levels below it.
 constexpr int kShortcutDepth = 3;
 
-void checkFolderText(GameSearch &search, const QString &folderText, GameSource source)
-{
-    if (!normalGameFolder(folderText).isEmpty())
-        search.checkFolder(localGameFolder(folderText), normalGameFolder(folderText), source);
-}
-
 void searchShortcuts(GameSearch &search, const QString &folder, int level)
 {
     if (search.mustStop())
@@ -33,8 +27,8 @@ void searchShortcuts(GameSearch &search, const QString &folder, int level)
             continue;
         // The shortcut may start the game or a helper in a subfolder of it.
         const QString programFolder = folderOfPath(search.system().shortcutTarget(shortcut.filePath()));
-        checkFolderText(search, programFolder, GameSource::startMenu);
-        checkFolderText(search, folderOfPath(programFolder), GameSource::startMenu);
+        search.checkFolderText(programFolder, GameSource::startMenu);
+        search.checkFolderText(folderOfPath(programFolder), GameSource::startMenu);
     }
     if (level == kShortcutDepth)
         return;
@@ -53,7 +47,7 @@ void searchUninstallEntries(GameSearch &search)
             return;
         if (!namesTheGame(entry.displayName))
             continue;
-        checkFolderText(search, folderOfUninstallEntry(entry), GameSource::uninstallEntry);
+        search.checkFolderText(folderOfUninstallEntry(entry), GameSource::uninstallEntry);
     }
 }
 
