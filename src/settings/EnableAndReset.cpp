@@ -24,35 +24,9 @@ void SettingsForm::enableSettingsControls()
     }
 }
 
-namespace {
-
-// What the reset does to a control of a tab page beyond what its kind says: by kind, a check box
-// is unticked, an edit emptied, and each is disabled with the lists and labels; a list keeps its
-// selection, as the next read sets it anyway.
-enum class ResetRule {
-    byKind,
-    firstItem, // the hour list shows its first hour
-    noItems, // the skins of the folder read go with it
-    untouched, // the skin preview keeps its picture
-};
-
-ResetRule resetRuleOf(const Control &c)
-{
-    switch (c.id()) {
-    case ControlId::hourOffset:
-        return ResetRule::firstItem;
-    case ControlId::skinLoader:
-        return ResetRule::noItems;
-    default:
-        return c.kind() == ControlKind::Image ? ResetRule::untouched : ResetRule::byKind;
-    }
-}
-
-} // namespace
-
-// Every control of the tab pages in the order of the table, so that none can be left out. Each
-// untick runs its handler and its master's rule as the player's would; with the document gone
-// they write nothing.
+// Every control of the tab pages in the order of the table, so that none can be left out, each
+// by its kind and the reset rule of its row. Each untick runs its handler and its master's rule as
+// the player's would; with the document gone they write nothing.
 void SettingsForm::resetForm()
 {
     configDocument_.clear();
@@ -61,9 +35,9 @@ void SettingsForm::resetForm()
     for (Control &c : controls_) {
         if (!c.entry().onTabPage())
             continue;
-        switch (resetRuleOf(c)) {
-        case ResetRule::untouched:
-            continue;
+        if (c.kind() == ControlKind::Image)
+            continue; // the skin preview keeps its picture
+        switch (c.entry().reset) {
         case ResetRule::firstItem:
             c.setItemIndex(0);
             break;

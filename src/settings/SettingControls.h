@@ -1,37 +1,28 @@
 #pragma once
 
 #include "document/SettingTable.h"
-#include "settings/ControlIds.h"
+#include "settings/ControlTable.h"
 
 #include <optional>
 #include <vector>
 
 namespace zarn {
 
-// Which part of its setting's value a control edits.
-enum class ValuePart {
-    Whole, // the whole value: a switch, a list, a single edit
-    First, // a pair's first number
-    Second, // a pair's second number
-    Step, // zoom step n
-    Seconds, // the seconds of a duration
-    Tenths, // the tenths of a duration
-};
-
 // One control that edits a setting.
 struct SettingControl {
     ControlId control;
     Setting setting;
     ValuePart part = ValuePart::Whole;
-    int step = 0; // for ValuePart::Step: 1 to 20
+    int step = 0; // for ValuePart::Step: 1 to kZoomSteps
     // The master switch that enables the control; none when only its own line decides.
     std::optional<ControlId> master;
 };
 
-// Every control that edits a setting, with the setting, the part and the master switch; a setting's
-// controls stand in the order of their parts (first before second, step 1 to 20, seconds before
-// tenths). Which handlers a control runs, which controls a master enables, how the read fills them
-// and how a profile's value reaches them all follow from this table.
+// Every control that edits a setting, with the setting, the part and the master switch, gathered
+// from the rows of the control table: by setting in the order of the setting table, a setting's
+// controls in the order of their parts (first before second, step 1 to 20, seconds before tenths).
+// Which handlers a control runs, which controls a master enables, how the read fills them and how
+// a profile's value reaches them all follow from this table.
 const std::vector<SettingControl> &settingControls();
 
 // The row of a control, or nothing for a control that edits no setting.
@@ -42,7 +33,7 @@ std::vector<ControlId> controlsOfSetting(Setting setting);
 // caption lends its hint): a switch's check box; for a value, the label or master switch beside
 // its controls, and a second label where one caption alone would not tell two settings apart.
 std::vector<ControlId> captionSourcesOf(Setting setting);
-// The master switches, each with the controls it enables, in the order of the table.
+// The master switches, each with the controls it enables, in the order of the setting table.
 const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches();
 
 } // namespace zarn

@@ -71,57 +71,11 @@ QString SettingsForm::documentFolder() const
     return documentPlace_ ? normalGameFolder(documentPlace_->gameFolder) : QString();
 }
 
-// The handlers of a value setting's controls, by the event that runs them.
-struct SettingsForm::ValueHandlers {
-    void (SettingsForm::*changed)() = nullptr;
-    void (SettingsForm::*left)() = nullptr;
-    void (SettingsForm::*entered)() = nullptr;
-    void (SettingsForm::*clicked)() = nullptr;
-};
-
-SettingsForm::ValueHandlers SettingsForm::valueHandlersOf(Setting setting)
-{
-    using F = SettingsForm;
-    switch (setting) {
-    case Setting::playersPanelState:
-        return {&F::playersPanelStateChanged, nullptr, nullptr, &F::playersPanelStateClicked};
-    case Setting::zoomXSteps:
-        return {nullptr, &F::zoomStepLeft, nullptr, &F::zoomStepClicked};
-    case Setting::arcadeScroll:
-        return {&F::arcadeScrollChanged, nullptr, &F::arcadeScrollEntered, nullptr};
-    case Setting::arcadeDistance:
-        return {&F::arcadeDistanceEdited, &F::arcadeDistanceEdited, nullptr, nullptr};
-    case Setting::artilleryDistance:
-        return {&F::artilleryDistanceEdited, &F::artilleryDistanceEdited, nullptr, nullptr};
-    case Setting::sixthSenseDuration:
-        return {&F::sixthSenseDurationChanged, nullptr, nullptr, nullptr};
-    case Setting::heightOffset:
-        return {&F::heightOffsetChanged, &F::heightOffsetChanged, &F::heightOffsetEntered, nullptr};
-    case Setting::defaultZoomValue:
-        return {&F::defaultZoomValueChanged, &F::defaultZoomValueChanged, nullptr, &F::defaultZoomValueClicked};
-    case Setting::equipKey:
-        return {&F::equipKeyChanged, nullptr, &F::equipKeyEntered, nullptr};
-    case Setting::arcade:
-        return {&F::arcadeEdited, &F::arcadeEdited, nullptr, nullptr};
-    case Setting::sniper:
-        return {&F::sniperEdited, &F::sniperEdited, nullptr, nullptr};
-    case Setting::daysToBeSaved:
-        return {&F::daysToBeSavedChanged, &F::daysToBeSavedChanged, nullptr, nullptr};
-    case Setting::hourOffset:
-        return {&F::hourOffsetChanged, nullptr, nullptr, nullptr};
-    default:
-        return {};
-    }
-}
-
 void SettingsForm::bindHandlers()
 {
     using Self = SettingsForm;
-    auto call = [this](void (Self::*handler)()) -> std::function<void()> {
-        if (!handler)
-            return {};
-        return [this, handler] { (this->*handler)(); };
-    };
+    auto call
+        = [this](void (Self::*handler)()) -> std::function<void()> { return [this, handler] { (this->*handler)(); }; };
 
     control(ControlId::settingsPages).changed = call(&Self::pageChanged);
     control(ControlId::readButton).clicked = call(&Self::readClicked);
@@ -138,23 +92,43 @@ void SettingsForm::bindHandlers()
             skinFeature_->skinPicked();
     };
 
-    // Every control that edits a setting: a switch toggles its line, a value control runs the
-    // handlers of its setting, and every numeric edit filters the keys typed into it.
+    // Every control that edits a setting: a switch toggles its line, a value control writes its
+    // setting's line, and every numeric edit filters the keys typed into it.
     for (const SettingControl &row : settingControls()) {
         Control &c = control(row.control);
-        if (valueKindOf(row.setting) == ValueKind::Switch) {
-            const Setting setting = row.setting;
+        const Setting setting = row.setting;
+        const ValueKind kind = valueKindOf(setting);
+        if (kind == ValueKind::Switch) {
             c.clicked = [this, setting] { switchToggled(setting); };
             continue;
         }
-        const ValueHandlers handlers = valueHandlersOf(row.setting);
-        c.changed = call(handlers.changed);
-        c.focusLeft = call(handlers.left);
-        c.focusEntered = call(handlers.entered);
-        c.clicked = call(handlers.clicked);
-        if (c.kind() == ControlKind::Edit)
+        // Lists write when a pick changes them, edits at each change of text and when left again;
+        // the zoom steps only when left, as they are typed one after the other.
+        const bool isEdit = c.kind() == ControlKind::Edit;
+        const bool writesOnChange = kind != ValueKind::Steps;
+        const bool writesOnLeave = isEdit;
+        c.changed = valueHandler(c.entry(), Help::onChange, writesOnChange);
+        c.focusLeft = valueHandler(c.entry(), Help::onLeave, writesOnLeave);
+        c.focusEntered = valueHandler(c.entry(), Help::onEnter, false);
+        c.clicked = valueHandler(c.entry(), Help::onClick, false);
+        if (isEdit)
             c.keyTyped = &SettingsForm::numericKeyFilter;
     }
+}
+
+std::function<void()> SettingsForm::valueHandler(const ControlEntry &entry, unsigned event, bool writes)
+{
+    const bool helps = (entry.helpOn & event) != 0;
+    if (!helps && !writes)
+        return {};
+    const ControlId hintFrom = entry.helpFrom.value_or(entry.id);
+    const Setting setting = *entry.setting;
+    return [this, helps, writes, hintFrom, setting] {
+        if (helps)
+            showHelp(control(hintFrom).hint());
+        if (writes)
+            valueEdited(setting);
+    };
 }
 
 // --- user actions ---------------------------------------------------------------------------------
@@ -248,7 +222,7 @@ bool SettingsForm::userPressEnter(Control &c)
 void SettingsForm::userSelectTab(int index)
 {
     Control &pages = control(ControlId::settingsPages);
-    if (index < 0 || index >= 8 || index == pages.itemIndex())
+    if (index < 0 || index >= kPageCount || index == pages.itemIndex())
         return;
     dispatch([&pages, index] {
         pages.setItemIndex(index);

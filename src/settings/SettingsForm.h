@@ -147,29 +147,12 @@ private:
     void switchToggled(Setting setting);
     void applyMasterRule(ControlId master);
 
-    // Lists and numeric edits.
-    struct ValueHandlers;
-    static ValueHandlers valueHandlersOf(Setting setting);
-    void playersPanelStateChanged();
-    void playersPanelStateClicked();
-    void zoomStepLeft();
-    void zoomStepClicked();
+    // Lists and numeric edits: a change writes the setting's line by the rule of its kind.
+    void valueEdited(Setting setting);
+    // The handler an event of a value control runs: its hint into the help box on the events its
+    // row names, then the write when the event is one its kind writes on.
+    std::function<void()> valueHandler(const ControlEntry &entry, unsigned event, bool writes);
     static std::optional<QChar> numericKeyFilter(QChar key);
-    void arcadeScrollChanged();
-    void arcadeScrollEntered();
-    void arcadeDistanceEdited();
-    void artilleryDistanceEdited();
-    void sixthSenseDurationChanged();
-    void heightOffsetChanged();
-    void heightOffsetEntered();
-    void defaultZoomValueChanged();
-    void defaultZoomValueClicked();
-    void equipKeyChanged();
-    void equipKeyEntered();
-    void arcadeEdited();
-    void sniperEdited();
-    void daysToBeSavedChanged();
-    void hourOffsetChanged();
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);

@@ -32,35 +32,6 @@ void SettingsForm::writeNumberLine(Setting setting, bool fieldsHoldNumbers, cons
     writeValueLine(setting, settingLine(setting, parts));
 }
 
-void SettingsForm::playersPanelStateChanged()
-{
-    const Control &list = control(ControlId::playersPanelState);
-    if (list.itemIndex() >= 0)
-        writeValueLine(Setting::playersPanelState, settingLine(Setting::playersPanelState, {list.selectedText()}));
-}
-
-void SettingsForm::playersPanelStateClicked()
-{
-    showHelp(control(ControlId::playersPanelState).hint());
-}
-
-void SettingsForm::zoomStepLeft()
-{
-    QStringList steps;
-    bool numbers = true;
-    for (int slot = 0; slot < 20; ++slot)
-        if (const QString &step = zoomStepEdit(slot).text(); !step.isEmpty()) {
-            steps << step;
-            numbers = numbers && text::isNumber(step);
-        }
-    writeNumberLine(Setting::zoomXSteps, numbers, {steps.join(QLatin1Char(','))});
-}
-
-void SettingsForm::zoomStepClicked()
-{
-    showHelp(control(ControlId::zoomX).hint());
-}
-
 std::optional<QChar> SettingsForm::numericKeyFilter(QChar key)
 {
     const char16_t code = key.unicode();
@@ -69,99 +40,49 @@ std::optional<QChar> SettingsForm::numericKeyFilter(QChar key)
     return std::nullopt;
 }
 
-void SettingsForm::arcadeScrollChanged()
+void SettingsForm::valueEdited(Setting setting)
 {
-    Control &list = control(ControlId::arcadeScroll);
-    showHelp(list.hint());
-    if (list.itemIndex() >= 0)
-        writeValueLine(Setting::arcadeScroll, settingLine(Setting::arcadeScroll, {list.selectedText()}));
-}
-
-void SettingsForm::arcadeScrollEntered()
-{
-    showHelp(control(ControlId::arcadeScroll).hint());
-}
-
-void SettingsForm::arcadeDistanceEdited()
-{
-    showHelp(control(ControlId::arcadeDistanceMin).hint());
-    writePair(Setting::arcadeDistance, control(ControlId::arcadeDistanceMin).text(),
-        control(ControlId::arcadeDistanceMax).text());
-}
-
-void SettingsForm::artilleryDistanceEdited()
-{
-    showHelp(control(ControlId::artilleryDistanceMin).hint());
-    writePair(Setting::artilleryDistance, control(ControlId::artilleryDistanceMin).text(),
-        control(ControlId::artilleryDistanceMax).text());
-}
-
-void SettingsForm::sixthSenseDurationChanged()
-{
-    const Control &seconds = control(ControlId::sixthSenseDurationSeconds);
-    const Control &tenths = control(ControlId::sixthSenseDurationTenths);
-    showHelp(seconds.hint());
-    if (seconds.itemIndex() >= 0 && tenths.itemIndex() >= 0)
-        writeValueLine(Setting::sixthSenseDuration,
-            settingLine(Setting::sixthSenseDuration,
-                {QString::number(seconds.itemIndex()), QString::number(tenths.itemIndex())}));
-}
-
-void SettingsForm::heightOffsetChanged()
-{
-    const QString &value = control(ControlId::heightOffset).text();
-    writeNumberLine(Setting::heightOffset, text::isWholeNumber(value), {value});
-}
-
-void SettingsForm::heightOffsetEntered()
-{
-    showHelp(control(ControlId::heightOffset).hint());
-}
-
-void SettingsForm::defaultZoomValueChanged()
-{
-    const QString &value = control(ControlId::defaultZoomValue).text();
-    writeNumberLine(Setting::defaultZoomValue, text::isNumber(value), {value});
-}
-
-void SettingsForm::defaultZoomValueClicked()
-{
-    showHelp(control(ControlId::defaultZoomValue).hint());
-}
-
-void SettingsForm::equipKeyChanged()
-{
-    const Control &list = control(ControlId::equipKey);
-    if (list.itemIndex() >= 0)
-        writeValueLine(Setting::equipKey, settingLine(Setting::equipKey, {list.selectedText()}));
-}
-
-void SettingsForm::equipKeyEntered()
-{
-    showHelp(control(ControlId::equipKey).hint());
-}
-
-void SettingsForm::arcadeEdited()
-{
-    writePair(Setting::arcade, control(ControlId::arcadeX).text(), control(ControlId::arcadeY).text());
-}
-
-void SettingsForm::sniperEdited()
-{
-    writePair(Setting::sniper, control(ControlId::sniperX).text(), control(ControlId::sniperY).text());
-}
-
-void SettingsForm::daysToBeSavedChanged()
-{
-    const QString &value = control(ControlId::daysToBeSaved).text();
-    writeNumberLine(Setting::daysToBeSaved, text::isNumber(value), {value});
-}
-
-void SettingsForm::hourOffsetChanged()
-{
-    const int hour = control(ControlId::hourOffset).itemIndex();
-    if (hour >= 0)
-        writeValueLine(Setting::hourOffset, settingLine(Setting::hourOffset, {QString::number(hour)}));
+    const std::vector<ControlId> parts = controlsOfSetting(setting);
+    const Control &first = control(parts.front());
+    switch (valueKindOf(setting)) {
+    case ValueKind::Word:
+    case ValueKind::Item:
+        // A list writes the item it shows; none shows when the file held no value it knows.
+        if (first.itemIndex() >= 0)
+            writeValueLine(setting, settingLine(setting, {first.selectedText()}));
+        return;
+    case ValueKind::Tenths: {
+        const Control &tenths = control(parts.at(1));
+        if (first.itemIndex() >= 0 && tenths.itemIndex() >= 0)
+            writeValueLine(setting,
+                settingLine(setting, {QString::number(first.itemIndex()), QString::number(tenths.itemIndex())}));
+        return;
+    }
+    case ValueKind::Whole: {
+        // A line that writes a decimal part of its own takes only the whole number before it.
+        const QString &value = first.text();
+        const bool wholeOnly = QByteArray(settingRow(setting).lineTemplate).contains("%1.");
+        writeNumberLine(setting, wholeOnly ? text::isWholeNumber(value) : text::isNumber(value), {value});
+        return;
+    }
+    case ValueKind::Pair:
+        writePair(setting, first.text(), control(parts.at(1)).text());
+        return;
+    case ValueKind::Steps: {
+        // The steps typed so far, in order; an empty edit is no step.
+        QStringList steps;
+        bool numbers = true;
+        for (const ControlId id : parts)
+            if (const QString &step = control(id).text(); !step.isEmpty()) {
+                steps << step;
+                numbers = numbers && text::isNumber(step);
+            }
+        writeNumberLine(setting, numbers, {steps.join(QLatin1Char(','))});
+        return;
+    }
+    case ValueKind::Switch:
+        return;
+    }
 }
 
 } // namespace zarn

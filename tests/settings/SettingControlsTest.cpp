@@ -102,12 +102,12 @@ TEST(SettingControls, EverySwitchHasOneCheckBoxThatBearsItsKey)
 {
     std::set<Setting> switched;
     for (const ControlEntry &entry : controlTable()) {
-        EXPECT_EQ(entry.kind == ControlKind::CheckBox, entry.switchedSetting.has_value()) << entry.name.toStdString();
-        if (!entry.switchedSetting)
+        if (entry.kind != ControlKind::CheckBox)
             continue;
-        EXPECT_TRUE(switched.insert(*entry.switchedSetting).second) << entry.name.toStdString();
-        EXPECT_EQ(entry.name, QLatin1String(settingRow(*entry.switchedSetting).key));
-        EXPECT_EQ(switchCheckBox(*entry.switchedSetting), &entry);
+        ASSERT_TRUE(entry.setting.has_value()) << entry.name.toStdString();
+        EXPECT_TRUE(switched.insert(*entry.setting).second) << entry.name.toStdString();
+        EXPECT_EQ(entry.name, QLatin1String(settingRow(*entry.setting).key));
+        EXPECT_EQ(switchCheckBox(*entry.setting), &entry);
     }
     for (const SettingRow &row : settingTable())
         EXPECT_EQ(row.kind == ValueKind::Switch, switchCheckBox(row.setting) != nullptr) << row.key;
