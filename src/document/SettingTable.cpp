@@ -4,8 +4,8 @@ namespace zarn {
 
 const std::array<SettingRow, kSettingsInTable> &settingTable()
 {
-#define ZARN_SETTING_ROW(name, rule, start, kind, line)                                                                \
-    SettingRow {Setting::name, #name, SearchRule::rule, Setting::start, ValueKind::kind, line},
+#define ZARN_SETTING_ROW(name, rule, start, kind, read, line)                                                          \
+    SettingRow {Setting::name, #name, SearchRule::rule, Setting::start, ValueKind::kind, ValueRead::read, line},
     static const std::array<SettingRow, kSettingsInTable> table {{ZARN_SETTINGS(ZARN_SETTING_ROW)}};
 #undef ZARN_SETTING_ROW
     return table;

@@ -59,9 +59,10 @@ void SettingsForm::valueEdited(Setting setting)
         return;
     }
     case ValueKind::Whole: {
-        // A line that writes a decimal part of its own takes only the whole number before it.
+        // A line that writes a decimal part of its own, and is read up to its dot, takes only a
+        // whole number.
         const QString &value = first.text();
-        const bool wholeOnly = QByteArray(settingRow(setting).lineTemplate).contains("%1.");
+        const bool wholeOnly = settingRow(setting).read == ValueRead::WholePart;
         writeNumberLine(setting, wholeOnly ? text::isWholeNumber(value) : text::isNumber(value), {value});
         return;
     }

@@ -83,9 +83,8 @@ std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
     return lines;
 }
 
-// How the read takes a value out of its line: the cuts of the file's own editor, kept so that a
-// file reads the same in both.
-enum class ValueRead {
+// How the read takes a value out of its line: the way of its kind, or the odd cut its row names.
+enum class ValueRule {
     zoomSteps, // the bracketed list, an item to each step edit
     lastCharacterItem, // the list item numbered by the line's last character
     pairBeforeComma, // a pair whose line ends in "],"
@@ -100,36 +99,35 @@ enum class ValueRead {
 
 using S = Setting;
 
-// The value settings whose read is not the one of their kind.
-constexpr std::pair<Setting, ValueRead> kOddReads[] = {
-    {S::arcadeScroll, ValueRead::lastCharacterItem},
-    {S::heightOffset, ValueRead::wholePart},
-    {S::equipKey, ValueRead::keyFromF},
-};
-
-ValueRead readRuleOf(Setting setting)
+ValueRule readRuleOf(Setting setting)
 {
-    for (const auto &[odd, rule] : kOddReads) {
-        if (odd == setting)
-            return rule;
+    const SettingRow &row = settingRow(setting);
+    switch (row.read) {
+    case ValueRead::LastCharacterItem:
+        return ValueRule::lastCharacterItem;
+    case ValueRead::WholePart:
+        return ValueRule::wholePart;
+    case ValueRead::KeyFromF:
+        return ValueRule::keyFromF;
+    case ValueRead::ByKind:
+        break;
     }
-    switch (settingKind(setting)) {
+    switch (row.kind) {
     case ValueKind::Steps:
-        return ValueRead::zoomSteps;
+        return ValueRule::zoomSteps;
     case ValueKind::Item:
-        return ValueRead::numberItem;
+        return ValueRule::numberItem;
     case ValueKind::Word:
-        return ValueRead::itemInLine;
+        return ValueRule::itemInLine;
     case ValueKind::Pair:
-        return QByteArray(settingRow(setting).lineTemplate).endsWith("],") ? ValueRead::pairBeforeComma
-                                                                           : ValueRead::pair;
+        return QByteArray(row.lineTemplate).endsWith("],") ? ValueRule::pairBeforeComma : ValueRule::pair;
     case ValueKind::Tenths:
-        return ValueRead::secondsAndTenths;
+        return ValueRule::secondsAndTenths;
     case ValueKind::Whole:
     case ValueKind::Switch:
         break;
     }
-    return ValueRead::number;
+    return ValueRule::number;
 }
 
 // The player panel's list is read with the switches, right after its master switch and its rule,
@@ -240,10 +238,10 @@ void SettingsForm::loadControlValues()
             if (const Setting *s = settingOf(list); s && !isLocated(*s))
                 list.setItemIndex(-1);
 
-    const auto readValue = [&](Setting s, ValueRead rule) {
+    const auto readValue = [&](Setting s, ValueRule rule) {
         const ControlId first = controlsOfSetting(s).front();
         switch (rule) {
-        case ValueRead::zoomSteps:
+        case ValueRule::zoomSteps:
             // Item k of each list goes to the k-th step edit; the twentieth is the last.
             readLines(s, [&](int index) {
                 const QByteArrayList items = zoomStepItems(line(index));
@@ -251,25 +249,25 @@ void SettingsForm::loadControlValues()
                     zoomStepEdit(static_cast<int>(k)).setText(QString::fromUtf8(items.at(k)));
             });
             return;
-        case ValueRead::lastCharacterItem:
+        case ValueRule::lastCharacterItem:
             readLines(s,
                 [&](int index) { control(first).setItemIndex(text::toWholeNumber(text::lastChar(line(index))) - 1); });
             return;
-        case ValueRead::pairBeforeComma:
+        case ValueRule::pairBeforeComma:
             readPair(s, true);
             return;
-        case ValueRead::pair:
+        case ValueRule::pair:
             readPair(s, false);
             return;
-        case ValueRead::number:
+        case ValueRule::number:
             readLines(
                 s, [&](int index) { control(first).setText(QString::fromLatin1(text::numberFilter(line(index)))); });
             return;
-        case ValueRead::numberItem:
+        case ValueRule::numberItem:
             readLines(s,
                 [&](int index) { control(first).setItemIndex(text::toWholeNumber(text::numberFilter(line(index)))); });
             return;
-        case ValueRead::secondsAndTenths:
+        case ValueRule::secondsAndTenths:
             // The first and third character of the number, one after the other, so that the
             // seconds show even when the tenths cannot be read.
             readLines(s, [&](int index) {
@@ -279,7 +277,7 @@ void SettingsForm::loadControlValues()
                 control(lists.at(1)).setItemIndex(text::toWholeNumber(number.mid(2, 1)));
             });
             return;
-        case ValueRead::wholePart:
+        case ValueRule::wholePart:
             readLines(s, [&](int index) {
                 QByteArray number = text::numberFilter(line(index));
                 const qsizetype dot = number.indexOf('.');
@@ -288,7 +286,7 @@ void SettingsForm::loadControlValues()
                 control(first).setText(QString::fromLatin1(number));
             });
             return;
-        case ValueRead::keyFromF:
+        case ValueRule::keyFromF:
             // Two characters from the first capital F.
             readLines(s, [&](int index) {
                 const QByteArray text = line(index);
@@ -300,7 +298,7 @@ void SettingsForm::loadControlValues()
                     list.setItemIndex(static_cast<int>(item));
             });
             return;
-        case ValueRead::itemInLine:
+        case ValueRule::itemInLine:
             // The last item the line holds anywhere; read once, not per line.
             if (isLocated(s)) {
                 const QByteArray text = line(lineOf(s));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace zarn::test {
@@ -111,6 +113,56 @@ TEST(SettingControls, EverySwitchHasOneCheckBoxThatBearsItsKey)
     }
     for (const SettingRow &row : settingTable())
         EXPECT_EQ(row.kind == ValueKind::Switch, switchCheckBox(row.setting) != nullptr) << row.key;
+}
+
+// Each parent numbers its focusable children 0, 1, 2, … without a gap or a repeat, so that an order a
+// parent's row gives names each of them once and nothing else.
+TEST(SettingControls, EachParentNumbersItsTabStopsWithoutGapOrRepeat)
+{
+    std::map<std::optional<ControlId>, std::vector<int>> stops;
+    for (const ControlEntry &entry : controlTable()) {
+        const bool takesFocus = entry.kind != ControlKind::Label && entry.kind != ControlKind::Image
+            && entry.kind != ControlKind::Panel && entry.id != ControlId::offWindowMemo;
+        EXPECT_EQ(entry.tabOrder >= 0, takesFocus) << entry.name.toStdString();
+        if (entry.tabOrder >= 0)
+            stops[entry.parentId].push_back(entry.tabOrder);
+    }
+    for (auto &[parent, numbers] : stops) {
+        std::sort(numbers.begin(), numbers.end());
+        for (size_t k = 0; k < numbers.size(); ++k)
+            EXPECT_EQ(numbers[k], static_cast<int>(k)) << (parent ? controlName(*parent).toStdString() : "window");
+    }
+}
+
+// A label or switch that names a setting in messages, and a control whose hint another shows,
+// stand on the tab page of that setting's controls: the player finds the caption beside the fields.
+TEST(SettingControls, NamingAndHintSourcesSitBesideTheirFields)
+{
+    for (const ControlEntry &entry : controlTable()) {
+        for (const Setting named : entry.names) {
+            EXPECT_NE(valueKindOf(named), ValueKind::Switch) << entry.name.toStdString();
+            for (const ControlId field : controlsOfSetting(named))
+                EXPECT_EQ(controlEntry(field).parentId, entry.parentId) << entry.name.toStdString();
+        }
+        if (entry.helpFrom) {
+            EXPECT_EQ(controlEntry(*entry.helpFrom).parentId, entry.parentId) << entry.name.toStdString();
+        }
+        if (entry.helpOn != 0 || entry.helpFrom) {
+            EXPECT_TRUE(entry.setting && valueKindOf(*entry.setting) != ValueKind::Switch) << entry.name.toStdString();
+        }
+    }
+}
+
+// The pages lie one after the other among the identifiers, zoomPage to statisticsPage.
+TEST(SettingControls, ThePagesAreTheTabSheetsInOrder)
+{
+    int sheets = 0;
+    for (const ControlEntry &entry : controlTable())
+        if (entry.kind == ControlKind::TabSheet) {
+            EXPECT_EQ(static_cast<int>(entry.id), static_cast<int>(ControlId::zoomPage) + sheets);
+            ++sheets;
+        }
+    EXPECT_EQ(sheets, kPageCount);
 }
 
 } // namespace
