@@ -39,8 +39,8 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
             EXPECT_EQ(parts, (std::vector<ValuePart> {ValuePart::Seconds, ValuePart::Tenths})) << row.key;
             break;
         case ValueKind::Steps:
-            ASSERT_EQ(controls.size(), 20u);
-            for (int n = 1; n <= 20; ++n) {
+            ASSERT_EQ(controls.size(), static_cast<size_t>(kZoomSteps));
+            for (int n = 1; n <= kZoomSteps; ++n) {
                 EXPECT_EQ(controls[static_cast<size_t>(n - 1)], zoomStepControl(n));
                 EXPECT_EQ(settingControlOf(zoomStepControl(n))->step, n);
                 EXPECT_EQ(controlName(zoomStepControl(n)), QStringLiteral("zoomXSteps%1").arg(n));
@@ -66,28 +66,30 @@ TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
     }
 }
 
-// The master switches and what each of them enables.
-TEST(SettingControls, MasterSwitches)
+// A master switch is a section's switch beside the value controls it enables, and each master is
+// listed once, in the order of the setting table, with its dependants in the order of the rows.
+TEST(SettingControls, MasterSwitchesEnableValueControlsOnTheirPage)
 {
-    std::vector<std::pair<QString, QStringList>> masters;
+    int lastMaster = -1;
+    std::set<ControlId> dependantsSeen;
     for (const auto &[master, dependants] : masterSwitches()) {
-        QStringList names;
-        for (const ControlId id : dependants)
-            names << controlName(id);
-        masters.emplace_back(controlName(master), names);
+        const ControlEntry &box = controlEntry(master);
+        SCOPED_TRACE(box.name.toStdString());
+        ASSERT_EQ(box.kind, ControlKind::CheckBox);
+        EXPECT_EQ(settingRow(*box.setting).rule, SearchRule::Section);
+        EXPECT_LT(lastMaster, settingIndex(*box.setting));
+        lastMaster = settingIndex(*box.setting);
+        ASSERT_FALSE(dependants.empty());
+        EXPECT_TRUE(std::is_sorted(dependants.begin(), dependants.end()));
+        for (const ControlId id : dependants) {
+            EXPECT_TRUE(dependantsSeen.insert(id).second) << controlName(id).toStdString();
+            EXPECT_EQ(controlEntry(id).master, master);
+            EXPECT_EQ(controlEntry(id).parentId, box.parentId);
+            EXPECT_NE(valueKindOf(*controlEntry(id).setting), ValueKind::Switch);
+        }
     }
-    QStringList steps;
-    for (int n = 1; n <= 20; ++n)
-        steps << QStringLiteral("zoomXSteps%1").arg(n);
-    const std::vector<std::pair<QString, QStringList>> expected {
-        {QStringLiteral("battleGui"), {QStringLiteral("playersPanelState")}},
-        {QStringLiteral("scrollSensitivity"), {QStringLiteral("arcadeScroll")}},
-        {QStringLiteral("zoomX"), steps},
-        {QStringLiteral("zoomDistance"),
-            {QStringLiteral("arcadeDistanceMin"), QStringLiteral("arcadeDistanceMax"),
-                QStringLiteral("artilleryDistanceMin"), QStringLiteral("artilleryDistanceMax")}},
-    };
-    EXPECT_EQ(masters, expected);
+    for (const ControlEntry &entry : controlTable())
+        EXPECT_EQ(entry.master.has_value(), dependantsSeen.count(entry.id) == 1) << entry.name.toStdString();
 }
 
 TEST(SettingControls, EveryControlIdentifierNamesOneRowOfTheControlTable)
