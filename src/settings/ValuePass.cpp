@@ -97,8 +97,6 @@ enum class ValueRule {
     itemInLine, // the last item of the list that the line holds anywhere
 };
 
-using S = Setting;
-
 ValueRule readRuleOf(Setting setting)
 {
     const SettingRow &row = settingRow(setting);
@@ -132,13 +130,13 @@ ValueRule readRuleOf(Setting setting)
 
 // The player panel's list is read with the switches, right after its master switch and its rule,
 // which it needs; the rule runs once more after the zoom switches.
-constexpr Setting kPanelMaster = S::battleGui;
-constexpr Setting kPanelSize = S::playersPanelState;
-constexpr Setting kPanelRuleAgainAfter = S::zoomX;
+constexpr Setting kPanelMaster = Setting::battleGui;
+constexpr Setting kPanelSize = Setting::playersPanelState;
+constexpr Setting kPanelRuleAgainAfter = Setting::zoomX;
 
 // The read ticks the switches in the order of the setting table, but for these, which it ticks
 // right after enable_flash.
-constexpr Setting kTickedAfterEnableFlash[] = {S::trackUI, S::enemysOnly};
+constexpr Setting kTickedAfterEnableFlash[] = {Setting::trackUI, Setting::enemysOnly};
 
 constexpr bool isMoved(Setting setting)
 {
@@ -157,7 +155,7 @@ constexpr std::array<Setting, kSwitchCount> kSwitchReadOrder = [] {
         if (settingKind(setting) != ValueKind::Switch || isMoved(setting))
             continue;
         order[next++] = setting;
-        if (setting == S::enable_flash) {
+        if (setting == Setting::enable_flash) {
             for (const Setting moved : kTickedAfterEnableFlash)
                 order[next++] = moved;
         }
@@ -167,7 +165,8 @@ constexpr std::array<Setting, kSwitchCount> kSwitchReadOrder = [] {
 
 static_assert(settingKind(kPanelMaster) == ValueKind::Switch && settingKind(kPanelRuleAgainAfter) == ValueKind::Switch);
 static_assert(settingKind(kPanelSize) != ValueKind::Switch);
-static_assert(settingKind(S::trackUI) == ValueKind::Switch && settingKind(S::enemysOnly) == ValueKind::Switch);
+static_assert(
+    settingKind(Setting::trackUI) == ValueKind::Switch && settingKind(Setting::enemysOnly) == ValueKind::Switch);
 
 } // namespace
 
