@@ -2,6 +2,7 @@
 #include "settings/ProfileApplication.h"
 
 #include "document/TextRules.h"
+#include "settings/Messages.h"
 #include "settings/SettingsForm.h"
 
 #include <QJsonArray>
@@ -74,8 +75,6 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-const QString kWholeRange = QString::fromUtf8("целое число от -2147483648 до 2147483647");
-
 // A pick in a list and typing into an edit, with the events a player's action sets off. They go
 // to the control directly, so that a value whose control is disabled by its master switch still
 // arrives: the file holds that value whatever the master says.
@@ -144,25 +143,23 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     switch (valueKindOf(s)) {
     case ValueKind::Switch: {
         if (!value.isBool())
-            return refuse(QString::fromUtf8("принимает только true или false"));
+            return refuse(texts::takesTrueOrFalse);
         Control &box = *controls.front();
         return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
     }
     case ValueKind::Word: {
         Control &list = *controls.front();
-        const QString refusal
-            = QString::fromUtf8("принимает одно из слов %1").arg(list.items().join(QStringLiteral(", ")));
+        const QString refusal = texts::takesOneOfWords.arg(list.items().join(QStringLiteral(", ")));
         return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
     }
     case ValueKind::Item: {
         Control &list = *controls.front();
-        const QString refusal = QString::fromUtf8("принимает целое число от %1 до %2")
-                                    .arg(list.items().constFirst(), list.items().constLast());
+        const QString refusal = texts::takesWholeBetween.arg(list.items().constFirst(), list.items().constLast());
         const auto number = wholeNumber(value);
         return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
     }
     case ValueKind::Tenths: {
-        const QString refusal = QString::fromUtf8("принимает секунды с одним знаком после точки, от 0 до 9.9");
+        const QString refusal = texts::takesTenths;
         if (!value.isDouble())
             return refuse(refusal);
         const double tenths = value.toDouble() * 10;
@@ -179,14 +176,14 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Whole: {
         const auto number = wholeNumber(value);
         if (!number)
-            return refuse(QString::fromUtf8("принимает ") + kWholeRange);
+            return refuse(texts::takes + texts::wholeRange);
         Control &edit = *controls.front();
         return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
     }
     case ValueKind::Pair: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() != 2)
-            return refuse(QString::fromUtf8("принимает два числа в скобках, каждое — ") + kWholeRange);
+            return refuse(texts::takesPair + texts::wholeRange);
         return {{}, [controls, texts = *numbers] {
                     type(*controls.at(0), texts.at(0));
                     type(*controls.at(1), texts.at(1));
@@ -195,23 +192,22 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Steps: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
-            return refuse(QString::fromUtf8("принимает не больше %1 чисел в скобках, каждое — ").arg(controls.size())
-                + kWholeRange);
+            return refuse(texts::takesSteps.arg(controls.size()) + texts::wholeRange);
         return {{}, [controls, texts = *numbers] {
                     for (size_t k = 0; k < controls.size(); ++k)
                         type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
                 }};
     }
     }
-    return refuse(QString::fromUtf8("не изменяется"));
+    return refuse(texts::notChangeable);
 }
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)
 {
     Control &list = form.control(ControlId::skinLoader);
-    const QString refusal = QString::fromUtf8("такой папки скина в этой установке нет");
+    const QString &refusal = texts::noSuchSkinFolder;
     if (!value.isString())
-        return refuse(QString::fromUtf8("принимает имя папки скина"));
+        return refuse(texts::takesSkinFolder);
     // Only a name of the list is ever picked, and the list holds folder names; a path is refused
     // outright all the same.
     const QString name = value.toString();
@@ -228,11 +224,6 @@ QJsonValue selectedSkin(SettingsForm &form)
     return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
 }
 
-const QString kNotHeld = QString::fromUtf8("в файле нет этой настройки");
-const QString kNoSkinLoader = QString::fromUtf8("в этой установке нет файла skinLoader.json");
-const QString kNoSkinSelected = QString::fromUtf8("skinLoader.json не называет ни одного скина из списка");
-const QString kNotForProfile = QString::fromUtf8("значение из файла не годится для профиля");
-
 Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 {
     Outcome outcome;
@@ -241,7 +232,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         const std::optional<Setting> setting = settingNamed(name);
         if (!setting) { // the skin
             if (!form.hasSkinLoaderDocument()) {
-                skip(name, kNoSkinLoader);
+                skip(name, texts::noSkinLoaderFile);
                 continue;
             }
             const QJsonValue before = selectedSkin(form);
@@ -262,7 +253,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
                 if (failure.isEmpty() && form.skinLoaderDocument() == saved)
-                    failure = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
+                    failure = texts::noSkinLinesToReplace;
                 if (!failure.isEmpty()) {
                     form.restoreSkinLoaderDocument(saved);
                     skip(name, failure);
@@ -274,7 +265,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         }
 
         if (!form.isLocated(*setting)) {
-            skip(name, kNotHeld);
+            skip(name, texts::settingNotHeld);
             continue;
         }
         const int index = form.lineOf(*setting);
@@ -296,7 +287,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 failure = error.message();
             }
             if (failure.isEmpty() && valueOfLine(form.configDocument().line(index), *setting) != value)
-                failure = QString::fromUtf8("строка настройки не приняла значение");
+                failure = texts::lineRefusedValue;
             if (!failure.isEmpty()) {
                 form.replaceConfigLine(index, saved);
                 skip(name, failure);
@@ -323,7 +314,7 @@ Profile profileOfDocument(
         const QJsonValue value = valueOfLine(document.line(locations.line(row.setting)), row.setting);
         if (value.isUndefined()) {
             if (leftOut)
-                leftOut->push_back({name, kNotForProfile});
+                leftOut->push_back({name, texts::valueNotForProfile});
             continue;
         }
         profile.values.emplace_back(name, value);
@@ -339,7 +330,7 @@ Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
     if (const QJsonValue skin = selectedSkin(form); skin.isString())
         profile.values.emplace_back(kSkinName, skin);
     else if (leftOut)
-        leftOut->push_back({kSkinName, form.hasSkinLoaderDocument() ? kNoSkinSelected : kNoSkinLoader});
+        leftOut->push_back({kSkinName, form.hasSkinLoaderDocument() ? texts::noSkinSelected : texts::noSkinLoaderFile});
     return profile;
 }
 

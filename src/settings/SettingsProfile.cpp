@@ -4,6 +4,7 @@
 
 #include "document/LineDocument.h"
 #include "document/SettingTable.h"
+#include "settings/Messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ const QString kSettingsKey = QStringLiteral("settings");
 
 QString notAProfile(const QString &why)
 {
-    return QString::fromUtf8("Файл не является профилем настроек: %1.").arg(why);
+    return texts::notAProfile.arg(why);
 }
 
 } // namespace
@@ -50,30 +51,26 @@ const QStringList &profileNames()
 Profile parseProfile(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxProfileBytes)
-        throw ProfileError(notAProfile(QString::fromUtf8("он больше %1 байт").arg(kMaxProfileBytes)));
+        throw ProfileError(notAProfile(texts::profileTooLarge.arg(kMaxProfileBytes)));
     // Editors on Windows like to begin a UTF-8 file with a byte-order mark, which JSON does not allow.
     const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw ProfileError(notAProfile(QString::fromUtf8("это не JSON (ошибка в байте %1)")
-                                           .arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
+        throw ProfileError(notAProfile(texts::profileNotJson.arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
     if (!document.isObject())
-        throw ProfileError(notAProfile(QString::fromUtf8("его JSON не является объектом")));
+        throw ProfileError(notAProfile(texts::profileNotAnObject));
     const QJsonObject top = document.object();
     if (top.value(kFormatKey) != QJsonValue(kFormatName))
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно «%2»").arg(kFormatKey, kFormatName)));
+        throw ProfileError(notAProfile(texts::profileFieldNotText.arg(kFormatKey, kFormatName)));
     const QJsonValue version = top.value(kVersionKey);
     if (version.isDouble() && version.toDouble() > kFormatVersion)
-        throw ProfileError(QString::fromUtf8("Профиль настроек создан более новой программой (версия формата %1), "
-                                             "эта читает версию %2.")
-                               .arg(compactValue(version))
-                               .arg(kFormatVersion));
+        throw ProfileError(texts::newerProfile.arg(compactValue(version)).arg(kFormatVersion));
     if (!version.isDouble() || version.toDouble() != kFormatVersion)
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно %2").arg(kVersionKey).arg(kFormatVersion)));
+        throw ProfileError(notAProfile(texts::profileFieldNotNumber.arg(kVersionKey).arg(kFormatVersion)));
     const QJsonValue settings = top.value(kSettingsKey);
     if (!settings.isObject())
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не является объектом").arg(kSettingsKey)));
+        throw ProfileError(notAProfile(texts::profileFieldNotAnObject.arg(kSettingsKey)));
 
     const QJsonObject values = settings.toObject();
     Profile profile;
