@@ -227,12 +227,12 @@ QJsonValue selectedSkin(SettingsForm &form)
 Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 {
     Outcome outcome;
-    auto skip = [&outcome](const QString &name, const QString &why) { outcome.skipped.push_back({name, why}); };
-    for (const auto &[name, value] : profile.values) {
-        const std::optional<Setting> setting = settingNamed(name);
+    auto skip = [&outcome](const ProfileName &name, const QString &why) { outcome.skipped.push_back({name, why}); };
+    for (const auto &[key, value] : profile.values) {
+        const std::optional<Setting> setting = key.setting();
         if (!setting) { // the skin
             if (!form.hasSkinLoaderDocument()) {
-                skip(name, texts::noSkinLoaderFile);
+                skip(key, texts::noSkinLoaderFile);
                 continue;
             }
             const QJsonValue before = selectedSkin(form);
@@ -240,7 +240,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 continue;
             const Input input = skinInput(form, value);
             if (!input.refusal.isEmpty()) {
-                skip(name, input.refusal);
+                skip(key, input.refusal);
                 continue;
             }
             if (apply) {
@@ -256,16 +256,16 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                     failure = texts::noSkinLinesToReplace;
                 if (!failure.isEmpty()) {
                     form.restoreSkinLoaderDocument(saved);
-                    skip(name, failure);
+                    skip(key, failure);
                     continue;
                 }
             }
-            outcome.changes.push_back({name, before, value});
+            outcome.changes.push_back({key, before, value});
             continue;
         }
 
         if (!form.isLocated(*setting)) {
-            skip(name, texts::settingNotHeld);
+            skip(key, texts::settingNotHeld);
             continue;
         }
         const int index = form.lineOf(*setting);
@@ -274,7 +274,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
             continue; // the file holds it already, whether or not its controls could show it
         const Input input = inputFor(form, *setting, value);
         if (!input.refusal.isEmpty()) {
-            skip(name, input.refusal);
+            skip(key, input.refusal);
             continue;
         }
         if (apply) {
@@ -290,14 +290,14 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 failure = texts::lineRefusedValue;
             if (!failure.isEmpty()) {
                 form.replaceConfigLine(index, saved);
-                skip(name, failure);
+                skip(key, failure);
                 continue;
             }
         }
-        outcome.changes.push_back({name, before, value});
+        outcome.changes.push_back({key, before, value});
     }
     for (const QString &name : profile.unknownNames)
-        skip(name, texts::noSuchSetting);
+        skip(UnknownName {name}, texts::noSuchSetting);
     return outcome;
 }
 
@@ -310,14 +310,13 @@ Profile profileOfDocument(
     for (const SettingRow &row : settingTable()) {
         if (!locations.isLocated(row.setting))
             continue;
-        const QString name = QString::fromLatin1(row.key);
         const QJsonValue value = valueOfLine(document.line(locations.line(row.setting)), row.setting);
         if (value.isUndefined()) {
             if (leftOut)
-                leftOut->push_back({name, texts::valueNotForProfile});
+                leftOut->push_back({ProfileKey(row.setting), texts::valueNotForProfile});
             continue;
         }
-        profile.values.emplace_back(name, value);
+        profile.values.emplace_back(row.setting, value);
     }
     return profile;
 }
@@ -328,9 +327,10 @@ Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
         return {};
     Profile profile = profileOfDocument(form.configDocument(), form.locations(), leftOut);
     if (const QJsonValue skin = selectedSkin(form); skin.isString())
-        profile.values.emplace_back(kSkinName, skin);
+        profile.values.emplace_back(ProfileKey::skin(), skin);
     else if (leftOut)
-        leftOut->push_back({kSkinName, form.hasSkinLoaderDocument() ? texts::noSkinSelected : texts::noSkinLoaderFile});
+        leftOut->push_back(
+            {ProfileKey::skin(), form.hasSkinLoaderDocument() ? texts::noSkinSelected : texts::noSkinLoaderFile});
     return profile;
 }
 
@@ -356,13 +356,25 @@ QString resultMessage(const Outcome &outcome, Written written, ChangesListed lis
     return message;
 }
 
+namespace {
+
+// A skipped name as the list shows it: a key by its caption, an unknown name as it is.
+QString shownName(const ProfileName &name)
+{
+    if (const auto *key = std::get_if<ProfileKey>(&name))
+        return captionOf(*key);
+    return printableName(name);
+}
+
+} // namespace
+
 QString skippedList(const std::vector<Skipped> &skipped)
 {
     // A hostile profile may name thousands of unknown settings; the box shows the first ones.
     constexpr size_t kShown = 20;
     QStringList lines;
     for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
-        lines << captionOf(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
+        lines << shownName(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
     if (skipped.size() > kShown)
         lines << texts::moreChanges.arg(skipped.size() - kShown);
     return lines.join(QLatin1Char('\n'));
@@ -380,10 +392,10 @@ QString shownValue(const QJsonValue &value)
     return compactValue(value);
 }
 
-// The caption of the tab page that holds a setting's controls; none for what is no setting.
-QString pageOf(const QString &name)
+// The caption of the tab page that holds a setting's controls; none for the skin.
+QString pageOf(ProfileKey key)
 {
-    const std::optional<Setting> setting = settingNamed(name);
+    const std::optional<Setting> setting = key.setting();
     if (!setting)
         return QString();
     const std::optional<ControlId> page = controlEntry(controlsOfSetting(*setting).front()).parentId;
@@ -398,13 +410,13 @@ QString changeList(const std::vector<Change> &changes)
     const size_t shown = std::min(changes.size(), kShown);
     QStringList captions;
     for (size_t i = 0; i < shown; ++i)
-        captions << captionOf(changes[i].name);
+        captions << captionOf(changes[i].key);
     QStringList lines;
     for (size_t i = 0; i < shown; ++i) {
         const Change &change = changes[i];
         QString caption = captions.at(static_cast<qsizetype>(i));
         // Several sections have a switch of the same caption: the page tells them apart.
-        if (const QString page = pageOf(change.name); captions.count(caption) > 1 && !page.isEmpty())
+        if (const QString page = pageOf(change.key); captions.count(caption) > 1 && !page.isEmpty())
             caption += QStringLiteral(" (%1)").arg(page);
         lines << QStringLiteral("%1: %2 → %3").arg(caption, shownValue(change.before), shownValue(change.after));
     }
@@ -413,20 +425,17 @@ QString changeList(const std::vector<Change> &changes)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString captionOf(const QString &name)
+QString captionOf(ProfileKey key)
 {
     // The skin is no setting of the file; it goes by the caption of its list.
-    std::vector<ControlId> controls;
-    if (const std::optional<Setting> setting = settingNamed(name))
-        controls = captionSourcesOf(*setting);
-    else if (name == kSkinName)
-        controls = {ControlId::skinLabel};
+    const std::optional<Setting> setting = key.setting();
+    const std::vector<ControlId> controls = setting ? captionSourcesOf(*setting) : std::vector {ControlId::skinLabel};
     QStringList parts;
     for (const ControlId id : controls) {
         const ControlEntry &entry = controlEntry(id);
         parts << (entry.caption.isEmpty() ? entry.hint : entry.caption);
     }
-    return parts.isEmpty() ? printableName(name) : parts.join(QStringLiteral(": "));
+    return parts.isEmpty() ? nameOf(key) : parts.join(QStringLiteral(": "));
 }
 
 } // namespace zarn::profile

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <utility>
+
 namespace zarn::profile {
 
 namespace {
@@ -28,24 +30,68 @@ QString notAProfile(const QString &why)
 
 } // namespace
 
-const QJsonValue *Profile::find(const QString &name) const
+namespace {
+
+// The settings in the order of their table, which is that of their enum, then the skin.
+template <size_t... Index> constexpr std::array<ProfileKey, kProfileKeyCount> keysInOrder(std::index_sequence<Index...>)
 {
-    for (const auto &[known, value] : values)
-        if (known == name)
-            return &value;
-    return nullptr;
+    return {ProfileKey(static_cast<Setting>(Index))..., ProfileKey::skin()};
+}
+
+} // namespace
+
+const std::array<ProfileKey, kProfileKeyCount> &profileKeys()
+{
+    static constexpr std::array<ProfileKey, kProfileKeyCount> keys
+        = keysInOrder(std::make_index_sequence<kSettingsInTable>());
+    return keys;
+}
+
+QString nameOf(ProfileKey key)
+{
+    const std::optional<Setting> setting = key.setting();
+    return setting ? QString::fromLatin1(settingRow(*setting).key) : kSkinName;
+}
+
+std::optional<ProfileKey> keyNamed(const QString &name)
+{
+    if (name == kSkinName)
+        return ProfileKey::skin();
+    if (const std::optional<Setting> setting = settingNamed(name))
+        return *setting;
+    return std::nullopt;
 }
 
 const QStringList &profileNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const SettingRow &row : settingTable())
-            list << QString::fromLatin1(row.key);
-        list << kSkinName;
+        for (const ProfileKey key : profileKeys())
+            list << nameOf(key);
         return list;
     }();
     return names;
+}
+
+QString spellingOf(const ProfileName &name)
+{
+    if (const auto *key = std::get_if<ProfileKey>(&name))
+        return nameOf(*key);
+    return std::get<UnknownName>(name).spelling;
+}
+
+const QJsonValue *Profile::find(ProfileKey key) const
+{
+    for (const auto &[known, value] : values)
+        if (known == key)
+            return &value;
+    return nullptr;
+}
+
+const QJsonValue *Profile::find(const QString &name) const
+{
+    const std::optional<ProfileKey> key = keyNamed(name);
+    return key ? find(*key) : nullptr;
 }
 
 Profile parseProfile(const QByteArray &bytes)
@@ -74,13 +120,13 @@ Profile parseProfile(const QByteArray &bytes)
 
     const QJsonObject values = settings.toObject();
     Profile profile;
-    for (const QString &name : profileNames()) {
-        const auto it = values.constFind(name);
+    for (const ProfileKey key : profileKeys()) {
+        const auto it = values.constFind(nameOf(key));
         if (it != values.constEnd())
-            profile.values.emplace_back(name, it.value());
+            profile.values.emplace_back(key, it.value());
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        if (!profileNames().contains(it.key()))
+        if (!keyNamed(it.key()))
             profile.unknownNames << it.key();
     return profile;
 }
@@ -88,8 +134,8 @@ Profile parseProfile(const QByteArray &bytes)
 QByteArray serializeProfile(const Profile &profile)
 {
     QJsonObject settings;
-    for (const auto &[name, value] : profile.values)
-        settings.insert(name, value);
+    for (const auto &[key, value] : profile.values)
+        settings.insert(nameOf(key), value);
     QJsonObject top;
     top.insert(kFormatKey, kFormatName);
     top.insert(kVersionKey, kFormatVersion);
@@ -135,6 +181,11 @@ QString printableName(const QString &name)
     if (name.size() > kLongest)
         shown += QStringLiteral("...");
     return shown;
+}
+
+QString printableName(const ProfileName &name)
+{
+    return printableName(spellingOf(name));
 }
 
 } // namespace zarn::profile
