@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <set>
+#include <variant>
 
 namespace {
 
@@ -73,12 +74,12 @@ Setup &setup()
     return instance;
 }
 
-std::set<QString> namesOf(const profile::Outcome &outcome)
+std::set<profile::ProfileKey> keysOf(const profile::Outcome &outcome)
 {
-    std::set<QString> names;
+    std::set<profile::ProfileKey> keys;
     for (const profile::Change &change : outcome.changes)
-        names.insert(change.name);
-    return names;
+        keys.insert(change.key);
+    return keys;
 }
 
 } // namespace
@@ -105,36 +106,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const profile::Outcome applied = profile::applyProfile(form, read);
     if (s.services.errors != 0)
         fail("applying showed an error");
-    const std::set<QString> changed = namesOf(applied);
-    for (const QString &name : changed)
-        if (!namesOf(plan).count(name))
+    const std::set<profile::ProfileKey> changed = keysOf(applied);
+    for (const profile::ProfileKey key : changed)
+        if (!keysOf(plan).count(key))
             fail("applying changed a setting the plan did not name");
     if (form.configDocument().lineCount() != config.lineCount())
         fail("applying added or removed a line");
     std::set<int> ownLines;
-    for (const QString &name : changed)
-        if (const std::optional<Setting> setting = settingNamed(name))
+    for (const profile::ProfileKey key : changed)
+        if (const std::optional<Setting> setting = key.setting())
             ownLines.insert(form.lineOf(*setting));
     for (int i = 0; i < form.configDocument().lineCount(); ++i)
         if (form.configDocument().lineView(i) != config.lineView(i) && !ownLines.count(i))
             fail("applying changed a line of no changed setting", i);
-    if (form.skinLoaderDocument() != skins && !changed.count(profile::kSkinName))
+    if (form.skinLoaderDocument() != skins && !changed.count(profile::ProfileKey::skin()))
         fail("applying changed the skin loader without a new skin");
 
     // What the lines now hold is what was reported; a setting named but not reported is held
     // already or was skipped.
     const profile::Profile after = profile::profileOfForm(form);
     for (const profile::Change &change : applied.changes) {
-        const QJsonValue *now = after.find(change.name);
+        const QJsonValue *now = after.find(change.key);
         if (!now || *now != change.after)
             fail("a changed line does not hold the reported value");
     }
-    std::set<QString> skipped;
+    std::set<profile::ProfileKey> skipped;
     for (const profile::Skipped &skip : applied.skipped)
-        skipped.insert(skip.name);
-    for (const auto &[name, value] : read.values) {
-        const QJsonValue *now = after.find(name);
-        if (!changed.count(name) && !skipped.count(name) && !(now && *now == value))
+        if (const auto *key = std::get_if<profile::ProfileKey>(&skip.name))
+            skipped.insert(*key);
+    for (const auto &[key, value] : read.values) {
+        const QJsonValue *now = after.find(key);
+        if (!changed.count(key) && !skipped.count(key) && !(now && *now == value))
             fail("a setting was neither set, held nor skipped");
     }
     return 0;

@@ -346,7 +346,7 @@ ExitStatus runSetSettings(Session &s)
     s.services.resetFailure();
     profile::Profile values;
     for (const auto &[name, value] : s.call.assignments)
-        values.values.emplace_back(name, parseValue(value));
+        values.values.emplace_back(profile::keyNamed(name).value(), parseValue(value));
     profile::Outcome outcome;
     const bool applied = s.form.dispatch([&] { outcome = profile::applyProfile(s.form, values); });
     if (!applied || s.services.failed()) {
@@ -368,7 +368,8 @@ ExitStatus runExport(Session &s)
     std::vector<profile::Skipped> leftOut;
     const profile::Profile settings = profile::profileOfForm(s.form, &leftOut);
     for (const profile::Skipped &left : leftOut)
-        s.err << "zarn-config: " << left.name << ": " << left.reason << QString::fromUtf8(", пропущено") << '\n';
+        s.err << "zarn-config: " << profile::printableName(left.name) << ": " << left.reason
+              << QString::fromUtf8(", пропущено") << '\n';
     if (s.call.file.isEmpty())
         s.out << QString::fromUtf8(profile::serializeProfile(settings));
     else if (!s.form.dispatch([&] { profile::writeProfileFile(settings, s.call.file); }))
@@ -386,7 +387,7 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
         outcome = s.call.dryRun ? profile::planProfile(s.form, settings) : profile::applyProfile(s.form, settings);
     });
     for (const profile::Change &change : outcome.changes)
-        s.out << change.name << ": " << profile::compactValue(change.before) << QString::fromUtf8(" → ")
+        s.out << profile::nameOf(change.key) << ": " << profile::compactValue(change.before) << QString::fromUtf8(" → ")
               << profile::compactValue(change.after) << '\n';
     for (const profile::Skipped &skipped : outcome.skipped)
         s.err << "zarn-config: " << QString::fromUtf8("пропущено ") << profile::printableName(skipped.name) << ": "

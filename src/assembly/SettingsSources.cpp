@@ -46,7 +46,7 @@ profile::Profile valuesOfFiles(const std::optional<QByteArray> &config, const st
     if (skinLoader) {
         const QString skin = skinNamedBy(LineDocument::fromBytes(*skinLoader));
         if (!skin.isEmpty())
-            values.values.emplace_back(profile::kSkinName, skin);
+            values.values.emplace_back(profile::ProfileKey::skin(), skin);
     }
     return values;
 }

@@ -29,9 +29,9 @@ profile::Profile valuesOf(const LineDocument &document)
     return profile::profileOfDocument(document, locateSettings(KeyOccurrences(document), {}));
 }
 
-QJsonValue valueNamed(const profile::Profile &values, const QString &name)
+QJsonValue valueOf(const profile::Profile &values, profile::ProfileKey key)
 {
-    const QJsonValue *value = values.find(name);
+    const QJsonValue *value = values.find(key);
     return value ? *value : QJsonValue(QJsonValue::Undefined);
 }
 
@@ -52,17 +52,17 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
         const QString windowSkin = skinNamedBy(form.skinLoaderDocument());
         const QString diskSkin = disk ? skinNamedBy(*disk) : QString();
         if (!windowSkin.isEmpty())
-            inWindow.values.emplace_back(profile::kSkinName, windowSkin);
+            inWindow.values.emplace_back(profile::ProfileKey::skin(), windowSkin);
         if (!diskSkin.isEmpty())
-            onDisk.values.emplace_back(profile::kSkinName, diskSkin);
+            onDisk.values.emplace_back(profile::ProfileKey::skin(), diskSkin);
     }
 
     std::vector<profile::Change> changes;
-    for (const QString &name : profile::profileNames()) {
-        const QJsonValue before = valueNamed(onDisk, name);
-        const QJsonValue after = valueNamed(inWindow, name);
+    for (const profile::ProfileKey key : profile::profileKeys()) {
+        const QJsonValue before = valueOf(onDisk, key);
+        const QJsonValue after = valueOf(inWindow, key);
         if (before != after)
-            changes.push_back({name, before, after});
+            changes.push_back({key, before, after});
     }
     return changes;
 }

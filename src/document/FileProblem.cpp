@@ -12,6 +12,27 @@
 
 namespace zarn {
 
+namespace {
+
+// The words of the file problems, each written once (%1 of the failures: the path, %2: the cause).
+namespace fileTexts {
+const QString missing = QString::fromUtf8("файл или папка не найдены");
+const QString noReadRights = QString::fromUtf8("нет прав на чтение");
+const QString noWriteRights = QString::fromUtf8("нет прав на запись");
+const QString heldByAnotherProgram = QString::fromUtf8("файл занят другой программой");
+const QString diskFull = QString::fromUtf8("на диске нет места");
+const QString writeProtected = QString::fromUtf8("файл или диск защищён от записи");
+const QString folderNotFile = QString::fromUtf8("это папка, а не файл");
+const QString inTheWay = QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
+const QString brokenArchive = QString::fromUtf8("архив модификации в программе повреждён");
+const QString ioErrorCode = QString::fromUtf8("ошибка ввода-вывода (код %1)");
+const QString ioError = QString::fromUtf8("ошибка ввода-вывода");
+const QString readFailed = QString::fromUtf8("Не удалось прочитать «%1»: %2.");
+const QString writeFailed = QString::fromUtf8("Не удалось записать «%1»: %2.");
+} // namespace fileTexts
+
+} // namespace
+
 FileCause fileCauseOf(std::error_code error)
 {
     if (!error)
@@ -114,25 +135,23 @@ QString fileCauseText(FileCause cause, int code, FileAction action)
     const bool reading = action == FileAction::read;
     switch (cause) {
     case FileCause::missing:
-        return QString::fromUtf8("файл или папка не найдены");
+        return fileTexts::missing;
     case FileCause::noRights:
-        return reading ? QString::fromUtf8("нет прав на чтение") : QString::fromUtf8("нет прав на запись");
+        return reading ? fileTexts::noReadRights : fileTexts::noWriteRights;
     case FileCause::heldByAnotherProgram:
-        return QString::fromUtf8("файл занят другой программой");
+        return fileTexts::heldByAnotherProgram;
     case FileCause::diskFull:
-        return QString::fromUtf8("на диске нет места");
+        return fileTexts::diskFull;
     case FileCause::writeProtected:
-        return QString::fromUtf8("файл или диск защищён от записи");
+        return fileTexts::writeProtected;
     case FileCause::inTheWay:
-        return reading ? QString::fromUtf8("это папка, а не файл")
-                       : QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
+        return reading ? fileTexts::folderNotFile : fileTexts::inTheWay;
     case FileCause::brokenArchive:
-        return QString::fromUtf8("архив модификации в программе повреждён");
+        return fileTexts::brokenArchive;
     case FileCause::other:
         break;
     }
-    return code ? QString::fromUtf8("ошибка ввода-вывода (код %1)").arg(code)
-                : QString::fromUtf8("ошибка ввода-вывода");
+    return code ? fileTexts::ioErrorCode.arg(code) : fileTexts::ioError;
 }
 
 QString FileProblem::describe() const
@@ -140,8 +159,7 @@ QString FileProblem::describe() const
     const QString why = fileCauseText(cause, code, action);
     if (path.isEmpty())
         return why.left(1).toUpper() + why.mid(1) + QLatin1Char('.');
-    const QString failed = action == FileAction::read ? QString::fromUtf8("Не удалось прочитать «%1»: %2.")
-                                                      : QString::fromUtf8("Не удалось записать «%1»: %2.");
+    const QString failed = action == FileAction::read ? fileTexts::readFailed : fileTexts::writeFailed;
     return failed.arg(QDir::toNativeSeparators(path), why);
 }
 

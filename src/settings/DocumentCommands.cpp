@@ -182,7 +182,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
     if (!unwritten_.empty()) {
         message += QLatin1Char('\n') + texts::settingsNotWritten;
         for (const Setting setting : unwritten_)
-            message += QLatin1Char('\n') + profile::captionOf(QLatin1String(settingRow(setting).key));
+            message += QLatin1Char('\n') + profile::captionOf(setting);
     }
     if (box == SaveBox::shown || !unwritten_.empty())
         services_.showMessage(message, unwritten_.empty() ? MessageKind::success : MessageKind::failure);

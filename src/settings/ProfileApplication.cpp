@@ -2,6 +2,7 @@
 #include "settings/ProfileApplication.h"
 
 #include "document/TextRules.h"
+#include "settings/Messages.h"
 #include "settings/SettingsForm.h"
 
 #include <QJsonArray>
@@ -74,8 +75,6 @@ std::optional<int> wholeNumber(const QJsonValue &value)
     return static_cast<int>(number);
 }
 
-const QString kWholeRange = QString::fromUtf8("целое число от -2147483648 до 2147483647");
-
 // A pick in a list and typing into an edit, with the events a player's action sets off. They go
 // to the control directly, so that a value whose control is disabled by its master switch still
 // arrives: the file holds that value whatever the master says.
@@ -144,25 +143,23 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     switch (valueKindOf(s)) {
     case ValueKind::Switch: {
         if (!value.isBool())
-            return refuse(QString::fromUtf8("принимает только true или false"));
+            return refuse(texts::takesTrueOrFalse);
         Control &box = *controls.front();
         return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
     }
     case ValueKind::Word: {
         Control &list = *controls.front();
-        const QString refusal
-            = QString::fromUtf8("принимает одно из слов %1").arg(list.items().join(QStringLiteral(", ")));
+        const QString refusal = texts::takesOneOfWords.arg(list.items().join(QStringLiteral(", ")));
         return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
     }
     case ValueKind::Item: {
         Control &list = *controls.front();
-        const QString refusal = QString::fromUtf8("принимает целое число от %1 до %2")
-                                    .arg(list.items().constFirst(), list.items().constLast());
+        const QString refusal = texts::takesWholeBetween.arg(list.items().constFirst(), list.items().constLast());
         const auto number = wholeNumber(value);
         return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
     }
     case ValueKind::Tenths: {
-        const QString refusal = QString::fromUtf8("принимает секунды с одним знаком после точки, от 0 до 9.9");
+        const QString refusal = texts::takesTenths;
         if (!value.isDouble())
             return refuse(refusal);
         const double tenths = value.toDouble() * 10;
@@ -179,14 +176,14 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Whole: {
         const auto number = wholeNumber(value);
         if (!number)
-            return refuse(QString::fromUtf8("принимает ") + kWholeRange);
+            return refuse(texts::takes + texts::wholeRange);
         Control &edit = *controls.front();
         return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
     }
     case ValueKind::Pair: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() != 2)
-            return refuse(QString::fromUtf8("принимает два числа в скобках, каждое — ") + kWholeRange);
+            return refuse(texts::takesPair + texts::wholeRange);
         return {{}, [controls, texts = *numbers] {
                     type(*controls.at(0), texts.at(0));
                     type(*controls.at(1), texts.at(1));
@@ -195,23 +192,22 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     case ValueKind::Steps: {
         const auto numbers = wholeNumbers(value);
         if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
-            return refuse(QString::fromUtf8("принимает не больше %1 чисел в скобках, каждое — ").arg(controls.size())
-                + kWholeRange);
+            return refuse(texts::takesSteps.arg(controls.size()) + texts::wholeRange);
         return {{}, [controls, texts = *numbers] {
                     for (size_t k = 0; k < controls.size(); ++k)
                         type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
                 }};
     }
     }
-    return refuse(QString::fromUtf8("не изменяется"));
+    return refuse(texts::notChangeable);
 }
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)
 {
     Control &list = form.control(ControlId::skinLoader);
-    const QString refusal = QString::fromUtf8("такой папки скина в этой установке нет");
+    const QString &refusal = texts::noSuchSkinFolder;
     if (!value.isString())
-        return refuse(QString::fromUtf8("принимает имя папки скина"));
+        return refuse(texts::takesSkinFolder);
     // Only a name of the list is ever picked, and the list holds folder names; a path is refused
     // outright all the same.
     const QString name = value.toString();
@@ -228,20 +224,15 @@ QJsonValue selectedSkin(SettingsForm &form)
     return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
 }
 
-const QString kNotHeld = QString::fromUtf8("в файле нет этой настройки");
-const QString kNoSkinLoader = QString::fromUtf8("в этой установке нет файла skinLoader.json");
-const QString kNoSkinSelected = QString::fromUtf8("skinLoader.json не называет ни одного скина из списка");
-const QString kNotForProfile = QString::fromUtf8("значение из файла не годится для профиля");
-
 Outcome run(SettingsForm &form, const Profile &profile, bool apply)
 {
     Outcome outcome;
-    auto skip = [&outcome](const QString &name, const QString &why) { outcome.skipped.push_back({name, why}); };
-    for (const auto &[name, value] : profile.values) {
-        const std::optional<Setting> setting = settingNamed(name);
+    auto skip = [&outcome](const ProfileName &name, const QString &why) { outcome.skipped.push_back({name, why}); };
+    for (const auto &[key, value] : profile.values) {
+        const std::optional<Setting> setting = key.setting();
         if (!setting) { // the skin
             if (!form.hasSkinLoaderDocument()) {
-                skip(name, kNoSkinLoader);
+                skip(key, texts::noSkinLoaderFile);
                 continue;
             }
             const QJsonValue before = selectedSkin(form);
@@ -249,7 +240,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 continue;
             const Input input = skinInput(form, value);
             if (!input.refusal.isEmpty()) {
-                skip(name, input.refusal);
+                skip(key, input.refusal);
                 continue;
             }
             if (apply) {
@@ -262,19 +253,19 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 }
                 // A skin is picked once its include lines name it; a file without them takes none.
                 if (failure.isEmpty() && form.skinLoaderDocument() == saved)
-                    failure = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
+                    failure = texts::noSkinLinesToReplace;
                 if (!failure.isEmpty()) {
                     form.restoreSkinLoaderDocument(saved);
-                    skip(name, failure);
+                    skip(key, failure);
                     continue;
                 }
             }
-            outcome.changes.push_back({name, before, value});
+            outcome.changes.push_back({key, before, value});
             continue;
         }
 
         if (!form.isLocated(*setting)) {
-            skip(name, kNotHeld);
+            skip(key, texts::settingNotHeld);
             continue;
         }
         const int index = form.lineOf(*setting);
@@ -283,7 +274,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
             continue; // the file holds it already, whether or not its controls could show it
         const Input input = inputFor(form, *setting, value);
         if (!input.refusal.isEmpty()) {
-            skip(name, input.refusal);
+            skip(key, input.refusal);
             continue;
         }
         if (apply) {
@@ -296,17 +287,17 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
                 failure = error.message();
             }
             if (failure.isEmpty() && valueOfLine(form.configDocument().line(index), *setting) != value)
-                failure = QString::fromUtf8("строка настройки не приняла значение");
+                failure = texts::lineRefusedValue;
             if (!failure.isEmpty()) {
                 form.replaceConfigLine(index, saved);
-                skip(name, failure);
+                skip(key, failure);
                 continue;
             }
         }
-        outcome.changes.push_back({name, before, value});
+        outcome.changes.push_back({key, before, value});
     }
     for (const QString &name : profile.unknownNames)
-        skip(name, texts::noSuchSetting);
+        skip(UnknownName {name}, texts::noSuchSetting);
     return outcome;
 }
 
@@ -319,14 +310,13 @@ Profile profileOfDocument(
     for (const SettingRow &row : settingTable()) {
         if (!locations.isLocated(row.setting))
             continue;
-        const QString name = QString::fromLatin1(row.key);
         const QJsonValue value = valueOfLine(document.line(locations.line(row.setting)), row.setting);
         if (value.isUndefined()) {
             if (leftOut)
-                leftOut->push_back({name, kNotForProfile});
+                leftOut->push_back({ProfileKey(row.setting), texts::valueNotForProfile});
             continue;
         }
-        profile.values.emplace_back(name, value);
+        profile.values.emplace_back(row.setting, value);
     }
     return profile;
 }
@@ -337,9 +327,10 @@ Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
         return {};
     Profile profile = profileOfDocument(form.configDocument(), form.locations(), leftOut);
     if (const QJsonValue skin = selectedSkin(form); skin.isString())
-        profile.values.emplace_back(kSkinName, skin);
+        profile.values.emplace_back(ProfileKey::skin(), skin);
     else if (leftOut)
-        leftOut->push_back({kSkinName, form.hasSkinLoaderDocument() ? kNoSkinSelected : kNoSkinLoader});
+        leftOut->push_back(
+            {ProfileKey::skin(), form.hasSkinLoaderDocument() ? texts::noSkinSelected : texts::noSkinLoaderFile});
     return profile;
 }
 
@@ -365,13 +356,25 @@ QString resultMessage(const Outcome &outcome, Written written, ChangesListed lis
     return message;
 }
 
+namespace {
+
+// A skipped name as the list shows it: a key by its caption, an unknown name as it is.
+QString shownName(const ProfileName &name)
+{
+    if (const auto *key = std::get_if<ProfileKey>(&name))
+        return captionOf(*key);
+    return printableName(name);
+}
+
+} // namespace
+
 QString skippedList(const std::vector<Skipped> &skipped)
 {
     // A hostile profile may name thousands of unknown settings; the box shows the first ones.
     constexpr size_t kShown = 20;
     QStringList lines;
     for (size_t i = 0; i < skipped.size() && i < kShown; ++i)
-        lines << captionOf(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
+        lines << shownName(skipped[i].name) + QString::fromUtf8(" — ") + skipped[i].reason;
     if (skipped.size() > kShown)
         lines << texts::moreChanges.arg(skipped.size() - kShown);
     return lines.join(QLatin1Char('\n'));
@@ -389,10 +392,10 @@ QString shownValue(const QJsonValue &value)
     return compactValue(value);
 }
 
-// The caption of the tab page that holds a setting's controls; none for what is no setting.
-QString pageOf(const QString &name)
+// The caption of the tab page that holds a setting's controls; none for the skin.
+QString pageOf(ProfileKey key)
 {
-    const std::optional<Setting> setting = settingNamed(name);
+    const std::optional<Setting> setting = key.setting();
     if (!setting)
         return QString();
     const std::optional<ControlId> page = controlEntry(controlsOfSetting(*setting).front()).parentId;
@@ -407,13 +410,13 @@ QString changeList(const std::vector<Change> &changes)
     const size_t shown = std::min(changes.size(), kShown);
     QStringList captions;
     for (size_t i = 0; i < shown; ++i)
-        captions << captionOf(changes[i].name);
+        captions << captionOf(changes[i].key);
     QStringList lines;
     for (size_t i = 0; i < shown; ++i) {
         const Change &change = changes[i];
         QString caption = captions.at(static_cast<qsizetype>(i));
         // Several sections have a switch of the same caption: the page tells them apart.
-        if (const QString page = pageOf(change.name); captions.count(caption) > 1 && !page.isEmpty())
+        if (const QString page = pageOf(change.key); captions.count(caption) > 1 && !page.isEmpty())
             caption += QStringLiteral(" (%1)").arg(page);
         lines << QStringLiteral("%1: %2 → %3").arg(caption, shownValue(change.before), shownValue(change.after));
     }
@@ -422,20 +425,17 @@ QString changeList(const std::vector<Change> &changes)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString captionOf(const QString &name)
+QString captionOf(ProfileKey key)
 {
     // The skin is no setting of the file; it goes by the caption of its list.
-    std::vector<ControlId> controls;
-    if (const std::optional<Setting> setting = settingNamed(name))
-        controls = captionSourcesOf(*setting);
-    else if (name == kSkinName)
-        controls = {ControlId::skinLabel};
+    const std::optional<Setting> setting = key.setting();
+    const std::vector<ControlId> controls = setting ? captionSourcesOf(*setting) : std::vector {ControlId::skinLabel};
     QStringList parts;
     for (const ControlId id : controls) {
         const ControlEntry &entry = controlEntry(id);
         parts << (entry.caption.isEmpty() ? entry.hint : entry.caption);
     }
-    return parts.isEmpty() ? printableName(name) : parts.join(QStringLiteral(": "));
+    return parts.isEmpty() ? nameOf(key) : parts.join(QStringLiteral(": "));
 }
 
 } // namespace zarn::profile

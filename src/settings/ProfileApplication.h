@@ -16,13 +16,13 @@ class SettingsForm;
 namespace zarn::profile {
 
 struct Change {
-    QString name;
+    ProfileKey key;
     QJsonValue before; // undefined when the line held no value of the setting's kind
     QJsonValue after;
 };
 
 struct Skipped {
-    QString name; // as the profile spells it; unknown names may hold anything
+    ProfileName name; // a key, or a name the profile holds that is none
     QString reason;
 };
 
@@ -65,8 +65,8 @@ QString skippedList(const std::vector<Skipped> &skipped);
 // many more.
 QString changeList(const std::vector<Change> &changes);
 
-// The caption by which the window shows a profile name: the texts of its controls or their labels.
-// An unknown name is shown as it is (made printable).
-QString captionOf(const QString &name);
+// The caption by which the window shows a setting or the skin: the texts of its controls or their
+// labels. (A list of skipped names shows an unknown name as it is, made printable.)
+QString captionOf(ProfileKey key);
 
 } // namespace zarn::profile

@@ -141,7 +141,7 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
     } catch (const ProgramError &error) {
         services_.showError(error.message());
     } catch (const std::bad_alloc &) {
-        services_.showError(QString::fromUtf8("Недостаточно памяти."));
+        services_.showError(texts::outOfMemory);
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "document/LineDocument.h"
 #include "document/SettingTable.h"
+#include "settings/Messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <utility>
 
 namespace zarn::profile {
 
@@ -22,68 +25,108 @@ const QString kSettingsKey = QStringLiteral("settings");
 
 QString notAProfile(const QString &why)
 {
-    return QString::fromUtf8("Файл не является профилем настроек: %1.").arg(why);
+    return texts::notAProfile.arg(why);
 }
 
 } // namespace
 
-const QJsonValue *Profile::find(const QString &name) const
+namespace {
+
+// The settings in the order of their table, which is that of their enum, then the skin.
+template <size_t... Index> constexpr std::array<ProfileKey, kProfileKeyCount> keysInOrder(std::index_sequence<Index...>)
 {
-    for (const auto &[known, value] : values)
-        if (known == name)
-            return &value;
-    return nullptr;
+    return {ProfileKey(static_cast<Setting>(Index))..., ProfileKey::skin()};
+}
+
+} // namespace
+
+const std::array<ProfileKey, kProfileKeyCount> &profileKeys()
+{
+    static constexpr std::array<ProfileKey, kProfileKeyCount> keys
+        = keysInOrder(std::make_index_sequence<kSettingsInTable>());
+    return keys;
+}
+
+QString nameOf(ProfileKey key)
+{
+    const std::optional<Setting> setting = key.setting();
+    return setting ? QString::fromLatin1(settingRow(*setting).key) : kSkinName;
+}
+
+std::optional<ProfileKey> keyNamed(const QString &name)
+{
+    if (name == kSkinName)
+        return ProfileKey::skin();
+    if (const std::optional<Setting> setting = settingNamed(name))
+        return *setting;
+    return std::nullopt;
 }
 
 const QStringList &profileNames()
 {
     static const QStringList names = [] {
         QStringList list;
-        for (const SettingRow &row : settingTable())
-            list << QString::fromLatin1(row.key);
-        list << kSkinName;
+        for (const ProfileKey key : profileKeys())
+            list << nameOf(key);
         return list;
     }();
     return names;
 }
 
+QString spellingOf(const ProfileName &name)
+{
+    if (const auto *key = std::get_if<ProfileKey>(&name))
+        return nameOf(*key);
+    return std::get<UnknownName>(name).spelling;
+}
+
+const QJsonValue *Profile::find(ProfileKey key) const
+{
+    for (const auto &[known, value] : values)
+        if (known == key)
+            return &value;
+    return nullptr;
+}
+
+const QJsonValue *Profile::find(const QString &name) const
+{
+    const std::optional<ProfileKey> key = keyNamed(name);
+    return key ? find(*key) : nullptr;
+}
+
 Profile parseProfile(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxProfileBytes)
-        throw ProfileError(notAProfile(QString::fromUtf8("он больше %1 байт").arg(kMaxProfileBytes)));
+        throw ProfileError(notAProfile(texts::profileTooLarge.arg(kMaxProfileBytes)));
     // Editors on Windows like to begin a UTF-8 file with a byte-order mark, which JSON does not allow.
     const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw ProfileError(notAProfile(QString::fromUtf8("это не JSON (ошибка в байте %1)")
-                                           .arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
+        throw ProfileError(notAProfile(texts::profileNotJson.arg(error.offset + (text.size() < bytes.size() ? 3 : 0))));
     if (!document.isObject())
-        throw ProfileError(notAProfile(QString::fromUtf8("его JSON не является объектом")));
+        throw ProfileError(notAProfile(texts::profileNotAnObject));
     const QJsonObject top = document.object();
     if (top.value(kFormatKey) != QJsonValue(kFormatName))
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно «%2»").arg(kFormatKey, kFormatName)));
+        throw ProfileError(notAProfile(texts::profileFieldNotText.arg(kFormatKey, kFormatName)));
     const QJsonValue version = top.value(kVersionKey);
     if (version.isDouble() && version.toDouble() > kFormatVersion)
-        throw ProfileError(QString::fromUtf8("Профиль настроек создан более новой программой (версия формата %1), "
-                                             "эта читает версию %2.")
-                               .arg(compactValue(version))
-                               .arg(kFormatVersion));
+        throw ProfileError(texts::newerProfile.arg(compactValue(version)).arg(kFormatVersion));
     if (!version.isDouble() || version.toDouble() != kFormatVersion)
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не равно %2").arg(kVersionKey).arg(kFormatVersion)));
+        throw ProfileError(notAProfile(texts::profileFieldNotNumber.arg(kVersionKey).arg(kFormatVersion)));
     const QJsonValue settings = top.value(kSettingsKey);
     if (!settings.isObject())
-        throw ProfileError(notAProfile(QString::fromUtf8("«%1» не является объектом").arg(kSettingsKey)));
+        throw ProfileError(notAProfile(texts::profileFieldNotAnObject.arg(kSettingsKey)));
 
     const QJsonObject values = settings.toObject();
     Profile profile;
-    for (const QString &name : profileNames()) {
-        const auto it = values.constFind(name);
+    for (const ProfileKey key : profileKeys()) {
+        const auto it = values.constFind(nameOf(key));
         if (it != values.constEnd())
-            profile.values.emplace_back(name, it.value());
+            profile.values.emplace_back(key, it.value());
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        if (!profileNames().contains(it.key()))
+        if (!keyNamed(it.key()))
             profile.unknownNames << it.key();
     return profile;
 }
@@ -91,8 +134,8 @@ Profile parseProfile(const QByteArray &bytes)
 QByteArray serializeProfile(const Profile &profile)
 {
     QJsonObject settings;
-    for (const auto &[name, value] : profile.values)
-        settings.insert(name, value);
+    for (const auto &[key, value] : profile.values)
+        settings.insert(nameOf(key), value);
     QJsonObject top;
     top.insert(kFormatKey, kFormatName);
     top.insert(kVersionKey, kFormatVersion);
@@ -138,6 +181,11 @@ QString printableName(const QString &name)
     if (name.size() > kLongest)
         shown += QStringLiteral("...");
     return shown;
+}
+
+QString printableName(const ProfileName &name)
+{
+    return printableName(spellingOf(name));
 }
 
 } // namespace zarn::profile

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "document/Errors.h"
+#include "document/SettingTable.h"
 
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <compare>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace zarn::profile {
@@ -26,18 +31,68 @@ public:
     using ProgramError::ProgramError;
 };
 
+// What a profile value belongs to: a setting of mod_zarn.json, or the statistics skin that
+// skinLoader.json names. A profile's names become keys as it is read and names again only as it
+// is written, so the logic between never compares names.
+class ProfileKey {
+public:
+    constexpr ProfileKey(Setting setting) // every setting is a key
+        : index_(static_cast<int>(setting))
+    {
+    }
+    static constexpr ProfileKey skin() { return ProfileKey(kSettingsInTable); }
+
+    constexpr bool isSkin() const { return index_ == kSettingsInTable; }
+    // The setting; none for the skin.
+    constexpr std::optional<Setting> setting() const
+    {
+        return isSkin() ? std::nullopt : std::optional<Setting>(static_cast<Setting>(index_));
+    }
+
+    // Keys compare in the order a profile lists and applies them: the setting table's, the skin last.
+    friend constexpr auto operator<=>(const ProfileKey &, const ProfileKey &) = default;
+
+private:
+    explicit constexpr ProfileKey(int index)
+        : index_(index)
+    {
+    }
+    int index_; // the setting's place in the table; one past the last for the skin
+};
+
+inline constexpr int kProfileKeyCount = kSettingsInTable + 1;
+
+// Every key, in the order a profile lists and applies them.
+const std::array<ProfileKey, kProfileKeyCount> &profileKeys();
+// A key as a profile and the command line spell it: the setting's key, or "skin".
+QString nameOf(ProfileKey key);
+// The key a name from outside stands for: the one place where names are looked up.
+std::optional<ProfileKey> keyNamed(const QString &name);
+// Every name a profile may hold, in the order of profileKeys.
+const QStringList &profileNames();
+
+// A name a profile holds that is neither a setting nor "skin", as the profile spells it: it may
+// hold anything, so it is shown only through printableName.
+struct UnknownName {
+    QString spelling;
+    friend bool operator==(const UnknownName &, const UnknownName &) = default;
+};
+// What a profile names: one of the keys, or a name that is none.
+using ProfileName = std::variant<ProfileKey, UnknownName>;
+// The name as the profile spells it: a key's name, or the unknown name as it stands.
+QString spellingOf(const ProfileName &name);
+
 struct Profile {
-    // Known names with their values as the profile holds them, in the order of the setting table
-    // with "skin" last. The values are checked only when they are applied.
-    std::vector<std::pair<QString, QJsonValue>> values;
+    // The keys with their values as the profile holds them, in the order of profileKeys. The
+    // values are checked only when they are applied.
+    std::vector<std::pair<ProfileKey, QJsonValue>> values;
     // Names the profile holds that are neither a setting nor "skin", in the order of the names.
     QStringList unknownNames;
 
+    const QJsonValue *find(ProfileKey key) const;
+    // The same by a name from the command line, looked up at its edge; null for a name of no key.
     const QJsonValue *find(const QString &name) const;
 };
-
-// Every name a profile may hold, in the order a profile lists and applies them.
-const QStringList &profileNames();
 
 Profile parseProfile(const QByteArray &bytes); // throws ProfileError
 QByteArray serializeProfile(const Profile &profile); // UTF-8 JSON, LF line ends
@@ -51,5 +106,6 @@ void writeProfileFile(const Profile &profile, const QString &path);
 QString compactValue(const QJsonValue &value);
 // A name from a profile as it may be shown on one line: control characters replaced, cut short.
 QString printableName(const QString &name);
+QString printableName(const ProfileName &name);
 
 } // namespace zarn::profile

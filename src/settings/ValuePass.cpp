@@ -212,7 +212,7 @@ void SettingsForm::loadControlValues()
                 readLine(index);
             } catch (const ConversionError &error) {
                 throw ConversionError(error.message() + QLatin1Char('\n')
-                    + texts::valueUnreadable.arg(profile::captionOf(QLatin1String(settingRow(s).key)),
+                    + texts::valueUnreadable.arg(profile::captionOf(s),
                         QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)), QString::number(index + 1)));
             }
         }

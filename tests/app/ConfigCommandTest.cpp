@@ -42,7 +42,7 @@ QString unreadableValueMessage(const char *conversion, const char *setting, cons
     return QString::fromUtf8(conversion) + QLatin1Char('\n')
         + QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %2 файла «%3» записано в виде, "
                             "которого программа не понимает. Настройки не считаны.")
-              .arg(profile::captionOf(QString::fromLatin1(setting)))
+              .arg(profile::captionOf(profile::keyNamed(QString::fromLatin1(setting)).value()))
               .arg(line)
               .arg(QDir::toNativeSeparators(file));
 }
@@ -630,7 +630,7 @@ TEST_F(ConfigCommand, EachMessageIsRussianAndNamesItsFileOrSettingOnce)
     QTemporaryDir dir;
     const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("нет такого.json")));
     const QString config = QDir::toNativeSeparators(folder.configPath());
-    const QString scrollCaption = profile::captionOf(QStringLiteral("arcadeScroll"));
+    const QString scrollCaption = profile::captionOf(Setting::arcadeScroll);
     const struct {
         const char *what;
         QByteArray from, to; // a change of mod_zarn.json before the run
@@ -679,7 +679,7 @@ TEST_F(ConfigCommand, ASaveThatLeftASettingUnwrittenSaysSoOnStandardErrorAndFail
         = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("arcadeDistanceMin=-")});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
-    EXPECT_EQ(r.err.count(profile::captionOf(QStringLiteral("arcadeDistance"))), 1) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(profile::captionOf(Setting::arcadeDistance)), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):")))
         << r.err.toStdString();
     EXPECT_EQ(folder.config(), before);

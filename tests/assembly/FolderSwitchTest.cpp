@@ -126,8 +126,8 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         form.userPress(c(C::battleChat));
     // What folder A's file should hold in the end: the edit, if the player made one and saved it.
     profile::Profile expectedInA = valuesIn(folder);
-    for (auto &[name, value] : expectedInA.values)
-        if (edited && name == QLatin1String("battleChat"))
+    for (auto &[key, value] : expectedInA.values)
+        if (edited && key == profile::ProfileKey(Setting::battleChat))
             value = !value.toBool();
 
     switchField();
@@ -145,8 +145,8 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         // The question about unsaved edits lists the one edit, and where it goes.
         EXPECT_TRUE(edited);
         EXPECT_TRUE(question.contains(texts::documentFolderNote.arg(normalGameFolder(folder.root()))));
-        EXPECT_TRUE(question.endsWith(
-            QStringLiteral("\n\n") + profile::changeList({{QStringLiteral("battleChat"), true, false}})))
+        EXPECT_TRUE(
+            question.endsWith(QStringLiteral("\n\n") + profile::changeList({{Setting::battleChat, true, false}})))
             << question.toStdString();
     }
     const bool asked = !questionHeads(services.questions).filter(texts::saveChangesQuestion).isEmpty();

@@ -17,7 +17,7 @@ protected:
     {
         QStringList names;
         for (const profile::Change &change : unsavedChanges(form))
-            names << change.name;
+            names << profile::nameOf(change.key);
         return names;
     }
 };
@@ -54,21 +54,19 @@ TEST_F(UnsavedEdits, TheQuestionListsTenChangesByCaptionAndCountsTheRest)
 {
     std::vector<profile::Change> changes;
     for (int i = 0; i < 12; ++i)
-        changes.push_back({QStringLiteral("battleChat"), true, false});
-    changes[0] = {QStringLiteral("arcadeDistance"), QJsonArray {2, 100}, QJsonArray {2, 350}};
+        changes.push_back({Setting::battleChat, true, false});
+    changes[0] = {Setting::arcadeDistance, QJsonArray {2, 100}, QJsonArray {2, 350}};
     const QStringList lines = saveChangesQuestion(changes).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[0], texts::saveChangesQuestion);
     EXPECT_EQ(lines[1], QString());
-    EXPECT_EQ(
-        lines[2], profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,100] → [2,350]"));
+    EXPECT_EQ(lines[2], profile::captionOf(Setting::arcadeDistance) + QString::fromUtf8(": [2,100] → [2,350]"));
     // Switches read on and off; a caption that stands more than once names its page.
-    EXPECT_EQ(
-        lines[3], profile::captionOf(QStringLiteral("battleChat")) + QString::fromUtf8(" (Чат в бою): вкл. → выкл."));
+    EXPECT_EQ(lines[3], profile::captionOf(Setting::battleChat) + QString::fromUtf8(" (Чат в бою): вкл. → выкл."));
     EXPECT_EQ(lines[12], QString::fromUtf8("и ещё 2"));
     // A setting the file did not hold shows a dash.
-    EXPECT_EQ(profile::changeList({{QStringLiteral("hourOffset"), QJsonValue(), 3}}),
-        profile::captionOf(QStringLiteral("hourOffset")) + QString::fromUtf8(": — → 3"));
+    EXPECT_EQ(profile::changeList({{Setting::hourOffset, QJsonValue(), 3}}),
+        profile::captionOf(Setting::hourOffset) + QString::fromUtf8(": — → 3"));
 }
 
 TEST_F(UnsavedEdits, ClosingAsksAndEachAnswerDoesWhatItSays)

@@ -36,7 +36,7 @@ TEST_F(WaysBack, ThePacksValuesAreThoseOfAFreshInstallation)
     const profile::Profile expected = valuesOfFiles(shippedConfig(), shippedSkinLoader());
     EXPECT_EQ(defaults->values, expected.values);
     ASSERT_FALSE(defaults->values.empty());
-    EXPECT_EQ(defaults->values.back().first, profile::kSkinName);
+    EXPECT_EQ(defaults->values.back().first, profile::ProfileKey::skin());
     EXPECT_FALSE(packDefaults(QByteArray("not an archive")));
 }
 
@@ -60,7 +60,7 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
     EXPECT_EQ(lines.value(0), texts::packDefaultsQuestion);
     EXPECT_EQ(lines.size(), 2 + 5);
     EXPECT_TRUE(services.questions[0].contains(
-        profile::captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,350] → [2,100]")));
+        profile::captionOf(Setting::arcadeDistance) + QString::fromUtf8(": [2,350] → [2,100]")));
     EXPECT_EQ(services.messages,
         QStringList {
             QString::fromUtf8("Перенесено настроек: 5.\n"

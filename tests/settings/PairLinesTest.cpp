@@ -28,7 +28,7 @@ TEST_P(PairLine, EditOfOneHalfKeepsTheOther)
     read(replacingLine(shippedConfig(), p.key, p.line));
     EXPECT_EQ(c(p.first).text().toStdString(), p.shownFirst);
     EXPECT_EQ(c(p.second).text().toStdString(), p.shownSecond);
-    const QString caption = profile::captionOf(QLatin1String(settingRow(*form.settingOf(c(p.first))).key));
+    const QString caption = profile::captionOf(*form.settingOf(c(p.first)));
     if (*p.error) {
         // The conversion's words first, then the setting the read stopped at.
         ASSERT_EQ(services.errors.size(), 1);

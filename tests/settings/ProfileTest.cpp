@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zarn::test {
 namespace {
 
@@ -33,8 +35,8 @@ const char *const kEverythingChanged = R"({
 QJsonObject asObject(const Profile &profile)
 {
     QJsonObject object;
-    for (const auto &[name, value] : profile.values)
-        object.insert(name, value);
+    for (const auto &[key, value] : profile.values)
+        object.insert(nameOf(key), value);
     return object;
 }
 
@@ -42,7 +44,7 @@ QStringList namesOf(const std::vector<Skipped> &skipped)
 {
     QStringList names;
     for (const Skipped &s : skipped)
-        names << s.name;
+        names << spellingOf(s.name);
     return names;
 }
 
@@ -50,7 +52,7 @@ QStringList namesOf(const std::vector<Change> &changes)
 {
     QStringList names;
     for (const Change &c : changes)
-        names << c.name;
+        names << nameOf(c.key);
     return names;
 }
 
@@ -167,8 +169,8 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
     EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();
     QSet<int> changedLines;
     for (const Change &change : outcome.changes)
-        if (change.name != kSkinName)
-            changedLines.insert(form.lineOf(settingNamed(change.name).value()));
+        if (const std::optional<Setting> setting = change.key.setting())
+            changedLines.insert(form.lineOf(*setting));
     save();
 
     const std::vector<QByteArray> before = LineDocument::fromBytes(plainSave).lines();
@@ -181,8 +183,8 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
 
     form.userPress(c(C::readButton));
     const QJsonObject arrived = asObject(profileOfForm(form));
-    for (const auto &[name, value] : profile.values)
-        EXPECT_EQ(arrived.value(name), value) << name.toStdString();
+    for (const auto &[key, value] : profile.values)
+        EXPECT_EQ(arrived.value(nameOf(key)), value) << nameOf(key).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ProfileIntoLayout, ::testing::Values("template_form.json", "commented_layout.json"));
@@ -204,7 +206,9 @@ TEST_P(RefusedValue, IsSkippedByNameAndChangesNothing)
     const Outcome outcome = applyProfile(form, parseProfile(profileJson(GetParam().settings)));
     EXPECT_TRUE(outcome.changes.empty()) << namesOf(outcome.changes).join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(outcome.skipped.size(), size_t(1));
-    EXPECT_EQ(outcome.skipped.front().name, QString::fromUtf8(GetParam().name));
+    const QString name = QString::fromUtf8(GetParam().name);
+    const std::optional<ProfileKey> key = keyNamed(name);
+    EXPECT_EQ(outcome.skipped.front().name, key ? ProfileName(*key) : ProfileName(UnknownName {name}));
     EXPECT_FALSE(outcome.skipped.front().reason.isEmpty());
     EXPECT_EQ(form.configDocument().lines(), config);
     EXPECT_EQ(form.skinLoaderDocument().lines(), skinLoader);
@@ -243,7 +247,7 @@ TEST_F(Profiles, ASettingTheFileDoesNotHoldIsSkippedAndTheOthersArrive)
     EXPECT_EQ(namesOf(outcome.changes), QStringList {QStringLiteral("enemysOnly")});
     EXPECT_FALSE(c(C::enemysOnly).isChecked());
     // The profile of this file leaves the setting out rather than writing a default for it.
-    EXPECT_EQ(profileOfForm(form).find(QStringLiteral("trackUI")), nullptr);
+    EXPECT_EQ(profileOfForm(form).find(Setting::trackUI), nullptr);
 }
 
 TEST_F(Profiles, AValueTheFileHoldsAlreadyIsNoChangeEvenWhereNoControlCouldShowIt)
@@ -274,7 +278,7 @@ TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
     // Nothing is written until the player saves.
     EXPECT_EQ(folder.config(), shippedConfig());
     const Change &first = outcome.changes.front();
-    EXPECT_EQ(first.name, QStringLiteral("battleChat"));
+    EXPECT_EQ(first.key, ProfileKey(Setting::battleChat));
     EXPECT_EQ(compactValue(first.before), QStringLiteral("true"));
     EXPECT_EQ(compactValue(first.after), QStringLiteral("false"));
 }
@@ -294,8 +298,8 @@ TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
 TEST(ProfileFormat, WritesTheFormatAtTheTopAndReadsItsOwnOutput)
 {
     Profile profile;
-    profile.values = {{QStringLiteral("battleChat"), true}, {QStringLiteral("zoomXSteps"), QJsonArray {2, 4}},
-        {QStringLiteral("skin"), QStringLiteral("Halcyon")}};
+    profile.values = {{Setting::battleChat, true}, {Setting::zoomXSteps, QJsonArray {2, 4}},
+        {ProfileKey::skin(), QStringLiteral("Halcyon")}};
     const QByteArray bytes = serializeProfile(profile);
     EXPECT_TRUE(bytes.startsWith("{\n    \"format\": \"zarn-settings-profile\",\n    \"formatVersion\": 1,\n"))
         << bytes.constData();
@@ -308,12 +312,32 @@ TEST(ProfileFormat, WritesTheFormatAtTheTopAndReadsItsOwnOutput)
     EXPECT_EQ(parseProfile(windows).values, profile.values);
 }
 
+// Names become keys once, as a profile is read: each key's name leads back to it, the keys stand
+// in the table's order with the skin last, and a name only like a key's stands for none.
+TEST(ProfileFormat, EachKeysNameLeadsBackToItAndNoOtherNameDoes)
+{
+    const auto &keys = profileKeys();
+    EXPECT_EQ(keys.back(), ProfileKey::skin());
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    for (const ProfileKey key : keys) {
+        EXPECT_EQ(keyNamed(nameOf(key)), std::optional<ProfileKey>(key)) << nameOf(key).toStdString();
+        EXPECT_EQ(key.isSkin(), !key.setting().has_value());
+        if (const std::optional<Setting> setting = key.setting()) {
+            EXPECT_EQ(nameOf(key), QLatin1String(settingRow(*setting).key));
+        }
+    }
+    for (const char *name : {"zoomx", "Skin", "skin ", " battleChat", "", "enable"})
+        EXPECT_FALSE(keyNamed(QString::fromLatin1(name)).has_value()) << name;
+    EXPECT_EQ(profileNames().size(), qsizetype(keys.size()));
+}
+
 TEST(ProfileFormat, KeepsKnownNamesInTableOrderAndListsTheUnknownOnes)
 {
     const Profile profile = parseProfile(profileJson(R"({"skin": "a", "zzz": 1, "battleChat": true, "": 2})"));
     ASSERT_EQ(profile.values.size(), size_t(2));
-    EXPECT_EQ(profile.values[0].first, QStringLiteral("battleChat"));
-    EXPECT_EQ(profile.values[1].first, QStringLiteral("skin"));
+    EXPECT_EQ(profile.values[0].first, ProfileKey(Setting::battleChat));
+    EXPECT_EQ(profile.values[1].first, ProfileKey::skin());
     EXPECT_EQ(profile.unknownNames, (QStringList {QString(), QStringLiteral("zzz")}));
 }
 
@@ -378,13 +402,15 @@ TEST(ProfileFormat, ShowsValuesAndNamesOnOneLine)
 
 TEST(ProfileCaptions, NameEachSettingAsTheWindowShowsIt)
 {
-    EXPECT_EQ(captionOf(QStringLiteral("battleChat")), QString::fromUtf8("Игровой чат в бою (основной выключатель)"));
-    EXPECT_EQ(captionOf(QStringLiteral("arcade")), QString::fromUtf8("Положение на экране (от центра): Аркада"));
-    EXPECT_EQ(captionOf(QStringLiteral("arcadeScroll")), QString::fromUtf8("Чувствительность прокрутки мыши"));
-    EXPECT_EQ(captionOf(QStringLiteral("skin")), QString::fromUtf8("Скин статистики"));
-    EXPECT_EQ(captionOf(QStringLiteral("no\nsuch")), QStringLiteral("no?such"));
-    for (const QString &name : profileNames())
-        EXPECT_NE(captionOf(name), name) << name.toStdString();
+    EXPECT_EQ(captionOf(Setting::battleChat), QString::fromUtf8("Игровой чат в бою (основной выключатель)"));
+    EXPECT_EQ(captionOf(Setting::arcade), QString::fromUtf8("Положение на экране (от центра): Аркада"));
+    EXPECT_EQ(captionOf(Setting::arcadeScroll), QString::fromUtf8("Чувствительность прокрутки мыши"));
+    EXPECT_EQ(captionOf(ProfileKey::skin()), QString::fromUtf8("Скин статистики"));
+    // A name of no setting is listed as the profile spells it, made printable.
+    EXPECT_EQ(skippedList({{UnknownName {QStringLiteral("no\nsuch")}, texts::noSuchSetting}}),
+        QString::fromUtf8("no?such — ") + texts::noSuchSetting);
+    for (const ProfileKey key : profileKeys())
+        EXPECT_NE(captionOf(key), nameOf(key)) << nameOf(key).toStdString();
 }
 
 // Each outcome of a profile, a way back or a carry-over: the count, what could not be carried with
@@ -395,17 +421,17 @@ TEST(ProfileCaptions, TheResultMessageCountsListsWithReasonsAndReminds)
         = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");
     Outcome outcome;
     EXPECT_EQ(resultMessage(outcome, Written::onlyInWindow), QString::fromUtf8("Перенесено настроек: 0."));
-    outcome.changes = {{QStringLiteral("battleChat"), true, false}, {QStringLiteral("hangar"), true, false}};
+    outcome.changes = {{Setting::battleChat, true, false}, {Setting::hangar, true, false}};
     EXPECT_EQ(resultMessage(outcome, Written::toFiles), QString::fromUtf8("Перенесено настроек: 2."));
     EXPECT_EQ(resultMessage(outcome, Written::onlyInWindow), QString::fromUtf8("Перенесено настроек: 2.\n") + reminder);
-    outcome.skipped = {{QStringLiteral("trackUI"), QString::fromUtf8("в файле нет этой настройки")},
-        {QStringLiteral("skin"), QString::fromUtf8("такой папки скина в этой установке нет")}};
+    outcome.skipped = {{Setting::trackUI, QString::fromUtf8("в файле нет этой настройки")},
+        {ProfileKey::skin(), QString::fromUtf8("такой папки скина в этой установке нет")}};
     EXPECT_EQ(resultMessage(outcome, Written::toFiles),
         QString::fromUtf8("Перенесено настроек: 2.\nНе удалось перенести:\n"
                           "Двигаться за интерфейсом (если вкл. динамическая камера) — в файле нет этой настройки\n"
                           "Скин статистики — такой папки скина в этой установке нет"));
     EXPECT_TRUE(resultMessage(outcome, Written::onlyInWindow).endsWith(QLatin1Char('\n') + reminder));
-    outcome.skipped.assign(50, {QStringLiteral("x"), QStringLiteral("y")});
+    outcome.skipped.assign(50, {UnknownName {QStringLiteral("x")}, QStringLiteral("y")});
     const QStringList lines = resultMessage(outcome, Written::toFiles).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 1 + 1 + 20 + 1);
     EXPECT_EQ(lines.last(), QString::fromUtf8("и ещё 30"));
@@ -471,8 +497,8 @@ TEST_F(ProfileMenu, LoadingListsEachChangeWithItsOldAndNewValue)
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(services.messages.last().split(QLatin1Char('\n')),
         (QStringList {QString::fromUtf8("Перенесено настроек: 3."),
-            captionOf(QStringLiteral("arcadeDistance")) + QString::fromUtf8(": [2,100] → [5,200]"),
-            captionOf(QStringLiteral("hourOffset")) + QString::fromUtf8(": 4 → 12"),
+            captionOf(Setting::arcadeDistance) + QString::fromUtf8(": [2,100] → [5,200]"),
+            captionOf(Setting::hourOffset) + QString::fromUtf8(": 4 → 12"),
             QString::fromUtf8("Скин статистики: \"default\" → \"Halcyon\""), QString::fromUtf8("Не удалось перенести:"),
             QString::fromUtf8("noSuchSetting — нет настройки с таким именем"),
             QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».")}));
@@ -487,12 +513,12 @@ TEST_F(ProfileMenu, ASavedProfileLeavesOutWhatItCannotCarryAndSaysSo)
     saveProfileChosen(form);
     const QByteArray written = readFile(services.saveAnswer);
     EXPECT_FALSE(written.contains("null")) << written.constData();
-    EXPECT_EQ(parseProfile(written).find(QStringLiteral("heightOffset")), nullptr);
-    EXPECT_NE(parseProfile(written).find(QStringLiteral("skin")), nullptr);
+    EXPECT_EQ(parseProfile(written).find(Setting::heightOffset), nullptr);
+    EXPECT_NE(parseProfile(written).find(ProfileKey::skin()), nullptr);
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Профиль настроек сохранён: «%1».\nНе вошли в профиль:\n%2 — значение из файла не годится "
                           "для профиля")
-            .arg(QDir::toNativeSeparators(services.saveAnswer), captionOf(QStringLiteral("heightOffset"))));
+            .arg(QDir::toNativeSeparators(services.saveAnswer), captionOf(Setting::heightOffset)));
 }
 
 TEST_F(ProfileMenu, ACancelledDialogDoesNothingAndABadFileShowsTheErrorBox)

@@ -17,7 +17,7 @@ using ReadAndSave = FormFixture;
 // How a message names a setting.
 QString captionOf(Setting s)
 {
-    return profile::captionOf(QLatin1String(settingRow(s).key));
+    return profile::captionOf(s);
 }
 
 TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)

@@ -87,7 +87,7 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
         QStringList {QString::fromUtf8(f.message) + QLatin1Char('\n')
             + QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %2 файла «%3» записано в "
                                 "виде, которого программа не понимает. Настройки не считаны.")
-                  .arg(profile::captionOf(name))
+                  .arg(profile::captionOf(settingNamed(name).value()))
                   .arg(lineNumber)
                   .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_FALSE(c(C::readButton).isEnabled());

@@ -1,0 +1,116 @@
+#include "settings/Messages.h"
+
+namespace zarn::texts {
+
+const QString windowCaption = QString::fromUtf8("Настройка ZARN");
+const QString initialHelp = QString::fromUtf8(
+    "Справка по компонентам.\nДублируется наведением курсора на компонент и \nудержанием над ним на 1 сек ");
+const QString tabChangeHelp = QString::fromUtf8(
+    "Справка по компонентам\nДублируется наведением курсора на компонент и удержанием над ним 1 сек.");
+const QString loadedHelp = QString::fromUtf8("Справка по компонентам");
+const QString resetHelp = QString::fromUtf8(
+    "Справка по компонентам. Дублируется наведением курсора на компонент и удержанием над ним на 1 сек ");
+const QString modNotFound = QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.");
+const QString extendedModRefused = QString::fromUtf8("Расширенный мод в данный момент не поддерживается.");
+const QString dataSaved = QString::fromUtf8("Данные перезаписаны.");
+const QString documentFolderNote = QString::fromUtf8("Папка, из которой считаны эти данные: «%1».");
+const QString skinLoaderMissing = QString::fromUtf8(
+    "Не найден файл «%1».\nБез него скин выбрать нельзя; остальные настройки можно изменить и сохранить.");
+const QString configGoneAtSave = QString::fromUtf8("Файла «%1» больше нет. Ничего не записано.");
+const QString skinLoaderGoneAtSave
+    = QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.");
+const QString settingsNotWritten = QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):");
+const QString configFileEmpty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.");
+const QString configWithoutSettings
+    = QString::fromUtf8("В файле «%1» нет ни одной настройки модификации. Настройки не считаны.");
+const QString valueUnreadable
+    = QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %3 файла «%2» "
+                        "записано в виде, которого программа не понимает. Настройки не считаны.");
+const QString folderNotFound = QString::fromUtf8("Папка не найдена");
+const QString folderDialogTitle = QString::fromUtf8("Ищем папку \"Мир танков\"");
+const QString installDone = QString::fromUtf8("Модификация установлена.");
+const QString installCopyFailed = QString::fromUtf8("Ошибка при копировании папки.");
+const QString installCleanupFailed = QString::fromUtf8("Ошибка: папка не удалена.");
+const QString installFolderMissing = folderNotFound + QString::fromUtf8(": «%1». Модификация не установлена.");
+const QString installFolderEmpty = QString::fromUtf8("Папка с игрой не указана. Модификация не установлена.");
+const QString installWithoutGameQuestion = QString::fromUtf8(
+    "В папке «%1» нет папки res_mods: похоже, это не папка с игрой.\nВсё равно установить модификацию в неё?");
+const QString gameSearchItem = QString::fromUtf8("Найти папку с игрой…");
+const QString gameSearchBusy = QString::fromUtf8("Ищем папку с игрой…");
+const QString gameSearchFoundNothing
+    = QString::fromUtf8("Папка с игрой не найдена. Укажите её в поле «Выберите папку с игрой:» или кнопкой с папкой.");
+const QString gameSearchChoiceTitle = QString::fromUtf8("Найденные папки с игрой");
+const QString gameFolderColumn = QString::fromUtf8("Папка");
+const QString gameFoundInColumn = QString::fromUtf8("Где найдена");
+const QString gameModColumn = QString::fromUtf8("Модификация");
+const QString gameChooseButton = QString::fromUtf8("Выбрать");
+const QString gameWithMod = QString::fromUtf8("установлена");
+const QString gameWithoutMod = QString::fromUtf8("не установлена");
+const QString gameFoundWithMod
+    = QString::fromUtf8("Найдена папка с игрой и модификацией:\n%1\nНажмите «Считать данные».");
+const QString gameFoundWithoutMod
+    = QString::fromUtf8("Найдена папка с игрой:\n%1\nМодификация в ней не установлена: нажмите «Установить Zarn».");
+const QString gamesFoundChoose = QString::fromUtf8("Найдено папок с игрой: %1. Выберите нужную: правый щелчок по "
+                                                   "нижней панели, «Найти папку с игрой…».");
+const QString gameSearchIncomplete
+    = QString::fromUtf8("Поиск неполный, не до конца просмотрено: %1. Папка с игрой может быть и там.");
+const QString gameSourceCutOff
+    = QString::fromUtf8("источник «%1» просмотрен не до конца, папка с игрой может быть и там");
+const QString noSuchSetting = QString::fromUtf8("нет настройки с таким именем");
+const QString signature = QString::fromUtf8("Настройка ZARN — редактор настроек модпака zarn");
+const QString saveProfileItem = QString::fromUtf8("Сохранить профиль настроек…");
+const QString loadProfileItem = QString::fromUtf8("Загрузить профиль настроек…");
+const QString carryOverQuestion = QString::fromUtf8("Перенести ваши прежние настройки в новую версию модификации?");
+const QString yes = QString::fromUtf8("Да");
+const QString no = QString::fromUtf8("Нет");
+const QString settingsCarried = QString::fromUtf8("Перенесено настроек: %1.");
+const QString settingsNotCarried = QString::fromUtf8("Не удалось перенести:");
+const QString modPackMissing = QString::fromUtf8("В программе нет архива модификации.");
+const QString notSavedYet
+    = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");
+const QString profileSaved = QString::fromUtf8("Профиль настроек сохранён: «%1».");
+const QString profileLeftOut = QString::fromUtf8("Не вошли в профиль:");
+const QString needsReadHint = QString::fromUtf8("Сначала нажмите «Считать данные».");
+const QString noBackupHint = QString::fromUtf8("Резервных копий mod_zarn.json.bak и skinLoader.json.bak нет.");
+const QString cancel = QString::fromUtf8("Отмена");
+const QString configChangedOnDisk = QString::fromUtf8(
+    "Файл mod_zarn.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
+const QString skinLoaderChangedOnDisk = QString::fromUtf8(
+    "Файл skinLoader.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
+const QString saveChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json?");
+const QString moreChanges = QString::fromUtf8("и ещё %1");
+const QString switchedOn = QString::fromUtf8("вкл.");
+const QString switchedOff = QString::fromUtf8("выкл.");
+const QString packDefaultsItem = QString::fromUtf8("Вернуть значения модификации по умолчанию…");
+const QString backupSettingsItem = QString::fromUtf8("Перенести настройки из резервной копии…");
+const QString packDefaultsQuestion = QString::fromUtf8("Вернуть значения модификации по умолчанию?");
+const QString backupSettingsQuestion = QString::fromUtf8("Перенести настройки из резервной копии?");
+const QString notAProfile = QString::fromUtf8("Файл не является профилем настроек: %1.");
+const QString profileTooLarge = QString::fromUtf8("он больше %1 байт");
+const QString profileNotJson = QString::fromUtf8("это не JSON (ошибка в байте %1)");
+const QString profileNotAnObject = QString::fromUtf8("его JSON не является объектом");
+const QString profileFieldNotText = QString::fromUtf8("«%1» не равно «%2»");
+const QString profileFieldNotNumber = QString::fromUtf8("«%1» не равно %2");
+const QString profileFieldNotAnObject = QString::fromUtf8("«%1» не является объектом");
+const QString newerProfile
+    = QString::fromUtf8("Профиль настроек создан более новой программой (версия формата %1), эта читает версию %2.");
+const QString wholeRange = QString::fromUtf8("целое число от -2147483648 до 2147483647");
+const QString takes = QString::fromUtf8("принимает ");
+const QString takesTrueOrFalse = QString::fromUtf8("принимает только true или false");
+const QString takesOneOfWords = QString::fromUtf8("принимает одно из слов %1");
+const QString takesWholeBetween = QString::fromUtf8("принимает целое число от %1 до %2");
+const QString takesTenths = QString::fromUtf8("принимает секунды с одним знаком после точки, от 0 до 9.9");
+const QString takesPair = QString::fromUtf8("принимает два числа в скобках, каждое — ");
+const QString takesSteps = QString::fromUtf8("принимает не больше %1 чисел в скобках, каждое — ");
+const QString notChangeable = QString::fromUtf8("не изменяется");
+const QString noSuchSkinFolder = QString::fromUtf8("такой папки скина в этой установке нет");
+const QString takesSkinFolder = QString::fromUtf8("принимает имя папки скина");
+const QString settingNotHeld = QString::fromUtf8("в файле нет этой настройки");
+const QString noSkinLoaderFile = QString::fromUtf8("в этой установке нет файла skinLoader.json");
+const QString noSkinSelected = QString::fromUtf8("skinLoader.json не называет ни одного скина из списка");
+const QString valueNotForProfile = QString::fromUtf8("значение из файла не годится для профиля");
+const QString noSkinLinesToReplace = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
+const QString lineRefusedValue = QString::fromUtf8("строка настройки не приняла значение");
+const QString outOfMemory = QString::fromUtf8("Недостаточно памяти.");
+
+} // namespace zarn::texts

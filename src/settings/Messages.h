@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+
+namespace zarn {
+
+// The settings layer's texts that are not a control's caption or hint, each written once: the
+// window's and the help box's fixed texts, its messages and questions, and why a profile or one
+// of its values is refused.
+namespace texts {
+extern const QString windowCaption;
+extern const QString initialHelp; // the three starting lines of the help box
+extern const QString tabChangeHelp; // the two lines after the user changes the tab
+extern const QString loadedHelp; // after a completed read
+extern const QString resetHelp; // after a reset
+extern const QString modNotFound;
+extern const QString extendedModRefused;
+extern const QString dataSaved;
+// The folder a document was read from (%1), named when the field shows another one by now.
+extern const QString documentFolderNote;
+// A read that found mod_zarn.json but no skin loader file (%1: that file).
+extern const QString skinLoaderMissing;
+// A save whose mod_zarn.json went missing since the read (%1), after modNotFound; one that wrote
+// mod_zarn.json (%1) but found the skin loader file gone (%2).
+extern const QString configGoneAtSave;
+extern const QString skinLoaderGoneAtSave;
+// After dataSaved: the settings whose fields held no number, one caption a line.
+extern const QString settingsNotWritten;
+// A read of a file that is empty, or that holds none of the settings (%1: the file).
+extern const QString configFileEmpty;
+extern const QString configWithoutSettings;
+// A read stopped by a line whose value cannot be taken, under the conversion's own words (%1: the
+// setting's caption, %2: the file, %3: the line, counted from 1).
+extern const QString valueUnreadable;
+extern const QString folderNotFound;
+extern const QString folderDialogTitle;
+extern const QString installDone;
+extern const QString installCopyFailed;
+extern const QString installCleanupFailed;
+// An install into a folder that is not there: the folder in normal form; an empty field.
+extern const QString installFolderMissing;
+extern const QString installFolderEmpty;
+// Before an install into a folder without res_mods (%1: the folder).
+extern const QString installWithoutGameQuestion;
+extern const QString signature;
+// The search for game folders: the menu item, its busy display, its results and the help box's
+// words after the window's own search (%1: a folder, or how many were found).
+extern const QString gameSearchItem;
+extern const QString gameSearchBusy;
+extern const QString gameSearchFoundNothing;
+extern const QString gameSearchChoiceTitle;
+extern const QString gameFolderColumn;
+extern const QString gameFoundInColumn;
+extern const QString gameModColumn;
+extern const QString gameChooseButton;
+extern const QString gameWithMod;
+extern const QString gameWithoutMod;
+extern const QString gameFoundWithMod;
+extern const QString gameFoundWithoutMod;
+extern const QString gamesFoundChoose;
+// The sources a search could not finish, as a list of their captions in quotes.
+extern const QString gameSearchIncomplete;
+extern const QString gameSourceCutOff; // zarn-config, on stderr
+// Why a profile's or a command's name is passed over.
+extern const QString noSuchSetting;
+// The bottom panel's menu, the carry-over of settings on install, and a profile's result.
+extern const QString saveProfileItem;
+extern const QString loadProfileItem;
+extern const QString carryOverQuestion;
+extern const QString yes;
+extern const QString no;
+extern const QString settingsCarried; // %1: how many settings changed
+extern const QString settingsNotCarried; // followed by one caption a line, with the reason
+extern const QString modPackMissing; // the program carries no mod pack (a broken build)
+extern const QString notSavedYet; // after a profile or way back that changed the window only
+extern const QString profileSaved; // %1: the file written
+extern const QString profileLeftOut; // after profileSaved: one caption a line, with the reason
+// Why a menu item is not available.
+extern const QString needsReadHint;
+extern const QString noBackupHint;
+extern const QString cancel;
+// Questions before a save writes over a file that changed since the read, and before unsaved edits
+// would be lost.
+extern const QString configChangedOnDisk;
+extern const QString skinLoaderChangedOnDisk;
+extern const QString saveChangesQuestion; // followed by the changes, one a line
+extern const QString moreChanges; // %1: how many changes the list leaves out
+extern const QString switchedOn; // a switch's value in a list of changes
+extern const QString switchedOff;
+// The bottom panel's ways back: the pack's own values and the values of the backups.
+extern const QString packDefaultsItem;
+extern const QString backupSettingsItem;
+extern const QString packDefaultsQuestion; // followed by the changes, one a line
+extern const QString backupSettingsQuestion;
+// Why a profile file is no profile (notAProfile, %1: one of the reasons after it), or is one
+// of a newer format (%1: its version, %2: the version this program reads).
+extern const QString notAProfile;
+extern const QString profileTooLarge; // %1: the largest size, in bytes
+extern const QString profileNotJson; // %1: the byte of the error
+extern const QString profileNotAnObject;
+extern const QString profileFieldNotText; // %1: the field, %2: the text it must hold
+extern const QString profileFieldNotNumber; // %1: the field, %2: the number it must hold
+extern const QString profileFieldNotAnObject; // %1: the field
+extern const QString newerProfile;
+// Why a profile's value is passed over: what the setting's controls take, or what is missing.
+// takes precedes wholeRange; takesPair and takesSteps (%1: how many) are followed by it.
+extern const QString wholeRange;
+extern const QString takes;
+extern const QString takesTrueOrFalse;
+extern const QString takesOneOfWords; // %1: the words, comma-separated
+extern const QString takesWholeBetween; // %1, %2: the first and last item of the list
+extern const QString takesTenths;
+extern const QString takesPair;
+extern const QString takesSteps;
+extern const QString notChangeable;
+extern const QString noSuchSkinFolder;
+extern const QString takesSkinFolder;
+extern const QString settingNotHeld;
+extern const QString noSkinLoaderFile;
+extern const QString noSkinSelected;
+extern const QString valueNotForProfile;
+extern const QString noSkinLinesToReplace;
+extern const QString lineRefusedValue;
+// Any action that ran out of memory.
+extern const QString outOfMemory;
+} // namespace texts
+
+} // namespace zarn
