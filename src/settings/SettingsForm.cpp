@@ -78,9 +78,9 @@ void SettingsForm::bindHandlers()
         = [this](void (Self::*handler)()) -> std::function<void()> { return [this, handler] { (this->*handler)(); }; };
 
     control(ControlId::settingsPages).changed = call(&Self::pageChanged);
-    control(ControlId::readButton).clicked = call(&Self::readClicked);
-    control(ControlId::saveButton).clicked = call(&Self::saveClicked);
-    control(ControlId::resetButton).clicked = call(&Self::resetClicked);
+    control(ControlId::readButton).clicked = [this] { readDocument(); };
+    control(ControlId::saveButton).clicked = [this] { saveDocuments(); };
+    control(ControlId::resetButton).clicked = call(&Self::resetDocument);
     control(ControlId::browseFolderButton).clicked = call(&Self::browseFolderClicked);
     control(ControlId::gameFolderEdit).changed = call(&Self::gameFolderChanged);
     control(ControlId::installButton).clicked = [this] {

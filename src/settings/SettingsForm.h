@@ -128,12 +128,11 @@ private:
     void browseFolderClicked();
     void gameFolderChanged();
 
-    // Read, save and reset.
-    void readClicked();
+    // The work of the read, save and reset buttons, which read(), save() and reset() run as one
+    // event of the player's.
     bool readDocument();
-    void saveClicked();
     bool saveDocuments(SaveBox box = SaveBox::shown);
-    void resetClicked();
+    void resetDocument();
     bool loadConfigDocument(const QString &path);
     void locateSettingLines();
     void loadControlValues();

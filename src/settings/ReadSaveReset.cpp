@@ -36,12 +36,7 @@ bool SettingsForm::save(SaveBox box)
 
 void SettingsForm::reset()
 {
-    dispatch([this] { resetClicked(); });
-}
-
-void SettingsForm::readClicked()
-{
-    readDocument();
+    dispatch([this] { resetDocument(); });
 }
 
 bool SettingsForm::readDocument()
@@ -52,7 +47,7 @@ bool SettingsForm::readDocument()
         if (unsavedEditsGuard_ && !unsavedEditsGuard_->mayReplaceDocument())
             return false;
         if (documentPlace_) // a save the player asked for has reset the form already
-            resetClicked();
+            resetDocument();
     }
     configDocument_.clear();
     unwritten_.clear();
@@ -133,11 +128,6 @@ void SettingsForm::locateSettingLines()
     locations_ = locateSettings(*occurrences_, locations_);
 }
 
-void SettingsForm::saveClicked()
-{
-    saveDocuments();
-}
-
 bool SettingsForm::saveDocuments(SaveBox box)
 {
     // The files of the folder the document came from, whatever the field names by now.
@@ -207,7 +197,7 @@ void SettingsForm::setDocumentRead(bool read)
     control(ControlId::saveButton).setEnabled(read);
 }
 
-void SettingsForm::resetClicked()
+void SettingsForm::resetDocument()
 {
     control(ControlId::readButton).setEnabled(true);
     setDocumentRead(false);
