@@ -39,7 +39,7 @@ source "$root/scripts/window-driver.sh"
 require_display_tools
 # The window remembers the game folder of a read; the run keeps its home apart from the user's.
 trap end_window_run EXIT
-start_virtual_display 99 || exit 1
+start_virtual_display || exit 1
 start_window "$program"
 
 shoot "start"

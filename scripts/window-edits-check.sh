@@ -57,7 +57,7 @@ work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
 trap end_window_run EXIT
-start_virtual_display 130 || fail "no virtual display"
+start_virtual_display || fail "no virtual display"
 
 shipped="$modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"
 mods_tail="res_mods/0.9.15.0.1/scripts/client/gui/mods"

@@ -42,7 +42,7 @@ work="$(mktemp -d)"
 xvfb_pid=""
 app_pid=""
 trap end_window_run EXIT
-start_virtual_display 120 || fail "no virtual display"
+start_virtual_display || fail "no virtual display"
 
 # The player's game folder; the program's other homes are private to the run.
 game="$work/Мир танков"

@@ -52,7 +52,7 @@ end_wine_run() {
 }
 trap end_wine_run EXIT
 
-start_virtual_display 140 || fail "no virtual display"
+start_virtual_display || fail "no virtual display"
 # A Wine of this prefix still running from programs started without a display (zarn-config) would
 # take the window's start and show it nowhere: end it first.
 wineserver -k 2>/dev/null || true

@@ -31,7 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_virtual_display 90 1280x1024x24 || exit 1
+start_virtual_display 1280x1024x24 || exit 1
 unset QT_QPA_PLATFORM
 
 for _ in 1 2; do # warm the caches

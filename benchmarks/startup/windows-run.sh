@@ -43,7 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_virtual_display 150 1280x1024x24 || exit 1
+start_virtual_display 1280x1024x24 || exit 1
 # A Wine of this prefix left from runs without a display would show the windows nowhere.
 wineserver -k 2> /dev/null || true
 wineserver -w 2> /dev/null || true
