@@ -34,8 +34,9 @@ void SettingsForm::writeNumberLine(Setting setting, bool fieldsHoldNumbers, cons
 
 std::optional<QChar> SettingsForm::numericKeyFilter(QChar key)
 {
+    constexpr char16_t kBackspace = 8;
     const char16_t code = key.unicode();
-    if (code == 8 || code == u'-' || (code >= u'0' && code <= u'9'))
+    if (code == kBackspace || code == u'-' || (code >= u'0' && code <= u'9'))
         return key;
     return std::nullopt;
 }
