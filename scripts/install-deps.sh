@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Safe to run again: it only
-# calls apt-get when something is missing.
+# Installs the Debian packages that building, running and testing need, those that make and check
+# the Debian package included. Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth xdotool xclip imagemagick x11-utils libxcb1-dev
   fonts-liberation fontconfig fonts-dejavu-core
+  dpkg-dev file help2man man-db lintian desktop-file-utils appstream
 )
 
 missing=()
