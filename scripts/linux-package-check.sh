@@ -115,7 +115,7 @@ manual=$(LC_ALL=C.UTF-8 MANPAGER=cat man -L ru zarn-config 2>&1)
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/"$id".desktop)
 read -ra command <<<"${exec_line// %[fFuUick]/}"
 ((${#command[@]} == 1)) || fail "the Exec line $exec_line takes arguments this check does not give"
-start_virtual_display 140 || exit 1
+start_virtual_display || exit 1
 PATH=/usr/local/bin:/usr/bin:/bin start_window "${command[0]}"
 [[ $(readlink "/proc/$app_pid/exe") == /usr/bin/zarn-settings ]] ||
   fail "the Exec line started $(readlink "/proc/$app_pid/exe")"
