@@ -89,7 +89,7 @@ const QString &operandWord(OperandKind kind)
     Q_UNREACHABLE();
 }
 
-// Only files are ever limited to one, so only they have a word for "не больше одного ...".
+// Only files are ever limited to one, so only they have a word for "no more than one".
 const QString &operandWordAfterAtMost(OperandKind kind)
 {
     const bool file = kind == OperandKind::outputFile || kind == OperandKind::profileFile;

@@ -19,8 +19,8 @@ namespace zarn::cli {
 // What a command's operands are.
 enum class OperandKind {
     settingName, // a setting's name as profiles write it, or "skin"
-    fieldAssignment, // ИМЯ=ЗНАЧЕНИЕ, to a settings field by its name
-    settingAssignment, // ИМЯ=ЗНАЧЕНИЕ, to a setting by its name (or "skin")
+    fieldAssignment, // NAME=VALUE, to a settings field by its name
+    settingAssignment, // NAME=VALUE, to a setting by its name (or "skin")
     outputFile, // where to write; may be empty, which means standard output
     profileFile, // a settings profile, read before the command runs
 };
@@ -69,7 +69,7 @@ struct CommandRow {
 // The commands, in the help's order.
 std::span<const CommandRow> commandTable();
 
-// A row's synopsis in the help: "import ФАЙЛ [--dry-run]".
+// A row's synopsis in the help: the name, the operand's word with its arity, the options.
 QString synopsisOf(const CommandRow &row);
 
 // A command line once checked.

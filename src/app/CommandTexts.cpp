@@ -8,6 +8,7 @@ const QString nameOperand = QString::fromUtf8("ИМЯ");
 const QString assignmentOperand = nameOperand + QString::fromUtf8("=ЗНАЧЕНИЕ");
 const QString fileOperand = QString::fromUtf8("ФАЙЛ");
 const QString fileOperandGenitive = QString::fromUtf8("ФАЙЛА");
+
 const QString usageHead
     = QString::fromUtf8(R"(Использование: zarn-config [--game-dir ТЕКСТ] [--client-version ТЕКСТ] КОМАНДА [АРГУМЕНТ...]
 

@@ -10,8 +10,8 @@ namespace zarn::cli::texts {
 // Starts every line zarn-config writes to standard error of its own.
 extern const QString programPrefix;
 
-// The operands as the synopses and the usage errors name them. A file's name in the genitive
-// follows "не больше одного"; the other operands are never limited to one.
+// The operands as the synopses and the usage errors name them. A file's word in the genitive
+// follows "no more than one"; the other operands are never limited to one.
 extern const QString nameOperand;
 extern const QString assignmentOperand;
 extern const QString fileOperand;
