@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QTextStream>
+
+namespace zarn {
+class ConsoleServices;
+class SettingsForm;
+class ZarnForm;
+} // namespace zarn
+
+namespace zarn::cli {
+
+// What a command works with once the window logic is assembled.
+struct Session {
+    const Invocation &call;
+    ConsoleServices &services;
+    ZarnForm &assembled;
+    SettingsForm &form;
+    QTextStream &out;
+    QTextStream &err;
+};
+
+// Flushes what the command wrote and hands its status on.
+ExitStatus finish(Session &s, ExitStatus status);
+
+} // namespace zarn::cli
