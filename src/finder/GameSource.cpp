@@ -43,6 +43,14 @@ const SourceNames &namesOf(GameSource source)
 
 } // namespace
 
+std::vector<GameSource> gameSources()
+{
+    std::vector<GameSource> sources;
+    for (const SourceNames &names : kSourceNames)
+        sources.push_back(names.source);
+    return sources;
+}
+
 QString sourceKey(GameSource source)
 {
     return QLatin1String(namesOf(source).key);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace zarn {
 
 // Where a game folder was found. The order is the order in which the search asks the sources.
@@ -24,6 +26,8 @@ enum class GameSource {
     proton,
 };
 
+// Every source, in the order in which the search asks them.
+std::vector<GameSource> gameSources();
 // The source as scripts and the command line name it ("steam", "wineprefix").
 QString sourceKey(GameSource source);
 // The source as the window shows it beside a folder, in Russian.

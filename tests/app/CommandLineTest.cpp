@@ -2,6 +2,7 @@
 // errors, each with its exit status; and the help made from the command table.
 #include "app/CommandLine.h"
 #include "app/ConfigCommand.h"
+#include "finder/GameSource.h"
 #include "settings/SettingsProfile.h"
 
 #include <QFile>
@@ -280,6 +281,19 @@ TEST_F(CommandTable, TooFewOrTooManyOperandsAreAUsageErrorNamingTheCommand)
             EXPECT_TRUE(check.problem.contains(QString::fromUtf8(row.name))) << check.problem.toStdString();
             EXPECT_TRUE(isRussianText(check.problem, line)) << check.problem.toStdString();
         }
+    }
+}
+
+// find-games prints where it found each folder; the help names every source it can print, so that a
+// new source of the finder cannot be left out of it.
+TEST(CommandLineHelp, NamesEverySourceFindGamesCanPrint)
+{
+    QStringList words;
+    addLatinWords(words, configCommandHelp());
+    for (const GameSource source : gameSources()) {
+        if (source == GameSource::remembered)
+            continue; // the window's remembered folder; zarn-config keeps none
+        EXPECT_TRUE(words.contains(sourceKey(source))) << sourceKey(source).toStdString();
     }
 }
 
