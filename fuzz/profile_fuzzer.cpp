@@ -4,7 +4,7 @@
 // for "skin"), adds or removes no line, and each line then holds the value reported; every
 // setting the profile names is either changed, already held, or reported as skipped.
 #include "FuzzServices.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "document/SettingTable.h"
 #include "settings/ProfileApplication.h"
 
@@ -33,7 +33,7 @@ using namespace zarn;
 // input by a form that lives as long as the fuzzer.
 struct Setup {
     fuzz::QuietServices services;
-    ZarnForm assembled {services};
+    WindowLogic assembled {services};
     SettingsForm &form = assembled.form();
 
     Setup()

@@ -7,7 +7,7 @@
 // own parser rather than the value pass.
 #include "FuzzServices.h"
 #include "ValueInvariant.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "document/TextRules.h"
 #include "settings/SettingControls.h"
 
@@ -250,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(game.skinLoaderPath, skins);
 
     fuzz::QuietServices services;
-    ZarnForm zarnForm(services);
+    WindowLogic zarnForm(services);
     SettingsForm &form = zarnForm.form();
     form.setGameFolder(game.fieldText);
     if (readAndSaveUnchanged(form, game, config, skins)) {

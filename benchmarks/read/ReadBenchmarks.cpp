@@ -1,6 +1,6 @@
 // The read ("Считать данные": file read, locate, value pass, enable pass, skins) and the save, through
 // the window logic, for documents from the shipped size up to a million lines, ordinary and hostile.
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "document/SettingTable.h"
 
 #include <QCoreApplication>
@@ -148,7 +148,7 @@ struct Setup {
 
     Game game;
     SilentServices services;
-    ZarnForm zarnForm;
+    WindowLogic zarnForm;
     SettingsForm &form;
 };
 

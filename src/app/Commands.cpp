@@ -4,7 +4,7 @@
 #include "app/ConsoleServices.h"
 #include "app/ControlAssignment.h"
 #include "assembly/SettingsSources.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "finder/GameSource.h"
 #include "settings/ControlTable.h"
 #include "settings/ProfileApplication.h"
@@ -160,8 +160,8 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
             outcome = dryRun ? profile::planProfile(s.form, settings) : profile::applyProfile(s.form, settings);
         });
         for (const profile::Change &change : outcome.changes)
-            s.out << profile::nameOf(change.key) << ": " << profile::compactValue(change.before) << QString::fromUtf8(" → ")
-                  << profile::compactValue(change.after) << '\n';
+            s.out << profile::nameOf(change.key) << ": " << profile::compactValue(change.before)
+                  << QString::fromUtf8(" → ") << profile::compactValue(change.after) << '\n';
         for (const profile::Skipped &skipped : outcome.skipped)
             s.err << texts::programPrefix << texts::skipped << ' ' << profile::printableName(skipped.name) << ": "
                   << skipped.reason << '\n';
@@ -236,7 +236,8 @@ ExitStatus runExport(Session &s)
     std::vector<profile::Skipped> leftOut;
     const profile::Profile settings = profile::profileOfForm(s.form, &leftOut);
     for (const profile::Skipped &left : leftOut)
-        s.err << texts::programPrefix << profile::printableName(left.name) << ": " << left.reason << ", " << texts::skipped << '\n';
+        s.err << texts::programPrefix << profile::printableName(left.name) << ": " << left.reason << ", "
+              << texts::skipped << '\n';
     if (file.isEmpty())
         s.out << QString::fromUtf8(profile::serializeProfile(settings));
     else if (!s.form.dispatch([&] { profile::writeProfileFile(settings, file); }))

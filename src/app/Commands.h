@@ -7,7 +7,7 @@
 namespace zarn {
 class ConsoleServices;
 class SettingsForm;
-class ZarnForm;
+class WindowLogic;
 } // namespace zarn
 
 namespace zarn::cli {
@@ -16,7 +16,7 @@ namespace zarn::cli {
 struct Session {
     const Invocation &call;
     ConsoleServices &services;
-    ZarnForm &assembled;
+    WindowLogic &assembled;
     SettingsForm &form;
     QTextStream &out;
     QTextStream &err;

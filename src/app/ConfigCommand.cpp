@@ -4,7 +4,7 @@
 #include "app/CommandTexts.h"
 #include "app/Commands.h"
 #include "app/ConsoleServices.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 
 namespace zarn {
 
@@ -32,7 +32,7 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
 
     ConsoleServices services(out, err);
     services.setCarryOverAnswer(call.has(cli::Option::keepSettings));
-    ZarnForm assembled(services);
+    WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
     if (call.gameDir)
         form.setGameFolder(*call.gameDir);

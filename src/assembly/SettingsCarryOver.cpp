@@ -2,7 +2,7 @@
 
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "settings/ProfileApplication.h"
 
 namespace zarn {
@@ -53,7 +53,7 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     const profile::Profile settings = valuesOfFiles(oldConfig, oldSkinLoader);
 
     HiddenFormServices hidden;
-    ZarnForm assembled(hidden);
+    WindowLogic assembled(hidden);
     SettingsForm &target = assembled.form();
     target.setGameFolder(window.gameFolder());
     target.setClientVersion(window.clientVersion());

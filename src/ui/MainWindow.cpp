@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "settings/Control.h"
 #include "settings/ControlTable.h"
 #include "ui/Binder.h"
@@ -48,7 +48,7 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
         ownServices_ = std::make_unique<QtServices>(this);
         services = ownServices_.get();
     }
-    logic_ = std::make_unique<ZarnForm>(*services);
+    logic_ = std::make_unique<WindowLogic>(*services);
 
     setWindowTitle(texts::windowCaption);
     setFont(windowFont());

@@ -12,13 +12,12 @@
 
 class QSettings;
 
-
 namespace zarn {
 
 class Binder;
 class PlatformServices;
 class SettingsForm;
-class ZarnForm;
+class WindowLogic;
 
 // The one window: every control of the control table as a widget, bound to the window logic.
 class MainWindow : public QWidget {
@@ -29,7 +28,7 @@ public:
     ~MainWindow() override;
 
     SettingsForm &form();
-    ZarnForm &logic() { return *logic_; }
+    WindowLogic &logic() { return *logic_; }
     // Keeps the game folder of each successful read, and the folder of profiles, in the store, and
     // starts from the game folder kept there when it still exists.
     void rememberIn(QSettings *store);
@@ -63,7 +62,7 @@ private:
 
     std::unique_ptr<PlatformServices> ownServices_;
     RememberedPlaces places_;
-    std::unique_ptr<ZarnForm> logic_;
+    std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<Binder> binder_;
     std::array<QWidget *, kControlCount> widgets_ {};
     std::set<ControlId> unbuiltPages_;

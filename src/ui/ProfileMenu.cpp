@@ -1,6 +1,6 @@
 #include "ui/ProfileMenu.h"
 
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "settings/ProfileActions.h"
 
 #include <QMenu>
@@ -10,7 +10,7 @@
 
 namespace zarn {
 
-void fillProfileMenu(QMenu &menu, ZarnForm &logic)
+void fillProfileMenu(QMenu &menu, WindowLogic &logic)
 {
     SettingsForm &form = logic.form();
     // A grey item says why it is grey, in its tooltip.
@@ -33,7 +33,7 @@ void fillProfileMenu(QMenu &menu, ZarnForm &logic)
     addItem(texts::gameSearchItem, true, QString(), [&logic] { logic.gameSearch().searchChosen(); });
 }
 
-void attachProfileMenu(QWidget *panel, ZarnForm &logic)
+void attachProfileMenu(QWidget *panel, WindowLogic &logic)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel, &logic](const QPoint &at) {

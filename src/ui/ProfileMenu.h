@@ -5,15 +5,15 @@ class QWidget;
 
 namespace zarn {
 
-class ZarnForm;
+class WindowLogic;
 
 // The bottom panel's context menu: "Сохранить профиль настроек…", "Загрузить профиль настроек…",
 // "Вернуть значения модификации по умолчанию…" and "Перенести настройки из резервной копии…",
 // enabled only while a read document is loaded (the last one also needs a backup beside the
 // files), and "Найти папку с игрой…", always. The panel keeps its place and look; only a right
 // click on it opens the menu.
-void attachProfileMenu(QWidget *panel, ZarnForm &logic);
+void attachProfileMenu(QWidget *panel, WindowLogic &logic);
 // The items, each run as one event of the player's when chosen.
-void fillProfileMenu(QMenu &menu, ZarnForm &logic);
+void fillProfileMenu(QMenu &menu, WindowLogic &logic);
 
 } // namespace zarn

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "app/ConsoleServices.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "settings/ControlTable.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     QTextStream outStream(&out), errStream(&err);
     ConsoleServices services(outStream, errStream);
     services.setCarryOverAnswer(true); // says nothing about other questions
-    ZarnForm assembled(services);
+    WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
     form.setGameFolder(folder.fieldText());
     form.userPress(form.control(ControlId::readButton));

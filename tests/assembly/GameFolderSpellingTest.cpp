@@ -4,7 +4,7 @@
 #include "FakeServices.h"
 #include "TestSupport.h"
 
-#include "assembly/InstallButton.h"
+#include "assembly/ModPackInstaller.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
@@ -73,7 +73,7 @@ protected:
     const QString game = base.path() + QString::fromUtf8("/Мир танков");
     FakeServices services;
     SettingsForm form;
-    InstallButton installer;
+    ModPackInstaller installer;
 };
 
 TEST_P(GameFolderSpelling, ReadsSavesAndCarriesTheSettingsOverAnInstall)

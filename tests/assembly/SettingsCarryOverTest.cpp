@@ -4,7 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
-#include "assembly/InstallButton.h"
+#include "assembly/ModPackInstaller.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
@@ -30,7 +30,10 @@ protected:
         services.questions.clear();
         form.userPress(form.control(ControlId::installButton));
     }
-    QString configPath() const { return game.root() + QLatin1Char('/') + kShippedModsTail + QStringLiteral("/mod_zarn.json"); }
+    QString configPath() const
+    {
+        return game.root() + QLatin1Char('/') + kShippedModsTail + QStringLiteral("/mod_zarn.json");
+    }
     Control &c(ControlId id) { return form.control(id); }
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
     // The player reads the installed file, changes a few settings in the window and saves.
@@ -49,7 +52,7 @@ protected:
     GameFolder game;
     FakeServices services;
     SettingsForm form;
-    InstallButton installer;
+    ModPackInstaller installer;
 };
 
 TEST_F(SettingsCarryOver, YesCarriesThePlayersValuesIntoTheNewFile)
@@ -105,8 +108,8 @@ TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
 {
     // The new version knows no "trackUI"; the player's hot key is one the window does not offer.
     const QByteArray newConfig = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"followInterface\": true,");
-    installer.setArchive(
-        buildTarArchive({{(kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
+    installer.setArchive(buildTarArchive(
+        {{(kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
     QByteArray players = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"trackUI\": false,");
     players = replacingLine(players, "\"equipKey\"", " \t\t\"equipKey\": \"F12\"");
     players = replacingLine(players, "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");

@@ -92,7 +92,7 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
     GameFolder other;
     {
         FakeServices otherServices;
-        ZarnForm otherForm(otherServices);
+        WindowLogic otherForm(otherServices);
         otherForm.installer().options().temporaryBase = temporaryBase.path();
         SettingsForm &f = otherForm.form();
         f.setGameFolder(other.fieldText());

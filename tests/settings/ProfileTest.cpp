@@ -137,7 +137,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     FakeServices otherServices;
     GameFolder other;
     other.installShippedFiles();
-    ZarnForm fresh(otherServices);
+    WindowLogic fresh(otherServices);
     fresh.form().setGameFolder(other.fieldText());
     fresh.form().userPress(fresh.form().control(ControlId::readButton));
     const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));

@@ -2,7 +2,7 @@
 
 #include "FakeServices.h"
 #include "TestSupport.h"
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
 
     FakeServices services;
     GameFolder folder;
-    ZarnForm assembled;
+    WindowLogic assembled;
     SettingsForm &form;
 };
 

@@ -1,7 +1,7 @@
 // The search the window runs by itself once shown: closing the window never waits for it.
 #include "FakeServices.h"
 
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "settings/SettingsForm.h"
 #include "ui/MainWindow.h"
 

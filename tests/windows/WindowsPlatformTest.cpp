@@ -4,7 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 #include "document/Errors.h"
 #include "document/HeldFileRetry.h"
 #include "document/LineDocument.h"
@@ -90,7 +90,7 @@ TEST(SaveOnWindowsThroughTheForm, AReadOnlyConfigurationIsReportedInRussianAndKe
     GameFolder game;
     game.installShippedFiles();
     FakeServices services;
-    ZarnForm assembled(services);
+    WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
     form.setGameFolder(game.fieldText());
     ASSERT_TRUE(form.read());
@@ -252,7 +252,8 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
     EXPECT_GT(longest, 260);
     // Its own folder is gone; other tests running beside this one may have theirs there meanwhile.
     ASSERT_EQ(privateFolders.size(), 1) << privateFolders.values().join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(privateFolders.begin()->contains(QLatin1String("zarn-install-"))) << privateFolders.begin()->toStdString();
+    EXPECT_TRUE(privateFolders.begin()->contains(QLatin1String("zarn-install-")))
+        << privateFolders.begin()->toStdString();
     EXPECT_FALSE(QFileInfo::exists(*privateFolders.begin())) << privateFolders.begin()->toStdString();
 }
 

@@ -1,4 +1,4 @@
-#include "assembly/InstallButton.h"
+#include "assembly/ModPackInstaller.h"
 
 #include "assembly/SettingsCarryOver.h"
 #include "assembly/UnsavedEdits.h"
@@ -9,18 +9,18 @@
 
 namespace zarn {
 
-InstallButton::InstallButton(SettingsForm &form)
+ModPackInstaller::ModPackInstaller(SettingsForm &form)
     : form_(form)
 {
     form_.setInstallFeature(this);
 }
 
-QByteArray InstallButton::archive() const
+QByteArray ModPackInstaller::archive() const
 {
     return archive_ ? *archive_ : embeddedModPack();
 }
 
-void InstallButton::installClicked()
+void ModPackInstaller::installClicked()
 {
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.gameFolder();

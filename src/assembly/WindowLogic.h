@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assembly/GameFolderSearch.h"
-#include "assembly/InstallButton.h"
+#include "assembly/ModPackInstaller.h"
 #include "assembly/UnsavedEdits.h"
 #include "settings/SettingsForm.h"
 #include "skins/SkinSelection.h"
@@ -9,9 +9,9 @@
 namespace zarn {
 
 // The complete window logic: the form with its skin and installer parts attached.
-class ZarnForm final : private UnsavedEditsGuard {
+class WindowLogic final : private UnsavedEditsGuard {
 public:
-    explicit ZarnForm(PlatformServices &services)
+    explicit WindowLogic(PlatformServices &services)
         : form_(services)
         , skins_(form_)
         , installer_(form_)
@@ -19,10 +19,10 @@ public:
     {
         form_.setUnsavedEditsGuard(this);
     }
-    ZarnForm(const ZarnForm &) = delete;
-    ZarnForm &operator=(const ZarnForm &) = delete;
+    WindowLogic(const WindowLogic &) = delete;
+    WindowLogic &operator=(const WindowLogic &) = delete;
     SettingsForm &form() { return form_; }
-    InstallButton &installer() { return installer_; }
+    ModPackInstaller &installer() { return installer_; }
     GameFolderSearch &gameSearch() { return gameSearch_; }
 
     // Whether the window may close: nothing unsaved, or the player saved or dropped it.
@@ -42,7 +42,7 @@ private:
 
     SettingsForm form_;
     SkinSelection skins_;
-    InstallButton installer_;
+    ModPackInstaller installer_;
     GameFolderSearch gameSearch_;
 };
 

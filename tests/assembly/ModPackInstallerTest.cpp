@@ -4,7 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
-#include "assembly/InstallButton.h"
+#include "assembly/ModPackInstaller.h"
 #include "document/GamePaths.h"
 #include "install/FileSystemPath.h"
 #include "settings/ControlTable.h"
@@ -24,9 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class InstallButtonTest : public ::testing::Test {
+class ModPackInstallerTest : public ::testing::Test {
 protected:
-    InstallButtonTest()
+    ModPackInstallerTest()
         : form(services)
         , installer(form)
     {
@@ -55,10 +55,10 @@ protected:
     GameFolder game;
     FakeServices services;
     SettingsForm form;
-    InstallButton installer;
+    ModPackInstaller installer;
 };
 
-TEST_F(InstallButtonTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
+TEST_F(ModPackInstallerTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
 {
     installIntoGame();
 
@@ -70,7 +70,7 @@ TEST_F(InstallButtonTest, InstallsTheShippedPackIntoAnEmptyGameFolder)
     expectNoLeftovers();
 }
 
-TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
+TEST_F(ModPackInstallerTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythingElse)
 {
     installIntoGame();
     const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
@@ -93,7 +93,7 @@ TEST_F(InstallButtonTest, InstallOverAnInstallationRenewsTheModAndKeepsEverythin
     expectNoLeftovers();
 }
 
-TEST_F(InstallButtonTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
+TEST_F(ModPackInstallerTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
 {
     const QByteArray playersConfig = "{\n\t\"player\": \"edited\"\n}\n";
     writeFile(configPath(), playersConfig);
@@ -106,7 +106,7 @@ TEST_F(InstallButtonTest, ARepeatedInstallKeepsTheBackupOfThePlayersSettings)
     EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), playersConfig);
 }
 
-TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndNamesIt)
+TEST_F(ModPackInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndNamesIt)
 {
     // Relative texts would land below the current folder; run from an empty one to see that.
     QTemporaryDir current;
@@ -139,7 +139,7 @@ TEST_F(InstallButtonTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndName
 
 // Something of the player's stands where the mod has a folder or a file: it is neither replaced
 // nor followed, the install reports the failed copy and the temporary folder is still removed.
-TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
+TEST_F(ModPackInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 {
     QTemporaryDir outside;
     [[maybe_unused]] const QString outsideFile = outside.filePath(QStringLiteral("elsewhere.json"));
@@ -196,7 +196,7 @@ TEST_F(InstallButtonTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)
 
 // Folder permissions are a Unix matter; Windows ignores a folder's read-only attribute.
 #ifndef Q_OS_WIN
-TEST_F(InstallButtonTest, AReadOnlyGameFolderReportsTheFailedCopy)
+TEST_F(ModPackInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";
@@ -213,7 +213,7 @@ TEST_F(InstallButtonTest, AReadOnlyGameFolderReportsTheFailedCopy)
 #endif
 
 // A disk that fills up while the new configuration file is written: the old file stays whole.
-TEST_F(InstallButtonTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
+TEST_F(ModPackInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
 {
     installIntoGame();
     const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
@@ -241,7 +241,7 @@ TEST_F(InstallButtonTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
     expectNoLeftovers();
 }
 
-TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
+TEST_F(ModPackInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
 {
     QStringList removalsAsked;
     installer.options().removeFolder = [&](const QString &folder) {
@@ -258,7 +258,7 @@ TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheI
     EXPECT_EQ(treeContent(game.root()), shippedTree());
 }
 
-TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeMadeIsAnError)
+TEST_F(ModPackInstallerTest, ATemporaryFolderThatCannotBeMadeIsAnError)
 {
     const QString notAFolder = temporaryBase.filePath(QStringLiteral("file"));
     writeFile(notAFolder, "x");
@@ -273,7 +273,7 @@ TEST_F(InstallButtonTest, ATemporaryFolderThatCannotBeMadeIsAnError)
     EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
 }
 
-TEST_F(InstallButtonTest, AnArchiveWithHostileEntriesInstallsNothing)
+TEST_F(ModPackInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
 {
     QTemporaryDir outside;
     installer.setArchive(buildTarArchive({

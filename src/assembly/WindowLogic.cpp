@@ -1,16 +1,16 @@
-#include "assembly/ZarnForm.h"
+#include "assembly/WindowLogic.h"
 
 #include "assembly/SettingsSources.h"
 #include "settings/ControlTable.h"
 
 namespace zarn {
 
-bool ZarnForm::canRestoreBackup()
+bool WindowLogic::canRestoreBackup()
 {
     return form_.hasReadDocument() && hasBackup(form_);
 }
 
-void ZarnForm::restorePackDefaults()
+void WindowLogic::restorePackDefaults()
 {
     if (!canRestorePackDefaults())
         return;
@@ -20,7 +20,7 @@ void ZarnForm::restorePackDefaults()
     offerValues(form_, texts::packDefaultsQuestion, *defaults);
 }
 
-void ZarnForm::restoreBackup()
+void WindowLogic::restoreBackup()
 {
     if (!canRestoreBackup())
         return;

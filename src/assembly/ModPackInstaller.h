@@ -13,9 +13,9 @@ namespace zarn {
 // The work runs behind the platform's progress display; the messages follow once it is done. Edits
 // not yet saved are settled first, and a document read before the install is read again after it,
 // so that the window never holds a file the install has replaced.
-class InstallButton final : public InstallFeature {
+class ModPackInstaller final : public InstallFeature {
 public:
-    explicit InstallButton(SettingsForm &form);
+    explicit ModPackInstaller(SettingsForm &form);
     void installClicked() override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
