@@ -111,14 +111,14 @@ const char *stateWord(SettingState state)
     Q_UNREACHABLE();
 }
 
-SettingState stateOf(SettingsForm &form, const QString &name)
+SettingState stateOf(SettingsForm &form, profile::ProfileKey key)
 {
     if (!form.hasReadDocument())
         return SettingState::missing;
-    if (name == profile::kSkinName)
+    const std::optional<Setting> setting = key.setting();
+    if (!setting)
         return form.hasSkinLoaderDocument() ? SettingState::editable : SettingState::missing;
-    const std::optional<Setting> setting = settingNamed(name);
-    if (!setting || !form.isLocated(*setting))
+    if (!form.isLocated(*setting))
         return SettingState::missing;
     const SettingControl *row = settingControlOf(controlsOfSetting(*setting).front());
     if (row->master && !form.control(*row->master).isChecked())
@@ -129,11 +129,12 @@ SettingState stateOf(SettingsForm &form, const QString &name)
 void printSettings(SettingsForm &form, const QStringList &names, QTextStream &out)
 {
     const profile::Profile values = profile::profileOfForm(form);
-    for (const QString &name : profile::profileNames()) {
+    for (const profile::ProfileKey key : profile::profileKeys()) {
+        const QString name = profile::nameOf(key);
         if (!names.isEmpty() && !names.contains(name))
             continue;
-        out << name << '\t' << stateWord(stateOf(form, name)) << '\t';
-        if (const QJsonValue *value = values.find(name))
+        out << name << '\t' << stateWord(stateOf(form, key)) << '\t';
+        if (const QJsonValue *value = values.find(key))
             out << profile::compactValue(*value);
         out << '\n';
     }
