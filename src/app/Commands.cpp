@@ -120,8 +120,8 @@ SettingState stateOf(SettingsForm &form, profile::ProfileKey key)
         return form.hasSkinLoaderDocument() ? SettingState::editable : SettingState::missing;
     if (!form.isLocated(*setting))
         return SettingState::missing;
-    const SettingControl *row = settingControlOf(controlsOfSetting(*setting).front());
-    if (row->master && !form.control(*row->master).isChecked())
+    const std::optional<ControlId> &master = controlEntry(controlsOfSetting(*setting).front()).master;
+    if (master && !form.control(*master).isChecked())
         return SettingState::off;
     return SettingState::editable;
 }

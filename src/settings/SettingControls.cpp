@@ -1,49 +1,30 @@
 #include "settings/SettingControls.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zarn {
 
-namespace {
-
-std::vector<SettingControl> gatherSettingControls()
+const std::vector<const ControlEntry *> &settingControls()
 {
-    std::vector<SettingControl> rows;
-    for (const ControlEntry &entry : controlTable())
-        if (entry.setting)
-            rows.push_back({entry.id, *entry.setting, entry.part, entry.step, entry.master});
-    std::stable_sort(rows.begin(), rows.end(), [](const SettingControl &a, const SettingControl &b) {
-        return settingIndex(a.setting) < settingIndex(b.setting);
-    });
-    return rows;
-}
-
-} // namespace
-
-const std::vector<SettingControl> &settingControls()
-{
-    static const std::vector<SettingControl> rows = gatherSettingControls();
-    return rows;
-}
-
-const SettingControl *settingControlOf(ControlId control)
-{
-    static const std::array<const SettingControl *, kControlCount> index = [] {
-        std::array<const SettingControl *, kControlCount> byControl {};
-        for (const SettingControl &row : settingControls())
-            byControl[static_cast<size_t>(row.control)] = &row;
-        return byControl;
+    static const std::vector<const ControlEntry *> rows = [] {
+        std::vector<const ControlEntry *> editing;
+        for (const ControlEntry &entry : controlTable())
+            if (entry.setting)
+                editing.push_back(&entry);
+        std::stable_sort(editing.begin(), editing.end(), [](const ControlEntry *a, const ControlEntry *b) {
+            return settingIndex(*a->setting) < settingIndex(*b->setting);
+        });
+        return editing;
     }();
-    return index[static_cast<size_t>(control)];
+    return rows;
 }
 
 std::vector<ControlId> controlsOfSetting(Setting setting)
 {
     std::vector<ControlId> found;
-    for (const SettingControl &row : settingControls())
-        if (row.setting == setting)
-            found.push_back(row.control);
+    for (const ControlEntry *entry : settingControls())
+        if (*entry->setting == setting)
+            found.push_back(entry->id);
     return found;
 }
 
@@ -60,13 +41,14 @@ const std::vector<std::pair<ControlId, std::vector<ControlId>>> &masterSwitches(
 {
     static const std::vector<std::pair<ControlId, std::vector<ControlId>>> masters = [] {
         std::vector<std::pair<ControlId, std::vector<ControlId>>> list;
-        for (const SettingControl &row : settingControls()) {
-            if (!row.master)
+        for (const ControlEntry *entry : settingControls()) {
+            if (!entry->master)
                 continue;
-            auto it = std::find_if(list.begin(), list.end(), [&row](const auto &m) { return m.first == *row.master; });
+            const ControlId master = *entry->master;
+            auto it = std::find_if(list.begin(), list.end(), [master](const auto &m) { return m.first == master; });
             if (it == list.end())
-                it = list.insert(list.end(), {*row.master, {}});
-            it->second.push_back(row.control);
+                it = list.insert(list.end(), {master, {}});
+            it->second.push_back(entry->id);
         }
         // By the master's own place in the setting table.
         std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) {

@@ -8,25 +8,13 @@
 
 namespace zarn {
 
-// One control that edits a setting.
-struct SettingControl {
-    ControlId control;
-    Setting setting;
-    ValuePart part = ValuePart::Whole;
-    int step = 0; // for ValuePart::Step: 1 to kZoomSteps
-    // The master switch that enables the control; none when only its own line decides.
-    std::optional<ControlId> master;
-};
+// Every control that edits a setting, as the rows of the control table give it: by setting in the
+// order of the setting table, a setting's controls in the order of their parts (first before
+// second, step 1 to 20, seconds before tenths). Which handlers a control runs, which controls a
+// master enables, how the read fills them and how a profile's value reaches them all follow from
+// these rows.
+const std::vector<const ControlEntry *> &settingControls();
 
-// Every control that edits a setting, with the setting, the part and the master switch, gathered
-// from the rows of the control table: by setting in the order of the setting table, a setting's
-// controls in the order of their parts (first before second, step 1 to 20, seconds before tenths).
-// Which handlers a control runs, which controls a master enables, how the read fills them and how
-// a profile's value reaches them all follow from this table.
-const std::vector<SettingControl> &settingControls();
-
-// The row of a control, or nothing for a control that edits no setting.
-const SettingControl *settingControlOf(ControlId control);
 // The controls of a setting, in the order of their parts.
 std::vector<ControlId> controlsOfSetting(Setting setting);
 // The controls whose captions name a setting in a message, joined by ": " (a control without a

@@ -25,8 +25,8 @@ Control *SettingsForm::find(const QString &name)
 
 const Setting *SettingsForm::settingOf(const Control &c) const
 {
-    const SettingControl *row = settingControlOf(c.id());
-    return row ? &row->setting : nullptr;
+    const std::optional<Setting> &setting = c.entry().setting;
+    return setting ? &*setting : nullptr;
 }
 
 QString SettingsForm::gameFolder() const
@@ -94,9 +94,9 @@ void SettingsForm::bindHandlers()
 
     // Every control that edits a setting: a switch toggles its line, a value control writes its
     // setting's line, and every numeric edit filters the keys typed into it.
-    for (const SettingControl &row : settingControls()) {
-        Control &c = control(row.control);
-        const Setting setting = row.setting;
+    for (const ControlEntry *entry : settingControls()) {
+        Control &c = control(entry->id);
+        const Setting setting = *entry->setting;
         const ValueKind kind = valueKindOf(setting);
         if (kind == ValueKind::Switch) {
             c.clicked = [this, setting] { switchToggled(setting); };

@@ -22,7 +22,7 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
             EXPECT_EQ(controlEntry(id).kind == ControlKind::CheckBox, kind == ValueKind::Switch) << row.key;
         std::vector<ValuePart> parts;
         for (const ControlId id : controls)
-            parts.push_back(settingControlOf(id)->part);
+            parts.push_back(controlEntry(id).part);
         switch (kind) {
         case ValueKind::Switch:
         case ValueKind::Word:
@@ -42,7 +42,7 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
             ASSERT_EQ(controls.size(), static_cast<size_t>(kZoomSteps));
             for (int n = 1; n <= kZoomSteps; ++n) {
                 EXPECT_EQ(controls[static_cast<size_t>(n - 1)], zoomStepControl(n));
-                EXPECT_EQ(settingControlOf(zoomStepControl(n))->step, n);
+                EXPECT_EQ(controlEntry(zoomStepControl(n)).step, n);
                 EXPECT_EQ(controlName(zoomStepControl(n)), QStringLiteral("zoomXSteps%1").arg(n));
             }
             break;
@@ -53,12 +53,11 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
 TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
 {
     std::set<ControlId> seen;
-    for (const SettingControl &row : settingControls()) {
-        EXPECT_TRUE(seen.insert(row.control).second) << controlName(row.control).toStdString();
-        const ControlEntry &entry = controlEntry(row.control);
-        EXPECT_EQ(entry.id, row.control);
+    for (const ControlEntry *row : settingControls()) {
+        EXPECT_TRUE(seen.insert(row->id).second) << row->name.toStdString();
+        const ControlEntry &entry = *row;
         EXPECT_TRUE(entry.onTabPage()) << entry.name.toStdString();
-        const ValueKind kind = valueKindOf(row.setting);
+        const ValueKind kind = valueKindOf(*entry.setting);
         const ControlKind expected = kind == ValueKind::Switch                                ? ControlKind::CheckBox
             : kind == ValueKind::Word || kind == ValueKind::Item || kind == ValueKind::Tenths ? ControlKind::ComboBox
                                                                                               : ControlKind::Edit;
