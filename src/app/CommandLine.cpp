@@ -168,7 +168,7 @@ std::optional<Problem> formProblem(const CommandRow &row, const QString &argumen
     Q_UNREACHABLE();
 }
 
-// The settings the operands name, once every operand has its form; none for other kinds.
+// The names of settings among the operands, once every operand has its form; none for other kinds.
 QStringList namedSettings(OperandKind kind, const Invocation &call)
 {
     if (kind == OperandKind::settingName)
@@ -208,8 +208,10 @@ std::optional<Problem> checkOperands(const CommandRow &row, const QStringList &a
         return Problem {(row.operand->arity == Arity::exactlyOne ? texts::needsOne : texts::needsAtLeastOne)
                             .arg(name, operandWord(kind))};
     for (const QString &setting : namedSettings(kind, call)) {
-        if (profile::profileNames().contains(setting))
+        if (const std::optional<profile::ProfileKey> key = profile::keyNamed(setting)) {
+            call.settings.push_back(*key);
             continue;
+        }
         const QString problem = profile::printableName(setting) + QStringLiteral(": ") + zarn::texts::noSuchSetting;
         // An assignment to it would have been written with the others.
         return Problem {kind == OperandKind::settingAssignment ? problem + texts::nothingWritten : problem};

@@ -80,6 +80,7 @@ struct Invocation {
     const CommandRow *row = nullptr; // null until the command is known
     QStringList operands;
     std::vector<std::pair<QString, QString>> assignments; // the operands split, for an assignment
+    std::vector<profile::ProfileKey> settings; // the settings the operands name, in their order
     std::vector<Option> options;
     profile::Profile profile; // a profile file's, read while the line is checked
 

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <functional>
 
 namespace zarn::cli {
@@ -126,14 +127,14 @@ SettingState stateOf(SettingsForm &form, profile::ProfileKey key)
     return SettingState::editable;
 }
 
-void printSettings(SettingsForm &form, const QStringList &names, QTextStream &out)
+// The settings asked for, all when none is, in the order of the table.
+void printSettings(SettingsForm &form, const std::vector<profile::ProfileKey> &asked, QTextStream &out)
 {
     const profile::Profile values = profile::profileOfForm(form);
     for (const profile::ProfileKey key : profile::profileKeys()) {
-        const QString name = profile::nameOf(key);
-        if (!names.isEmpty() && !names.contains(name))
+        if (!asked.empty() && std::ranges::find(asked, key) == asked.end())
             continue;
-        out << name << '\t' << stateWord(stateOf(form, key)) << '\t';
+        out << profile::nameOf(key) << '\t' << stateWord(stateOf(form, key)) << '\t';
         if (const QJsonValue *value = values.find(key))
             out << profile::compactValue(*value);
         out << '\n';
@@ -176,7 +177,7 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
 
 ExitStatus runShow(Session &s)
 {
-    printSettings(s.form, s.call.operands, s.out);
+    printSettings(s.form, s.call.settings, s.out);
     return finish(s, failedIf(s.services.failed()));
 }
 
@@ -212,9 +213,10 @@ ExitStatus runSetControls(Session &s)
 ExitStatus runSetSettings(Session &s)
 {
     return changeAndSave(s, [&s]() -> Change {
+        // The command line has found the setting of each assignment, in their order.
         profile::Profile values;
-        for (const auto &[name, value] : s.call.assignments)
-            values.values.emplace_back(profile::keyNamed(name).value(), parseValue(value));
+        for (size_t i = 0; i < s.call.assignments.size(); ++i)
+            values.values.emplace_back(s.call.settings.at(i), parseValue(s.call.assignments[i].second));
         profile::Outcome outcome;
         const bool applied = s.form.dispatch([&] { outcome = profile::applyProfile(s.form, values); });
         if (!applied || s.services.failed()) {

@@ -62,17 +62,6 @@ std::optional<ProfileKey> keyNamed(const QString &name)
     return std::nullopt;
 }
 
-const QStringList &profileNames()
-{
-    static const QStringList names = [] {
-        QStringList list;
-        for (const ProfileKey key : profileKeys())
-            list << nameOf(key);
-        return list;
-    }();
-    return names;
-}
-
 QString spellingOf(const ProfileName &name)
 {
     if (const auto *key = std::get_if<ProfileKey>(&name))
@@ -86,12 +75,6 @@ const QJsonValue *Profile::find(ProfileKey key) const
         if (known == key)
             return &value;
     return nullptr;
-}
-
-const QJsonValue *Profile::find(const QString &name) const
-{
-    const std::optional<ProfileKey> key = keyNamed(name);
-    return key ? find(*key) : nullptr;
 }
 
 Profile parseProfile(const QByteArray &bytes)

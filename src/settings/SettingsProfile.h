@@ -68,8 +68,6 @@ const std::array<ProfileKey, kProfileKeyCount> &profileKeys();
 QString nameOf(ProfileKey key);
 // The key a name from outside stands for: the one place where names are looked up.
 std::optional<ProfileKey> keyNamed(const QString &name);
-// Every name a profile may hold, in the order of profileKeys.
-const QStringList &profileNames();
 
 // A name a profile holds that is neither a setting nor "skin", as the profile spells it: it may
 // hold anything, so it is shown only through printableName.
@@ -90,8 +88,6 @@ struct Profile {
     QStringList unknownNames;
 
     const QJsonValue *find(ProfileKey key) const;
-    // The same by a name from the command line, looked up at its edge; null for a name of no key.
-    const QJsonValue *find(const QString &name) const;
 };
 
 Profile parseProfile(const QByteArray &bytes); // throws ProfileError

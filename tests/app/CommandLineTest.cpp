@@ -161,7 +161,7 @@ protected:
     // An operand of the kind that passes the command line's checks.
     QString sampleOperand(OperandKind kind) const
     {
-        const QString setting = profile::profileNames().front();
+        const QString setting = profile::nameOf(profile::profileKeys().front());
         switch (kind) {
         case OperandKind::settingName:
             return setting;

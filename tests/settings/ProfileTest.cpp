@@ -329,7 +329,6 @@ TEST(ProfileFormat, EachKeysNameLeadsBackToItAndNoOtherNameDoes)
     }
     for (const char *name : {"zoomx", "Skin", "skin ", " battleChat", "", "enable"})
         EXPECT_FALSE(keyNamed(QString::fromLatin1(name)).has_value()) << name;
-    EXPECT_EQ(profileNames().size(), qsizetype(keys.size()));
 }
 
 TEST(ProfileFormat, KeepsKnownNamesInTableOrderAndListsTheUnknownOnes)
