@@ -1,0 +1,316 @@
+#include "document/StagedFile.h"
+
+#include "document/FileProblem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zarn {
+
+namespace {
+
+const QString kStagingMark = QStringLiteral(".zarn-");
+
+std::error_code errorOrIo(std::error_code error)
+{
+    return error ? error : std::make_error_code(std::errc::io_error);
+}
+
+#ifdef _WIN32
+std::wstring nativeOf(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+#else
+QByteArray nativeOf(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+#endif
+
+} // namespace
+
+QString stagingPathFor(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString suffix = QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QString name = QLatin1Char('.') + info.fileName() + kStagingMark + suffix;
+    const QString folder = target.left(target.size() - info.fileName().size());
+    return folder + name;
+}
+
+bool isStagingName(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.zarn-[0-9a-z]{1,13}$"));
+    return pattern.match(fileName).hasMatch();
+}
+
+StagedFile::~StagedFile()
+{
+    discard();
+}
+
+StagedFile::StagedFile(StagedFile &&other) noexcept
+    : handle_(other.handle_)
+    , path_(std::move(other.path_))
+{
+    other.handle_ = kNoHandle;
+    other.path_.clear();
+}
+
+StagedFile &StagedFile::operator=(StagedFile &&other) noexcept
+{
+    if (this != &other) {
+        discard();
+        handle_ = other.handle_;
+        path_ = std::move(other.path_);
+        other.handle_ = kNoHandle;
+        other.path_.clear();
+    }
+    return *this;
+}
+
+void StagedFile::discard()
+{
+    closeHandle();
+    if (!path_.isEmpty()) {
+#ifdef _WIN32
+        ::DeleteFileW(nativeOf(path_).c_str());
+#else
+        ::unlink(nativeOf(path_).constData());
+#endif
+        path_.clear();
+    }
+}
+
+std::error_code StagedFile::closeHandle()
+{
+    if (handle_ == kNoHandle)
+        return {};
+    std::error_code error;
+#ifdef _WIN32
+    if (!::CloseHandle(handle_))
+        error = lastSystemError();
+#else
+    if (::close(handle_) != 0)
+        error = lastSystemError();
+#endif
+    handle_ = kNoHandle;
+    return error;
+}
+
+std::error_code StagedFile::create(const QString &target)
+{
+    discard();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString path = stagingPathFor(target);
+#ifdef _WIN32
+        // No sharing of deletion: a cleaner of another run cannot remove the file while it is open.
+        const HANDLE handle = ::CreateFileW(nativeOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+            nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const std::error_code error = lastSystemError();
+            if (::GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            return error;
+        }
+        handle_ = handle;
+        path_ = path;
+        return {};
+#else
+        const QByteArray native = nativeOf(path);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return lastSystemError();
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const std::error_code error = lastSystemError();
+            ::close(fd);
+            ::unlink(native.constData());
+            return error;
+        }
+        // A cleaner that came between the open and the lock may have removed the name: then the
+        // file is no longer there to be renamed, and another name is taken.
+        struct stat status { };
+        if (::fstat(fd, &status) != 0 || status.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        handle_ = fd;
+        path_ = path;
+        return {};
+#endif
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code StagedFile::write(QByteArrayView data)
+{
+    if (handle_ == kNoHandle)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    const char *next = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+#ifdef _WIN32
+        DWORD written = 0;
+        const DWORD piece = static_cast<DWORD>(std::min<qsizetype>(left, 1 << 30));
+        if (!::WriteFile(handle_, next, piece, &written, nullptr))
+            return lastSystemError();
+        if (written == 0)
+            return std::error_code(ERROR_HANDLE_DISK_FULL, std::system_category());
+#else
+        const ssize_t written = ::write(handle_, next, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errorOrIo(lastSystemError());
+        }
+        // A write that takes nothing has hit the end of the room on the disk.
+        if (written == 0)
+            return std::make_error_code(std::errc::no_space_on_device);
+#endif
+        next += written;
+        left -= written;
+    }
+    return {};
+}
+
+std::error_code StagedFile::sync()
+{
+    if (handle_ == kNoHandle)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+#ifdef _WIN32
+    if (!::FlushFileBuffers(handle_))
+        return lastSystemError();
+#else
+    if (::fsync(handle_) != 0)
+        return errorOrIo(lastSystemError());
+#endif
+    return {};
+}
+
+std::error_code StagedFile::takeOwnerAndModeOf([[maybe_unused]] const QString &like)
+{
+#ifdef _WIN32
+    return {};
+#else
+    if (handle_ == kNoHandle)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    struct stat old { };
+    if (::stat(nativeOf(like).constData(), &old) != 0)
+        return errorOrIo(lastSystemError());
+    struct stat mine { };
+    if (::fstat(handle_, &mine) != 0)
+        return errorOrIo(lastSystemError());
+    std::error_code error;
+    if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) && ::fchown(handle_, old.st_uid, old.st_gid) != 0) {
+        // A user who is not the owner may still keep the group, when it is one of theirs.
+        error = lastSystemError();
+        if (mine.st_gid != old.st_gid)
+            (void)::fchown(handle_, static_cast<uid_t>(-1), old.st_gid);
+    }
+    // The mode after the owner: changing the owner clears the set-id bits.
+    if (::fchmod(handle_, old.st_mode & 07777) != 0 && !error)
+        error = lastSystemError();
+    return error;
+#endif
+}
+
+std::error_code StagedFile::takeOwnerOf([[maybe_unused]] const QString &folder)
+{
+#ifdef _WIN32
+    return {};
+#else
+    if (handle_ == kNoHandle)
+        return std::make_error_code(std::errc::bad_file_descriptor);
+    if (::geteuid() != 0)
+        return {};
+    struct stat owner { };
+    if (::stat(nativeOf(folder).constData(), &owner) != 0)
+        return errorOrIo(lastSystemError());
+    if (owner.st_uid == 0 && owner.st_gid == 0)
+        return {};
+    if (::fchown(handle_, owner.st_uid, owner.st_gid) != 0)
+        return errorOrIo(lastSystemError());
+    return {};
+#endif
+}
+
+std::error_code StagedFile::replace(const QString &target)
+{
+    if (path_.isEmpty())
+        return std::make_error_code(std::errc::bad_file_descriptor);
+#ifdef _WIN32
+    // Windows renames only closed files. ReplaceFileW keeps the old file's attributes and security;
+    // a missing target is a plain move.
+    if (const std::error_code error = closeHandle())
+        return error;
+    const std::wstring from = nativeOf(path_);
+    const std::wstring to = nativeOf(target);
+    BOOL done = FALSE;
+    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES)
+        done = ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    else
+        done = ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!done)
+        return lastSystemError();
+#else
+    if (::rename(nativeOf(path_).constData(), nativeOf(target).constData()) != 0)
+        return errorOrIo(lastSystemError());
+    // The lock goes with the handle; the file has its final name now, so no cleaner looks at it.
+    if (const std::error_code error = closeHandle()) {
+        path_.clear();
+        return error;
+    }
+#endif
+    path_.clear();
+    return {};
+}
+
+QStringList removeStaleStagingFiles(const QStringList &folders)
+{
+    QStringList removed;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &name : names) {
+            if (!isStagingName(name))
+                continue;
+            const QString path = dir.filePath(name);
+#ifdef _WIN32
+            // A file another run still writes is open without shared deletion and stays.
+            if (::DeleteFileW(nativeOf(path).c_str()))
+                removed << path;
+#else
+            const QByteArray native = nativeOf(path);
+            const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0)
+                continue;
+            struct stat status { };
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                && ::unlink(native.constData()) == 0)
+                removed << path;
+            ::close(fd);
+#endif
+        }
+    }
+    return removed;
+}
+
+} // namespace zarn
