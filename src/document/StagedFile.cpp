@@ -25,11 +25,6 @@ namespace {
 
 const QString kStagingMark = QStringLiteral(".zarn-");
 
-std::error_code errorOrIo(std::error_code error)
-{
-    return error ? error : std::make_error_code(std::errc::io_error);
-}
-
 #ifdef _WIN32
 std::wstring nativeOf(const QString &path)
 {
@@ -39,6 +34,12 @@ std::wstring nativeOf(const QString &path)
 QByteArray nativeOf(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+// A failed call whose errno says nothing is still a failure.
+std::error_code errorOrIo(std::error_code error)
+{
+    return error ? error : std::make_error_code(std::errc::io_error);
 }
 #endif
 
