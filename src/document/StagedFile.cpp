@@ -68,6 +68,7 @@ StagedFile::~StagedFile()
 StagedFile::StagedFile(StagedFile &&other) noexcept
     : handle_(other.handle_)
     , path_(std::move(other.path_))
+    , synced_(other.synced_)
 {
     other.handle_ = kNoHandle;
     other.path_.clear();
@@ -79,6 +80,7 @@ StagedFile &StagedFile::operator=(StagedFile &&other) noexcept
         discard();
         handle_ = other.handle_;
         path_ = std::move(other.path_);
+        synced_ = other.synced_;
         other.handle_ = kNoHandle;
         other.path_.clear();
     }
@@ -111,6 +113,7 @@ std::error_code StagedFile::closeHandle()
         error = lastSystemError();
 #endif
     handle_ = kNoHandle;
+    synced_ = false;
     return error;
 }
 
@@ -165,6 +168,7 @@ std::error_code StagedFile::write(QByteArrayView data)
 {
     if (handle_ == kNoHandle)
         return std::make_error_code(std::errc::bad_file_descriptor);
+    synced_ = false;
     const char *next = data.data();
     qsizetype left = data.size();
     while (left > 0) {
@@ -203,6 +207,7 @@ std::error_code StagedFile::sync()
     if (::fsync(handle_) != 0)
         return errorOrIo(lastSystemError());
 #endif
+    synced_ = true;
     return {};
 }
 
@@ -275,9 +280,13 @@ std::error_code StagedFile::replace(const QString &target)
     if (::rename(nativeOf(path_).constData(), nativeOf(target).constData()) != 0)
         return errorOrIo(lastSystemError());
     // The lock goes with the handle; the file has its final name now, so no cleaner looks at it.
-    if (const std::error_code error = closeHandle()) {
+    // When its data went to the disk at sync(), a failing close changes nothing of what is in
+    // place and the replace is done; without the sync, the close is the last word on the data.
+    const bool synced = synced_;
+    const std::error_code closed = closeHandle();
+    if (closed && !synced) {
         path_.clear();
-        return error;
+        return closed;
     }
 #endif
     path_.clear();

@@ -35,7 +35,7 @@ public:
     // Writes all of data; a short write is retried, and one that writes nothing names its cause
     // (a full disk as a full disk).
     std::error_code write(QByteArrayView data);
-    // Puts the written data on the disk.
+    // Puts the written data on the disk. Data written after it is not, until the next sync.
     std::error_code sync();
     // Gives the file the owner, group and mode of the existing file `like` (mode only, and only
     // where this user may: a user who is not the owner keeps it but learns that it differs).
@@ -63,6 +63,7 @@ private:
 #endif
     Handle handle_ = kNoHandle;
     QString path_;
+    bool synced_ = false; // the data written so far is on the disk
 };
 
 // Removes the staging files in these folders that no running program holds: what a killed save or
