@@ -1,6 +1,7 @@
 // zarn-config end to end, through the built program.
 #include "FakeServices.h"
 #include "FileSizeLimit.h"
+#include "InstallTestSupport.h"
 #include "TestSupport.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
@@ -465,6 +466,60 @@ TEST_F(ConfigCommand, SetRefusesWhatNoSettingTakesAndWritesNothing)
             {{QStringLiteral("skin=../default")}, "skin"},
             {{QStringLiteral("battleChat=false"), QStringLiteral("equipKey=F9")}, "equipKey"},
         });
+}
+
+// --- paths from outside ----------------------------------------------------------------------
+
+// A folder that begins with ':' is a folder below the working folder, never one of the program's
+// resources (which hold the mod pack under ":/modpack").
+TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QStringList show {QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("show")};
+    ProgramRun r = runZarnConfig(show, std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("editable"))) << r.out.toStdString();
+
+    const QString install = QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack/");
+    r = runZarnConfig({QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("install")},
+        std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
+        << r.err.toStdString();
+    EXPECT_EQ(folderEntries(working.path()), QStringList());
+
+#ifndef Q_OS_WIN // a Windows name holds no ':'
+    // Laid out there, it is read like any other folder.
+    const QString modsTail = QStringLiteral("/:/modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+    writeFile(
+        working.path() + modsTail + QStringLiteral("/mod_zarn.json"), fixture(QStringLiteral("template_form.json")));
+    r = runZarnConfig(show, std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1) << "no skin loader file there";
+    EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\teditable\ttrue"))) << r.out.toStdString();
+#endif
+}
+
+// Profiles named on the command line are files too: ":/…" is one below the working folder.
+TEST_F(ConfigCommand, AProfileFileBeginningWithAColonIsBelowTheWorkingFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows name holds no ':'";
+#endif
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    ASSERT_TRUE(QDir().mkpath(working.path() + QStringLiteral("/:"))); // QDir::mkdir(":") would take a resource
+    ProgramRun r = runZarnConfig(
+        {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("export"), QStringLiteral(":/profile.json")},
+        std::nullopt, working.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(working.path() + QStringLiteral("/:/profile.json")).isFile());
+    r = runZarnConfig({QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("import"),
+                          QStringLiteral(":/modpack/res_mods.zip")},
+        std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("./:/modpack/res_mods.zip"))) << r.err.toStdString();
 }
 
 // --- settings profiles -----------------------------------------------------------------------
