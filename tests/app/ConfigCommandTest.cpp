@@ -522,6 +522,54 @@ TEST_F(ConfigCommand, AProfileFileBeginningWithAColonIsBelowTheWorkingFolder)
     EXPECT_TRUE(r.err.contains(QStringLiteral("./:/modpack/res_mods.zip"))) << r.err.toStdString();
 }
 
+// --- skin folder names ---------------------------------------------------------------------------
+
+// A folder whose name no include line can hold is neither listed nor taken by set; the skin loader
+// file stays as it was and every control keeps its one line.
+TEST_F(ConfigCommand, SkinFoldersWhoseNamesCannotStandInAnIncludeLineAreNotOffered)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows name holds no '\"', '\\' or line break";
+#endif
+    const std::pair<const char *, const char *> odd[] = {
+        {"quo\"te", "в нём есть двойная кавычка"},
+        {"back\\slash", "в нём есть обратная косая черта"},
+        {"new\nline", "в нём есть перевод строки"},
+        {"tab\there", "в нём есть управляющий символ"},
+        {"pi|pe", "в нём есть знак, недопустимый в именах папок Windows (< > : | ? * /)"},
+    };
+    for (const auto &[name, why] : odd)
+        folder.addSkinFolder(QString::fromUtf8(name));
+    const QByteArray loader = folder.skinLoader();
+
+    ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("show")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    qsizetype controls = 0;
+    for (const ControlEntry &entry : controlTable())
+        controls += entry.onTabPage() && entry.kind != ControlKind::Image;
+    EXPECT_EQ(lines.size(), controls);
+    EXPECT_TRUE(lines.contains(QStringLiteral("skinLoader\tenabled\tdefault\tdefault"))) << r.out.toStdString();
+
+    for (const auto &[name, why] : odd) {
+        r = run({QStringLiteral("set"), QStringLiteral("skin=") + QString::fromUtf8(name)});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.err,
+            QString::fromUtf8("zarn-config: skin: имя папки скина нельзя записать в skinLoader.json: %1\n"
+                              "zarn-config: ничего не записано\n")
+                .arg(QString::fromUtf8(why)))
+            << r.err.toStdString();
+        EXPECT_EQ(folder.skinLoader(), loader) << name;
+        r = run({QStringLiteral("controls"), QStringLiteral("set"),
+            QStringLiteral("skinLoader=") + QString::fromUtf8(name)});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(folder.skinLoader(), loader) << name;
+    }
+    // The skins the file can name are still picked as before.
+    r = run({QStringLiteral("set"), QStringLiteral("skin=default")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+}
+
 // --- settings profiles -----------------------------------------------------------------------
 
 QString writeProfile(const QTemporaryDir &dir, const char *name, const QByteArray &settings)
