@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
+#include "document/GamePaths.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
 #include "settings/ControlTable.h"
@@ -482,15 +483,15 @@ TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
     EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
     EXPECT_FALSE(r.out.contains(QStringLiteral("editable"))) << r.out.toStdString();
 
-    const QString install = QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack/");
     r = runZarnConfig({QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("install")},
         std::nullopt, working.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
-        << r.err.toStdString();
     EXPECT_EQ(folderEntries(working.path()), QStringList());
 
 #ifndef Q_OS_WIN // a Windows name holds no ':'
+    const QString install = normalGameFolder(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack"));
+    EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
+        << r.err.toStdString();
     // Laid out there, it is read like any other folder.
     const QString modsTail = QStringLiteral("/:/modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods");
     writeFile(
