@@ -89,6 +89,23 @@ TEST_F(ConfigCommandInstallTest, InstallAndShowAgreeOnARelativeFolder)
             .arg(normalGameFolder(QDir(working).canonicalPath() + QStringLiteral("/missing"))));
 }
 
+// The temporary folder the environment names is one of the file system too, never a resource.
+TEST_F(ConfigCommandInstallTest, ATemporaryFolderBeginningWithAColonIsNoResource)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows asks the system for its temporary folder, which checks what TEMP names";
+#endif
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral(":/modpack"));
+    const ProgramRun run = runZarnConfig(
+        {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")}, environment, working.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("./:/modpack"))) << run.err.toStdString();
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+}
+
 // Nobody can answer the question before an install into a folder without the game: it is printed,
 // and nothing is made there.
 TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)
