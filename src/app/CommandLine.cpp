@@ -2,6 +2,7 @@
 
 #include "app/CommandTexts.h"
 #include "document/Errors.h"
+#include "document/GamePaths.h"
 #include "settings/ControlTable.h"
 
 #include <algorithm>
@@ -89,11 +90,15 @@ const QString &operandWord(OperandKind kind)
     Q_UNREACHABLE();
 }
 
+bool isFileOperand(OperandKind kind)
+{
+    return kind == OperandKind::outputFile || kind == OperandKind::profileFile;
+}
+
 // Only files are ever limited to one, so only they have a word for "no more than one".
 const QString &operandWordAfterAtMost(OperandKind kind)
 {
-    const bool file = kind == OperandKind::outputFile || kind == OperandKind::profileFile;
-    return file ? texts::fileOperandGenitive : operandWord(kind);
+    return isFileOperand(kind) ? texts::fileOperandGenitive : operandWord(kind);
 }
 
 bool isAssignment(OperandKind kind)
@@ -194,7 +199,8 @@ std::optional<Problem> checkOperands(const CommandRow &row, const QStringList &a
             return refusal(row, argument);
         if (std::optional<Problem> problem = formProblem(row, argument))
             return problem;
-        call.operands << argument;
+        // A file named here is one of the file system, never one of the program's resources.
+        call.operands << (isFileOperand(row.operand->kind) ? fileSystemPath(argument) : argument);
         if (isAssignment(row.operand->kind)) {
             const qsizetype equals = argument.indexOf(QLatin1Char('='));
             call.assignments.emplace_back(argument.left(equals), argument.mid(equals + 1));
@@ -320,6 +326,10 @@ CheckedLine readCommandLine(const QStringList &arguments)
         return refused(line, {texts::unknownCommand.arg(call.command)});
     if (const std::optional<Problem> problem = checkOperands(*call.row, rest, call))
         return refused(line, *problem);
+    // A relative folder is the working folder's, once for every command: read, save and install
+    // then all see the same folder.
+    if (call.gameDir)
+        *call.gameDir = anchoredGameFolder(*call.gameDir);
     return line;
 }
 

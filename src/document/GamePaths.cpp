@@ -73,12 +73,23 @@ QString modPath(const QString &gameFolder, const QString &clientVersion, const Q
 
 QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
 {
+    if (localGameFolder(gameFolder).isEmpty())
+        return {};
     return localPath(modPath(gameFolder, clientVersion, tail));
 }
 
 QString localGameFolder(const QString &folderText)
 {
-    return localPath(normalGameFolder(folderText));
+    const QString folder = localPath(normalGameFolder(folderText));
+    return QDir::isRelativePath(folder) ? QString() : folder;
+}
+
+QString anchoredGameFolder(const QString &folderText)
+{
+    const QString folder = localPath(normalGameFolder(folderText));
+    if (folder.isEmpty() || !QDir::isRelativePath(folder))
+        return folderText;
+    return gameFolderFieldText(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 QString nearestExistingFolder(const QString &localFolder)
@@ -107,7 +118,7 @@ QString winePrefix()
         prefix = QDir::homePath() + QStringLiteral("/.wine");
     while (prefix.endsWith(QLatin1Char('/')) && prefix.size() > 1)
         prefix.chop(1);
-    return prefix;
+    return fileSystemPath(prefix);
 }
 
 } // namespace
@@ -138,12 +149,25 @@ bool namesSameFile(const QString &first, const QString &second)
     return !firstCanonical.isEmpty() && firstCanonical.compare(QFileInfo(second).canonicalFilePath(), kLetterCase) == 0;
 }
 
+QString fileSystemPath(const QString &outsidePath)
+{
+    if (outsidePath.contains(QChar(0)))
+        return {};
+    if (!outsidePath.startsWith(QLatin1Char(':')))
+        return outsidePath;
+#ifdef Q_OS_WIN
+    return QStringLiteral(".\\") + outsidePath;
+#else
+    return QStringLiteral("./") + outsidePath;
+#endif
+}
+
 QString localPath(const QString &windowsPath)
 {
 #ifdef Q_OS_WIN
-    return windowsPath;
+    return fileSystemPath(windowsPath);
 #else
-    QString path = windowsPath;
+    QString path = fileSystemPath(windowsPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!hasDriveLetter(path))
         return path;

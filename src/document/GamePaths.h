@@ -23,11 +23,19 @@ QString normalGameFolder(const QString &folderText);
 // Windows-style path. Each part is joined to the next with exactly one separator.
 QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
 
-// The path on this system of a file of the mod: modPath, then localPath.
+// The path on this system of a file of the mod: modPath, then localPath. Empty when the game
+// folder text names no folder (localGameFolder).
 QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
 
 // The game folder the text names, as a path on this system (normalGameFolder, then localPath).
+// Empty for a relative folder: a window has no working folder the player could mean, and every
+// action (read, save, install, search) must agree on which folder the text names.
 QString localGameFolder(const QString &folderText);
+
+// The folder text with a relative folder made absolute against the working folder, in the form the
+// field shows (gameFolderFieldText); any other text as it is. For the command line, where the
+// working folder is the one the player means.
+QString anchoredGameFolder(const QString &folderText);
 
 // The path itself when it is an existing folder, else its nearest parent that is one; empty for a
 // relative path or when no part of it exists.
@@ -42,9 +50,17 @@ QString gameFolderFieldText(const QString &localFolder);
 // one (a link, another spelling); on Windows the letter case of a path does not count.
 bool namesSameFile(const QString &first, const QString &second);
 
-// Turns a Windows-style path into one this system can open. On Windows it is returned unchanged.
-// Elsewhere backslashes become '/', and a leading drive letter names the Wine prefix's drive
-// ($WINEPREFIX, else ~/.wine): "C:" is its drive_c, other letters its dosdevices entry.
+// Turns a Windows-style path into one this system can open: fileSystemPath first, which is all
+// on Windows. Elsewhere backslashes become '/', and a leading drive letter names the
+// Wine prefix's drive ($WINEPREFIX, else ~/.wine): "C:" is its drive_c, other letters its
+// dosdevices entry.
 QString localPath(const QString &windowsPath);
+
+// A path from outside the program (typed, given on the command line, read from a launcher's file,
+// the registry, the environment or the remembered settings) as a path of the file system, the one
+// way every such path goes. Qt would read a path that begins with ':' from the program's own
+// resources: here it is the relative path "./:…". A path holding a NUL character names no file
+// (the system's calls would cut it there): it becomes empty.
+QString fileSystemPath(const QString &outsidePath);
 
 } // namespace zarn

@@ -1,5 +1,7 @@
 #include "finder/FolderChecks.h"
 
+#include "document/GamePaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,6 +37,9 @@ qint64 folderReadsOnThisThread()
 
 QFileInfoList subfolders(const QString &folder)
 {
+    // An empty path would list the working folder.
+    if (folder.isEmpty())
+        return {};
     ++folderReads;
     // QDir::System keeps folders that Windows marks as system ones; on Unix it also brings FIFOs,
     // sockets and devices, which are left out here.
@@ -60,9 +65,11 @@ bool holdsResModsFolder(const QString &folder)
 
 bool holdsWindowsProgram(const QString &folder)
 {
+    if (folder.isEmpty())
+        return false;
     ++folderReads;
-    const QFileInfoList programs = QDir(folder).entryInfoList(
-        {QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList programs
+        = QDir(folder).entryInfoList({QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
     return std::any_of(programs.begin(), programs.end(), [](const QFileInfo &info) { return info.isFile(); });
 }
 
@@ -132,11 +139,11 @@ QString childPath(const QString &folder, const QString &relativePath)
     return folder.left(end) + QLatin1Char('/') + relativePath;
 }
 
-QString withHome(const QString &path, const QString &homeFolder)
+QString launcherPath(const QString &path, const QString &homeFolder)
 {
     if (!path.startsWith(QLatin1String("~/")) || homeFolder.isEmpty())
-        return path;
-    return childPath(homeFolder, path.mid(2));
+        return fileSystemPath(path);
+    return fileSystemPath(childPath(homeFolder, path.mid(2)));
 }
 
 QString folderOfUninstallEntry(const UninstallEntry &entry)

@@ -12,7 +12,8 @@ namespace zarn {
 qint64 folderReadsOnThisThread();
 
 // The subfolders of a folder, by name, symbolic links to folders included (QFileInfo::isSymLink
-// tells them apart); none when the folder cannot be listed. FIFOs, sockets and devices are never
+// tells them apart); none when the folder cannot be listed or the path is empty. FIFOs, sockets and
+// devices are never
 // among them, whatever their names.
 QFileInfoList subfolders(const QString &folder);
 
@@ -40,8 +41,9 @@ QString folderIdentity(const QString &folder);
 // A path below a folder, joined with one separator whatever the folder ends with.
 QString childPath(const QString &folder, const QString &relativePath);
 
-// A launcher's path with a leading "~/" read as the home folder.
-QString withHome(const QString &path, const QString &homeFolder);
+// A path a launcher's file names, as a path of this system: a leading "~/" read as the home folder,
+// then fileSystemPath, so that a launcher's ":/…" is never one of the program's resources.
+QString launcherPath(const QString &path, const QString &homeFolder);
 
 // The game folder an uninstall entry names as a Windows path: its InstallLocation, or else the
 // folder of the program its DisplayIcon names ("C:\Games\WoT\WorldOfTanks.exe",0).

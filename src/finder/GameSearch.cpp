@@ -3,6 +3,7 @@
 #include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zarn {
@@ -14,6 +15,26 @@ GameSearch::GameSearch(const FinderSystem &system, const FinderRequest &request,
     , deadline_(Clock::now())
     , folderReadsAtStart_(folderReadsOnThisThread())
 {
+}
+
+namespace {
+
+QString absoluteFolder(const QString &outsidePath)
+{
+    const QString path = fileSystemPath(outsidePath);
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+} // namespace
+
+QString GameSearch::homeFolder() const
+{
+    return absoluteFolder(system_.homeFolder());
+}
+
+QString GameSearch::environmentFolder(const char *name) const
+{
+    return absoluteFolder(system_.environmentVariable(name));
 }
 
 void GameSearch::startSource(GameSource source)

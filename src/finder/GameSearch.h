@@ -14,6 +14,10 @@ public:
 
     const FinderSystem &system() const { return system_; }
     const FinderRequest &request() const { return request_; }
+    // The home folder and the folder an environment variable names, as absolute paths of the file
+    // system (fileSystemPath); empty when the system gives none or a relative one.
+    QString homeFolder() const;
+    QString environmentFolder(const char *name) const;
 
     // Starts the next source and its time limit.
     void startSource(GameSource source);

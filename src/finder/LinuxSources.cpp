@@ -77,7 +77,7 @@ QStringList heroicFolders(const QString &jsonFile, QLatin1String key, const QStr
     QStringList folders;
     const QJsonObject top = QJsonDocument::fromJson(readRegularFile(jsonFile, kMaxHeroicFileSize)).object();
     for (auto entry = top.begin(); entry != top.end(); ++entry) {
-        const QString folder = withHome(entry.value().toObject().value(key).toString(), home);
+        const QString folder = launcherPath(entry.value().toObject().value(key).toString(), home);
         if (!folder.isEmpty() && QDir::isAbsolutePath(folder))
             folders.append(folder);
     }
@@ -96,19 +96,19 @@ void searchHeroicPrefix(GameSearch &search, const QString &folder)
 
 void searchWinePrefixVariable(GameSearch &search)
 {
-    searchWinePrefix(search, search.system().environmentVariable("WINEPREFIX"), GameSource::winePrefixVariable);
+    searchWinePrefix(search, search.environmentFolder("WINEPREFIX"), GameSource::winePrefixVariable);
 }
 
 void searchWineHome(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (!home.isEmpty())
         searchWinePrefix(search, childPath(home, QStringLiteral(".wine")), GameSource::wineHome);
 }
 
 void searchLutris(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (home.isEmpty())
         return;
     for (const LutrisGame &game : lutrisGames(home)) {
@@ -128,13 +128,13 @@ void searchLutris(GameSearch &search)
 
 void searchBottles(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (home.isEmpty())
         return;
     QStringList bottleFolders;
     for (const QString &data : belowHome(home, kBottlesDataFolders)) {
         bottleFolders.append(childPath(data, QStringLiteral("bottles")));
-        const QString custom = withHome(
+        const QString custom = launcherPath(
             yamlScalars(readRegularFile(childPath(data, QStringLiteral("data.yml")), kMaxBottlesDataFileSize))
                 .value(QStringLiteral("custom_bottles_path")),
             home);
@@ -146,22 +146,23 @@ void searchBottles(GameSearch &search)
 
 void searchPortProton(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (!home.isEmpty())
-        searchPrefixFolders(search, belowHome(home, kPortProtonFolders, QStringLiteral("data/prefixes")),
-            GameSource::portProton);
+        searchPrefixFolders(
+            search, belowHome(home, kPortProtonFolders, QStringLiteral("data/prefixes")), GameSource::portProton);
 }
 
 void searchHeroic(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (home.isEmpty())
         return;
     // Each game's own prefix, as its settings name it.
     QStringList defaultFolders;
     for (const QString &heroic : belowHome(home, kHeroicFolders)) {
-        const QFileInfoList settings = QDir(childPath(heroic, QStringLiteral("GamesConfig")))
-                                           .entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
+        const QFileInfoList settings
+            = QDir(childPath(heroic, QStringLiteral("GamesConfig")))
+                  .entryInfoList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo &file : settings) {
             for (const QString &prefix : heroicFolders(file.filePath(), QLatin1String("winePrefix"), home)) {
                 if (search.mustStop())
@@ -188,9 +189,9 @@ void searchHeroic(GameSearch &search)
 void searchWinetricks(GameSearch &search)
 {
     // winetricks makes its prefixes in $XDG_DATA_HOME/wineprefixes, ~/.local/share by default.
-    QString data = search.system().environmentVariable("XDG_DATA_HOME");
-    const QString home = search.system().homeFolder();
-    if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
+    QString data = search.environmentFolder("XDG_DATA_HOME");
+    const QString home = search.homeFolder();
+    if (data.isEmpty()) {
         if (home.isEmpty())
             return;
         data = childPath(home, QStringLiteral(".local/share"));
@@ -200,14 +201,15 @@ void searchWinetricks(GameSearch &search)
 
 void searchPlayOnLinux(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (!home.isEmpty())
-        searchPrefixFolders(search, {childPath(home, QStringLiteral(".PlayOnLinux/wineprefix"))}, GameSource::playOnLinux);
+        searchPrefixFolders(
+            search, {childPath(home, QStringLiteral(".PlayOnLinux/wineprefix"))}, GameSource::playOnLinux);
 }
 
 void searchProton(GameSearch &search)
 {
-    const QString home = search.system().homeFolder();
+    const QString home = search.homeFolder();
     if (home.isEmpty())
         return;
     QStringList steamFolders;

@@ -19,10 +19,10 @@ LutrisGame lutrisGameFromYaml(const QByteArray &yaml, const QString &homeFolder)
 {
     const QHash<QString, QString> game = yamlScalars(yaml, QStringLiteral("game"));
     LutrisGame found;
-    const QString exe = withHome(game.value(QStringLiteral("exe")), homeFolder);
+    const QString exe = launcherPath(game.value(QStringLiteral("exe")), homeFolder);
     if (QDir::isAbsolutePath(exe))
         found.programFolder = folderOfPath(exe);
-    const QString prefix = withHome(game.value(QStringLiteral("prefix")), homeFolder);
+    const QString prefix = launcherPath(game.value(QStringLiteral("prefix")), homeFolder);
     if (!prefix.isEmpty()) {
         if (QDir::isAbsolutePath(prefix))
             found.prefix = prefix;
@@ -45,9 +45,10 @@ QList<LutrisGame> lutrisGames(const QString &homeFolder)
     QList<LutrisGame> games;
     // Lutris keeps its game files in its configuration folder (older releases) or its data folder;
     // installed from Flatpak, in the same folders of its sandbox.
-    for (const QString &lutrisFolder : {QStringLiteral(".config/lutris/games"), QStringLiteral(".local/share/lutris/games"),
-             QStringLiteral(".var/app/net.lutris.Lutris/config/lutris/games"),
-             QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games")}) {
+    for (const QString &lutrisFolder :
+        {QStringLiteral(".config/lutris/games"), QStringLiteral(".local/share/lutris/games"),
+            QStringLiteral(".var/app/net.lutris.Lutris/config/lutris/games"),
+            QStringLiteral(".var/app/net.lutris.Lutris/data/lutris/games")}) {
         const QFileInfoList gameFiles
             = QDir(childPath(homeFolder, lutrisFolder))
                   .entryInfoList({QStringLiteral("*.yml")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

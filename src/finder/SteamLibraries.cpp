@@ -4,7 +4,6 @@
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
 
-
 #include <optional>
 
 namespace zarn {
@@ -177,10 +176,13 @@ QStringList steamLibraries(GameSearch &search, const QStringList &steamFolders)
     for (const QString &steamFolder : steamFolders) {
         if (search.mustStop())
             break;
+        if (steamFolder.isEmpty())
+            continue;
         add(steamFolder);
         for (const QString &listFile :
             {QStringLiteral("steamapps/libraryfolders.vdf"), QStringLiteral("config/libraryfolders.vdf")}) {
-            for (const QString &library : libraryFoldersFromVdf(readRegularFile(childPath(steamFolder, listFile), kMaxVdfSize)))
+            for (const QString &library :
+                libraryFoldersFromVdf(readRegularFile(childPath(steamFolder, listFile), kMaxVdfSize)))
                 add(localGameFolder(library));
         }
     }

@@ -16,7 +16,7 @@ constexpr int kShortcutDepth = 3;
 
 void searchShortcuts(GameSearch &search, const QString &folder, int level)
 {
-    if (search.mustStop())
+    if (folder.isEmpty() || search.mustStop())
         return;
     const QFileInfoList shortcuts = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo &shortcut : shortcuts) {

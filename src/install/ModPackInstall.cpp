@@ -43,7 +43,8 @@ InstallOutcome installModPack(const QByteArray &archive, const QString &gameFold
     }
     const auto removeFolder = options.removeFolder ? options.removeFolder : removeRecursively;
 
-    const QString base = options.temporaryBase.isEmpty() ? QDir::tempPath() : options.temporaryBase;
+    // The system's temporary folder comes from the environment (TMPDIR, TEMP): a path from outside.
+    const QString base = options.temporaryBase.isEmpty() ? fileSystemPath(QDir::tempPath()) : options.temporaryBase;
     QTemporaryDir temporary(base + QStringLiteral("/zarn-install-XXXXXX"));
     if (!temporary.isValid()) {
         const std::error_code error = lastSystemError();

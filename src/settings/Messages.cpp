@@ -105,6 +105,14 @@ const QString takesSteps = QString::fromUtf8("принимает не больш
 const QString notChangeable = QString::fromUtf8("не изменяется");
 const QString noSuchSkinFolder = QString::fromUtf8("такой папки скина в этой установке нет");
 const QString takesSkinFolder = QString::fromUtf8("принимает имя папки скина");
+const QString skinNameUnwritable = QString::fromUtf8("имя папки скина нельзя записать в skinLoader.json: %1");
+const QString skinNameHasDoubleQuote = QString::fromUtf8("в нём есть двойная кавычка");
+const QString skinNameHasBackslash = QString::fromUtf8("в нём есть обратная косая черта");
+const QString skinNameHasLineBreak = QString::fromUtf8("в нём есть перевод строки");
+const QString skinNameHasControlCharacter = QString::fromUtf8("в нём есть управляющий символ");
+const QString skinNameHasWindowsForbidden
+    = QString::fromUtf8("в нём есть знак, недопустимый в именах папок Windows (< > : | ? * /)");
+const QString skinNameHasUnprintable = QString::fromUtf8("в нём есть непечатаемый символ");
 const QString settingNotHeld = QString::fromUtf8("в файле нет этой настройки");
 const QString noSkinLoaderFile = QString::fromUtf8("в этой установке нет файла skinLoader.json");
 const QString noSkinSelected = QString::fromUtf8("skinLoader.json не называет ни одного скина из списка");
@@ -112,5 +120,24 @@ const QString valueNotForProfile = QString::fromUtf8("значение из фа
 const QString noSkinLinesToReplace = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
 const QString lineRefusedValue = QString::fromUtf8("строка настройки не приняла значение");
 const QString outOfMemory = QString::fromUtf8("Недостаточно памяти.");
+
+const QString &skinNameFaultText(SkinNameFault fault)
+{
+    switch (fault) {
+    case SkinNameFault::doubleQuote:
+        return skinNameHasDoubleQuote;
+    case SkinNameFault::backslash:
+        return skinNameHasBackslash;
+    case SkinNameFault::lineBreak:
+        return skinNameHasLineBreak;
+    case SkinNameFault::controlCharacter:
+        return skinNameHasControlCharacter;
+    case SkinNameFault::notInWindowsNames:
+        return skinNameHasWindowsForbidden;
+    case SkinNameFault::unprintable:
+        return skinNameHasUnprintable;
+    }
+    Q_UNREACHABLE();
+}
 
 } // namespace zarn::texts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/SkinNames.h"
+
 #include <QString>
 
 namespace zarn {
@@ -115,6 +117,14 @@ extern const QString takesSteps;
 extern const QString notChangeable;
 extern const QString noSuchSkinFolder;
 extern const QString takesSkinFolder;
+// A skin name that no include line can hold (%1: why, one of the texts below).
+extern const QString skinNameUnwritable;
+extern const QString skinNameHasDoubleQuote;
+extern const QString skinNameHasBackslash;
+extern const QString skinNameHasLineBreak;
+extern const QString skinNameHasControlCharacter;
+extern const QString skinNameHasWindowsForbidden;
+extern const QString skinNameHasUnprintable;
 extern const QString settingNotHeld;
 extern const QString noSkinLoaderFile;
 extern const QString noSkinSelected;
@@ -123,6 +133,9 @@ extern const QString noSkinLinesToReplace;
 extern const QString lineRefusedValue;
 // Any action that ran out of memory.
 extern const QString outOfMemory;
+
+// The words of skinNameUnwritable for one fault.
+const QString &skinNameFaultText(SkinNameFault fault);
 } // namespace texts
 
 } // namespace zarn

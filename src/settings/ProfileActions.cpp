@@ -1,5 +1,6 @@
 #include "settings/ProfileActions.h"
 
+#include "document/GamePaths.h"
 #include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
@@ -28,7 +29,8 @@ void saveProfileChosen(SettingsForm &form)
 {
     if (!profileMenuEnabled(form))
         return;
-    const QString path = form.services().chooseFileToSave(dialogTitle(texts::saveProfileItem), kSuggestedName);
+    const QString path
+        = fileSystemPath(form.services().chooseFileToSave(dialogTitle(texts::saveProfileItem), kSuggestedName));
     if (path.isEmpty())
         return;
     std::vector<Skipped> leftOut;
@@ -44,7 +46,7 @@ void loadProfileChosen(SettingsForm &form)
 {
     if (!profileMenuEnabled(form))
         return;
-    const QString path = form.services().chooseFileToOpen(dialogTitle(texts::loadProfileItem));
+    const QString path = fileSystemPath(form.services().chooseFileToOpen(dialogTitle(texts::loadProfileItem)));
     if (path.isEmpty())
         return;
     const Outcome outcome = applyProfile(form, readProfileFile(path));

@@ -209,8 +209,11 @@ Input skinInput(SettingsForm &form, const QJsonValue &value)
     if (!value.isString())
         return refuse(texts::takesSkinFolder);
     // Only a name of the list is ever picked, and the list holds folder names; a path is refused
-    // outright all the same.
+    // outright all the same. A folder whose name no include line can hold is not in the list: the
+    // refusal says why rather than that there is no such folder.
     const QString name = value.toString();
+    if (const std::optional<SkinNameFault> fault = skinNameFault(name))
+        return refuse(texts::skinNameUnwritable.arg(texts::skinNameFaultText(*fault)));
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
         || name == QLatin1String(".."))
         return refuse(refusal);

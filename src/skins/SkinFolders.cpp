@@ -1,5 +1,7 @@
 #include "skins/SkinSelection.h"
 
+#include "document/SkinNames.h"
+
 #include <QDirIterator>
 
 #include <algorithm>
@@ -27,13 +29,17 @@ bool isSystemEntry([[maybe_unused]] const QString &path)
 
 QStringList skinFolders(const QString &skinsFolder)
 {
+    // An empty path (a field that names no folder) would list the working folder.
+    if (skinsFolder.isEmpty())
+        return {};
     // Without QDir::Hidden the iterator skips what the platform calls hidden (a leading dot here,
     // the attribute on Windows); system folders are left out as well.
     QDirIterator entries(skinsFolder, QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList names;
     while (entries.hasNext()) {
         entries.next();
-        if (!isSystemEntry(entries.filePath()))
+        // A name that no include line can hold is no skin the player could pick.
+        if (!isSystemEntry(entries.filePath()) && !skinNameFault(entries.fileName()))
             names << entries.fileName();
     }
     // The file system's own order differs between platforms (Windows' compares the names in upper

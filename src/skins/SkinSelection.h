@@ -36,8 +36,9 @@ int battleChatIncludeLine(const LineDocument &skinLoader);
 QString skinNamedBy(const LineDocument &skinLoader);
 
 // The names of the sub-folders of a folder, sorted as Windows lists them (letter case aside),
-// leaving out hidden and system folders and everything that is not a folder. Empty when the folder
-// cannot be opened.
+// leaving out hidden and system folders, folders whose names cannot stand in an include line
+// (skinNameFault) and everything that is not a folder. Empty when the folder cannot be opened or
+// the path is empty.
 QStringList skinFolders(const QString &skinsFolder);
 
 } // namespace zarn

@@ -34,7 +34,7 @@ QString RememberedPlaces::profileFolder() const
 {
     if (!store_)
         return {};
-    const QString folder = store_->value(kProfileFolderKey).toString();
+    const QString folder = fileSystemPath(store_->value(kProfileFolderKey).toString());
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 

@@ -1,7 +1,9 @@
 // zarn-config end to end, through the built program.
 #include "FakeServices.h"
 #include "FileSizeLimit.h"
+#include "InstallTestSupport.h"
 #include "TestSupport.h"
+#include "document/GamePaths.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
 #include "settings/ControlTable.h"
@@ -465,6 +467,108 @@ TEST_F(ConfigCommand, SetRefusesWhatNoSettingTakesAndWritesNothing)
             {{QStringLiteral("skin=../default")}, "skin"},
             {{QStringLiteral("battleChat=false"), QStringLiteral("equipKey=F9")}, "equipKey"},
         });
+}
+
+// --- paths from outside ----------------------------------------------------------------------
+
+// A folder that begins with ':' is a folder below the working folder, never one of the program's
+// resources (which hold the mod pack under ":/modpack").
+TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QStringList show {QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("show")};
+    ProgramRun r = runZarnConfig(show, std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("editable"))) << r.out.toStdString();
+
+    r = runZarnConfig({QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("install")},
+        std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(folderEntries(working.path()), QStringList());
+
+#ifndef Q_OS_WIN // a Windows name holds no ':'
+    const QString install = normalGameFolder(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack"));
+    EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
+        << r.err.toStdString();
+    // Laid out there, it is read like any other folder.
+    const QString modsTail = QStringLiteral("/:/modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods");
+    writeFile(
+        working.path() + modsTail + QStringLiteral("/mod_zarn.json"), fixture(QStringLiteral("template_form.json")));
+    r = runZarnConfig(show, std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1) << "no skin loader file there";
+    EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\teditable\ttrue"))) << r.out.toStdString();
+#endif
+}
+
+// Profiles named on the command line are files too: ":/…" is one below the working folder.
+TEST_F(ConfigCommand, AProfileFileBeginningWithAColonIsBelowTheWorkingFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows name holds no ':'";
+#endif
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    ASSERT_TRUE(QDir().mkpath(working.path() + QStringLiteral("/:"))); // QDir::mkdir(":") would take a resource
+    ProgramRun r = runZarnConfig(
+        {QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("export"), QStringLiteral(":/profile.json")},
+        std::nullopt, working.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(working.path() + QStringLiteral("/:/profile.json")).isFile());
+    r = runZarnConfig({QStringLiteral("--game-dir"), folder.fieldText(), QStringLiteral("import"),
+                          QStringLiteral(":/modpack/res_mods.zip")},
+        std::nullopt, working.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("./:/modpack/res_mods.zip"))) << r.err.toStdString();
+}
+
+// --- skin folder names ---------------------------------------------------------------------------
+
+// A folder whose name no include line can hold is neither listed nor taken by set; the skin loader
+// file stays as it was and every control keeps its one line.
+TEST_F(ConfigCommand, SkinFoldersWhoseNamesCannotStandInAnIncludeLineAreNotOffered)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows name holds no '\"', '\\' or line break";
+#endif
+    const std::pair<const char *, const char *> odd[] = {
+        {"quo\"te", "в нём есть двойная кавычка"},
+        {"back\\slash", "в нём есть обратная косая черта"},
+        {"new\nline", "в нём есть перевод строки"},
+        {"tab\there", "в нём есть управляющий символ"},
+        {"pi|pe", "в нём есть знак, недопустимый в именах папок Windows (< > : | ? * /)"},
+    };
+    for (const auto &[name, why] : odd)
+        folder.addSkinFolder(QString::fromUtf8(name));
+    const QByteArray loader = folder.skinLoader();
+
+    ProgramRun r = run({QStringLiteral("controls"), QStringLiteral("show")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    qsizetype controls = 0;
+    for (const ControlEntry &entry : controlTable())
+        controls += entry.onTabPage() && entry.kind != ControlKind::Image;
+    EXPECT_EQ(lines.size(), controls);
+    EXPECT_TRUE(lines.contains(QStringLiteral("skinLoader\tenabled\tdefault\tdefault"))) << r.out.toStdString();
+
+    for (const auto &[name, why] : odd) {
+        r = run({QStringLiteral("set"), QStringLiteral("skin=") + QString::fromUtf8(name)});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.err,
+            QString::fromUtf8("zarn-config: skin: имя папки скина нельзя записать в skinLoader.json: %1\n"
+                              "zarn-config: ничего не записано\n")
+                .arg(QString::fromUtf8(why)))
+            << r.err.toStdString();
+        EXPECT_EQ(folder.skinLoader(), loader) << name;
+        r = run({QStringLiteral("controls"), QStringLiteral("set"),
+            QStringLiteral("skinLoader=") + QString::fromUtf8(name)});
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(folder.skinLoader(), loader) << name;
+    }
+    // The skins the file can name are still picked as before.
+    r = run({QStringLiteral("set"), QStringLiteral("skin=default")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
 }
 
 // --- settings profiles -----------------------------------------------------------------------

@@ -137,6 +137,30 @@ TEST_F(ModPackInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndN
     expectNoLeftovers();
 }
 
+// In the window a relative folder names no folder, for the read as for the install: the working
+// folder of a window is none the player chose, even when it holds the game.
+TEST_F(ModPackInstallerTest, TheReadAndTheInstallAgreeThatARelativeFolderNamesNone)
+{
+    game.installShippedFiles();
+    const QMap<QString, QByteArray> before = treeContent(game.root());
+    const QFileInfo root(game.root());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.absolutePath()));
+    for (const QString &text : {root.fileName() + QLatin1Char('\\'), QStringLiteral(".\\") + root.fileName()}) {
+        services.messages.clear();
+        form.setGameFolder(text);
+        EXPECT_FALSE(form.read()) << text.toStdString();
+        EXPECT_TRUE(form.control(ControlId::skinLoader).items().isEmpty()) << "nothing of the working folder";
+        install(text);
+        EXPECT_EQ(services.messages,
+            (QStringList {texts::modNotFound, texts::installFolderMissing.arg(normalGameFolder(text))}))
+            << text.toStdString();
+    }
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_EQ(treeContent(game.root()), before);
+    expectNoLeftovers();
+}
+
 // Something of the player's stands where the mod has a folder or a file: it is neither replaced
 // nor followed, the install reports the failed copy and the temporary folder is still removed.
 TEST_F(ModPackInstallerTest, AnEntryInTheWayStopsTheCopyAndIsLeftAsItIs)

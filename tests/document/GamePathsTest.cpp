@@ -150,5 +150,90 @@ TEST(GamePathsTest, TheFieldShowsAFolderInOneSpelling)
 #endif
 }
 
+struct OutsideCase {
+    const char *outside; // a path as a launcher, the registry, the field or the command line gives it
+    const char *path; // what the file system is asked for, on Linux
+    const char *pathOnWindows;
+};
+
+class FileSystemPathTest : public ::testing::TestWithParam<OutsideCase> { };
+
+// Qt reads a path that begins with ':' from the program's own resources: a path from outside never
+// does, whatever its spelling.
+TEST_P(FileSystemPathTest, NeverNamesAResource)
+{
+    const OutsideCase &c = GetParam();
+#ifdef Q_OS_WIN
+    const char *expected = c.pathOnWindows;
+#else
+    const char *expected = c.path;
+#endif
+    const QString path = fileSystemPath(QString::fromUtf8(c.outside));
+    EXPECT_EQ(path, QString::fromUtf8(expected)) << c.outside;
+    EXPECT_FALSE(path.startsWith(QLatin1Char(':'))) << c.outside;
+    EXPECT_FALSE(localPath(QString::fromUtf8(c.outside)).startsWith(QLatin1Char(':'))) << c.outside;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileSystemPathTest,
+    ::testing::Values(OutsideCase {":/modpack", "./:/modpack", ".\\:/modpack"},
+        OutsideCase {":/modpack/res_mods.zip", "./:/modpack/res_mods.zip", ".\\:/modpack/res_mods.zip"},
+        OutsideCase {":modpack", "./:modpack", ".\\:modpack"}, OutsideCase {":", "./:", ".\\:"},
+        OutsideCase {"::/x", "./::/x", ".\\::/x"}, OutsideCase {":\\drive_c\\", "./:\\drive_c\\", ".\\:\\drive_c\\"},
+        OutsideCase {"./:/modpack", "./:/modpack", "./:/modpack"},
+        OutsideCase {"/home/игрок/:/x", "/home/игрок/:/x", "/home/игрок/:/x"},
+        OutsideCase {"C:\\Games\\", "C:\\Games\\", "C:\\Games\\"}, OutsideCase {"rel/x", "rel/x", "rel/x"},
+        OutsideCase {"", "", ""}));
+
+TEST(GamePathsTest, APathWithANulCharacterNamesNoFile)
+{
+    const QString path = QStringLiteral("/home/player/Games") + QChar(0) + QStringLiteral("/x");
+    EXPECT_EQ(fileSystemPath(path), QString());
+    EXPECT_EQ(localPath(path), QString());
+    EXPECT_EQ(localGameFolder(path), QString());
+    EXPECT_EQ(localPath(QStringLiteral("C:\\Games") + QChar(0)), QString());
+}
+
+// The field's text, the remembered folder and every folder a launcher or the registry names go
+// through localGameFolder: pasted blanks and quotes, either separator, a drive's ':' resource
+// spelling; a relative folder names none for any action.
+TEST(GamePathsTest, AGameFolderTextIsAbsoluteOrNamesNoFolder)
+{
+    for (const char *text :
+        {":/modpack", " \":/modpack\" ", ":\\modpack\\", ":", "rel/", "Папка не найдена\\", "./game", "../game"})
+        EXPECT_EQ(localGameFolder(QString::fromUtf8(text)), QString()) << text;
+    for (const char *tail : {"gui/mods/mod_zarn.json", ""})
+        EXPECT_EQ(
+            modFilePath(QStringLiteral(":/modpack"), QStringLiteral("0.9.15.0.1"), QString::fromUtf8(tail)), QString());
+    const QString absolute = QDir::tempPath() + QStringLiteral("/Мир танков");
+    EXPECT_EQ(QDir::cleanPath(localGameFolder(absolute)), QDir::cleanPath(absolute));
+}
+
+// On the command line a relative folder is the working folder's: made absolute there once, so that
+// every command names the same folder.
+TEST(GamePathsTest, AnchoredGameFolderMakesARelativeFolderTheWorkingFolders)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(base.path()));
+    const QString here = QDir::currentPath();
+    const std::pair<const char *, QString> cases[] = {
+        {"rel/", here + QStringLiteral("/rel")},
+        {"rel", here + QStringLiteral("/rel")},
+        {" \"Мир танков\\\" ", here + QString::fromUtf8("/Мир танков")},
+        {"./a/../game//", here + QStringLiteral("/game")},
+        {":/modpack", here + QStringLiteral("/:/modpack")},
+    };
+    for (const auto &[text, folder] : cases) {
+        const QString anchored = anchoredGameFolder(QString::fromUtf8(text));
+        EXPECT_EQ(QDir::cleanPath(localGameFolder(anchored)), QDir::cleanPath(folder)) << text;
+        EXPECT_EQ(anchoredGameFolder(anchored), anchored) << "made absolute once: " << text;
+    }
+    // A folder that is absolute already keeps its text as given.
+    for (const char *text : {"C:\\Games\\World_of_Tanks", "/home/игрок/Мир танков", " \"/opt/wot\" ", ""})
+        EXPECT_EQ(anchoredGameFolder(QString::fromUtf8(text)), QString::fromUtf8(text)) << text;
+    ASSERT_TRUE(QDir::setCurrent(previous));
+}
+
 } // namespace
 } // namespace zarn

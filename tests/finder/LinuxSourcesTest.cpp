@@ -54,7 +54,6 @@ QString writeLibraryList(const QString &path, const QString &ownFolder, const QS
     return path;
 }
 
-
 // A Linux folder as a Windows program inside a prefix sees it on Z:.
 QString onDriveZ(const QString &folder)
 {
@@ -144,24 +143,27 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
             [](FinderTest &test) {
                 const QString prefix = test.path(QString::fromUtf8("Диск/Префикс танков"));
                 writeFile(test.home(QStringLiteral(".config/heroic/GamesConfig/Tanks.json")),
-                    QStringLiteral("{\n  \"Tanks\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"%1\",\n"
-                                   "    \"wineVersion\": {\"name\": \"Wine - Wine-GE-latest\", \"type\": \"wine\"}\n  },\n"
-                                   "  \"version\": \"v0\"\n}\n")
+                    QStringLiteral(
+                        "{\n  \"Tanks\": {\n    \"autoInstallDxvk\": true,\n    \"winePrefix\": \"%1\",\n"
+                        "    \"wineVersion\": {\"name\": \"Wine - Wine-GE-latest\", \"type\": \"wine\"}\n  },\n"
+                        "  \"version\": \"v0\"\n}\n")
                         .arg(prefix)
                         .toUtf8());
                 return makeGame(prefix + QString::fromUtf8("/drive_c/Games/Мир танков"));
             }},
         LinuxSourceCase {"HeroicFromFlatpakWithProton", GameSource::heroic,
             [](FinderTest &test) {
-                writeText(test.home(QStringLiteral(".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/a1.json")),
+                writeText(
+                    test.home(QStringLiteral(".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig/a1.json")),
                     "{\"a1\": {\"winePrefix\": \"~/Games/Heroic/Prefixes/WoT\", "
                     "\"wineVersion\": {\"name\": \"Proton - GE-Proton\", \"type\": \"proton\"}}}");
-                return makeGame(test.home(QStringLiteral("Games/Heroic/Prefixes/WoT/pfx/drive_c/Games/World_of_Tanks")));
+                return makeGame(
+                    test.home(QStringLiteral("Games/Heroic/Prefixes/WoT/pfx/drive_c/Games/World_of_Tanks")));
             }},
         LinuxSourceCase {"HeroicDefaultPrefixFolder", GameSource::heroic,
             [](FinderTest &test) {
-                return makeGame(test.home(QString::fromUtf8(
-                    "Games/Heroic/Prefixes/default/Мир танков/drive_c/Games/Мир танков")));
+                return makeGame(
+                    test.home(QString::fromUtf8("Games/Heroic/Prefixes/default/Мир танков/drive_c/Games/Мир танков")));
             }},
         LinuxSourceCase {"HeroicDefaultPrefixFolderOfItsSettings", GameSource::heroic,
             [](FinderTest &test) {
@@ -185,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
             }},
         LinuxSourceCase {"PlayOnLinux", GameSource::playOnLinux,
             [](FinderTest &test) {
-                return makeGame(test.home(QStringLiteral(".PlayOnLinux/wineprefix/WorldOfTanks/drive_c/Games/World_of_Tanks")));
+                return makeGame(
+                    test.home(QStringLiteral(".PlayOnLinux/wineprefix/WorldOfTanks/drive_c/Games/World_of_Tanks")));
             }},
         LinuxSourceCase {"ProtonOfDebiansSteamPackage", GameSource::proton,
             [](FinderTest &test) {
@@ -209,10 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
             [](FinderTest &test) {
                 const QString prefix = test.home(QStringLiteral(".wine"));
                 makeFolder(prefix + QStringLiteral("/drive_c/Program Files (x86)"));
-                makeLink(makeFolder(test.path(QString::fromUtf8("второй диск"))), prefix + QStringLiteral("/dosdevices/d:"));
+                makeLink(
+                    makeFolder(test.path(QString::fromUtf8("второй диск"))), prefix + QStringLiteral("/dosdevices/d:"));
                 writeFile(prefix + QStringLiteral("/system.reg"),
-                    wineRegistryFile({{kUninstallKey32 + QStringLiteral("WOT.RU.PRODUCTION"), QString::fromUtf8("Мир танков"),
-                        QString::fromUtf8("D:\\Games\\Мир танков\\")}}));
+                    wineRegistryFile({{kUninstallKey32 + QStringLiteral("WOT.RU.PRODUCTION"),
+                        QString::fromUtf8("Мир танков"), QString::fromUtf8("D:\\Games\\Мир танков\\")}}));
                 return makeGame(test.path(QString::fromUtf8("второй диск/Games/Мир танков")));
             },
             true},
@@ -225,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
                 makeLink(QStringLiteral("/"), prefix + QStringLiteral("/dosdevices/z:"));
                 const QString game = makeGame(test.path(QStringLiteral("linux disk/World_of_Tanks_EU")));
                 writeFile(prefix + QStringLiteral("/user.reg"),
-                    wineRegistryFile({{kUninstallKey + QStringLiteral("WOT.EU.PRODUCTION"), QStringLiteral("World of Tanks EU"),
-                        onDriveZ(game)}}));
+                    wineRegistryFile({{kUninstallKey + QStringLiteral("WOT.EU.PRODUCTION"),
+                        QStringLiteral("World of Tanks EU"), onDriveZ(game)}}));
                 return game;
             },
             true},
@@ -263,6 +267,39 @@ TEST_F(FinderTest, StaleEntriesOfEverySourceAreSkipped)
     const QString game = makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
 
     EXPECT_EQ(find(), QList<GameCandidate> {candidate(game, GameSource::wineHome)});
+}
+
+// A launcher's value or a variable that begins with ':' is a relative path, which no launcher
+// means: it is neither one of the program's resources nor a folder below the working folder, even
+// when the working folder holds a prefix of that name.
+TEST_F(FinderTest, PathsBeginningWithAColonLeadNowhere)
+{
+    SKIP_ON_WINDOWS("a Windows name holds no ':'");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(path(QString())));
+    makeGame(path(QStringLiteral(":/wot/drive_c/Games/World_of_Tanks")));
+    makeGame(path(QStringLiteral(":/wineprefixes/wot/drive_c/Games/World_of_Tanks")));
+    makeGame(path(QStringLiteral(":/bottles/wot/drive_c/Games/World_of_Tanks")));
+    system.environment.insert(QStringLiteral("WINEPREFIX"), QStringLiteral(":/wot"));
+    system.environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral(":"));
+    writeText(home(QStringLiteral(".config/lutris/games/wot.yml")),
+        "game:\n  exe: :/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n  prefix: :/wot\n");
+    writeText(home(QStringLiteral(".local/share/lutris/games/exe.yml")),
+        "game:\n  exe: :/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n");
+    writeText(home(QStringLiteral(".local/share/bottles/data.yml")), "custom_bottles_path: :/bottles\n");
+    writeText(home(QStringLiteral(".config/heroic/GamesConfig/wot.json")), R"({"wot": {"winePrefix": ":/wot"}})");
+    writeText(home(QStringLiteral(".config/heroic/config.json")),
+        R"({"defaultSettings": {"defaultWinePrefix": ":/bottles"}})");
+    const QString steam = home(QStringLiteral(".local/share/Steam"));
+    writeLibraryList(steam + QStringLiteral("/steamapps/libraryfolders.vdf"), steam, QStringLiteral(":/wot"));
+    const QList<GameCandidate> found = find();
+    ASSERT_TRUE(QDir::setCurrent(previous));
+    EXPECT_EQ(found, QList<GameCandidate>());
+
+    // Nor does a home folder spelt so.
+    system.home = QStringLiteral(":/home");
+    system.environment.clear();
+    EXPECT_EQ(find(), QList<GameCandidate>());
 }
 
 struct BrokenPrefixCase {
@@ -398,8 +435,8 @@ TEST_F(FinderTest, AGameFolderThatIsALinkIsCheckedWhereItPointsAndNeverWalkedInt
 {
     SKIP_ON_WINDOWS("symbolic links");
     const QString driveC = home(QStringLiteral(".wine/drive_c"));
-    const QString link = makeLink(makeGame(path(QStringLiteral("other disk/World_of_Tanks"))),
-        driveC + QStringLiteral("/Games/World_of_Tanks"));
+    const QString link = makeLink(
+        makeGame(path(QStringLiteral("other disk/World_of_Tanks"))), driveC + QStringLiteral("/Games/World_of_Tanks"));
     // A linked folder that holds a game is no game folder itself, and is not walked.
     makeGame(path(QStringLiteral("library/Tanks")));
     makeLink(path(QStringLiteral("library")), driveC + QStringLiteral("/Games/library"));
@@ -427,10 +464,10 @@ void layOutFreshPrefix(const QString &prefix, const QString &home)
         QStringLiteral("users/player/Searches"),
         QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Administrative Tools"),
         QStringLiteral("ProgramData/Microsoft/Windows/Templates"), QStringLiteral("ProgramData/Package Cache")};
-    static const QStringList kProgramFolders = {QStringLiteral("Common Files/System/ADO"),
-        QStringLiteral("Common Files/System/OLE DB"), QStringLiteral("Common Files/Microsoft Shared/TextConv"),
-        QStringLiteral("Internet Explorer"), QStringLiteral("Windows Media Player"),
-        QStringLiteral("Windows NT/Accessories")};
+    static const QStringList kProgramFolders
+        = {QStringLiteral("Common Files/System/ADO"), QStringLiteral("Common Files/System/OLE DB"),
+            QStringLiteral("Common Files/Microsoft Shared/TextConv"), QStringLiteral("Internet Explorer"),
+            QStringLiteral("Windows Media Player"), QStringLiteral("Windows NT/Accessories")};
     const QString driveC = prefix + QStringLiteral("/drive_c/");
     for (const QString &folder : kFolders)
         makeFolder(driveC + folder);
@@ -535,9 +572,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
         FifoCase {"HeroicSettings", ".config/heroic/config.json"},
         FifoCase {"PrefixFolder", ".local/share/wineprefixes/tanks"},
         FifoCase {"BottleFolder", ".local/share/bottles/bottles/tanks"},
-        FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"},
-        FifoCase {"WineRegistry", ".wine/system.reg"}, FifoCase {"WineUserRegistry", ".wine/user.reg"},
-        FifoCase {"BottlesData", ".local/share/bottles/data.yml"}),
+        FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"}, FifoCase {"WineRegistry", ".wine/system.reg"},
+        FifoCase {"WineUserRegistry", ".wine/user.reg"}, FifoCase {"BottlesData", ".local/share/bottles/data.yml"}),
     caseName<FifoCase>);
 #endif
 

@@ -60,15 +60,29 @@ INSTANTIATE_TEST_SUITE_P(Files, LutrisGameFileTest,
             "    \\ \\u043B\\u0435\\u0441\\u0442\\u0430\\\n    /\\u043F\\u0440\\u0435\\u0444\\u0438\\u043A\\u0441\"\n"
             "  working_dir: /tmp\n",
             "/home/player/Games/Мир танков леста/префикс"},
-        YamlCase {"WrappedDoubleQuotedAtABlank",
-            "game:\n  prefix: \"/home/player/Games/World of\n    Tanks\"\n", "/home/player/Games/World of Tanks"},
+        YamlCase {"WrappedDoubleQuotedAtABlank", "game:\n  prefix: \"/home/player/Games/World of\n    Tanks\"\n",
+            "/home/player/Games/World of Tanks"},
         YamlCase {"ExeOnly",
             "game:\n  exe: /home/player/Games/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\nname: World of Tanks\n",
             "/home/player/Games/wot"},
         YamlCase {"ExeOnlyInTheHome", "game:\n  exe: ~/Games/wot/drive_c/Games/World_of_Tanks/WorldOfTanks.exe\n",
             "/home/player/Games/wot"},
-        YamlCase {"ExeOutsideAPrefix", "game:\n  exe: /mnt/games/World_of_Tanks/WorldOfTanks.exe\n", ""}),
+        YamlCase {"ExeOutsideAPrefix", "game:\n  exe: /mnt/games/World_of_Tanks/WorldOfTanks.exe\n", ""},
+        // A path that begins with ':' is a relative one, not one of the program's resources.
+        YamlCase {"ExeInAResourcePrefix", "game:\n exe: :/drive_c/", ""},
+        YamlCase {"ResourcePrefix", "game:\n  prefix: :/wot\n  exe: :/wot/drive_c/Games/WoT/WorldOfTanks.exe\n", ""},
+        YamlCase {"QuotedResourcePrefix", "game:\n  prefix: \":/wot\"\n", ""}),
     caseName<YamlCase>);
+
+TEST(LutrisGameFile, AProgramInAResourcePathNamesNoFolder)
+{
+    for (const char *yaml : {"game:\n exe: :/drive_c/", "game:\n  exe: ':/Games/WoT/WorldOfTanks.exe'\n",
+             "game:\n  exe: :C/Games/WorldOfTanks.exe\n"}) {
+        const LutrisGame game = lutrisGameFromYaml(QByteArray(yaml), kHome);
+        EXPECT_EQ(game.programFolder, QString()) << yaml;
+        EXPECT_EQ(game.prefix, QString()) << yaml;
+    }
+}
 
 } // namespace
 } // namespace zarn::test

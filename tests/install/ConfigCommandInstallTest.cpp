@@ -54,6 +54,58 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+// A relative folder is the working folder's for every command: install puts the pack where show
+// and set then read and write.
+TEST_F(ConfigCommandInstallTest, InstallAndShowAgreeOnARelativeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    const QFileInfo root(game.root());
+    const QString working = root.absolutePath();
+    for (const QString &relative : {root.fileName() + QLatin1Char('/'), QStringLiteral("./") + root.fileName()}) {
+        SCOPED_TRACE(relative.toStdString());
+        auto zarnConfigHere = [&](const QStringList &arguments) {
+            return runZarnConfig(
+                QStringList {QStringLiteral("--game-dir"), relative} + arguments, environment, working);
+        };
+        ProgramRun run = zarnConfigHere({QStringLiteral("install")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString::fromUtf8("Модификация установлена.\n"));
+        EXPECT_EQ(game.config(), shippedConfig());
+
+        run = zarnConfigHere({QStringLiteral("set"), QStringLiteral("battleChat=false")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_NE(game.config(), shippedConfig());
+        run = zarnConfigHere({QStringLiteral("show"), QStringLiteral("battleChat")});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("battleChat\teditable\tfalse\n"));
+    }
+    // A relative folder that is not there is named as the folder it stands for.
+    const ProgramRun run = runZarnConfig(
+        {QStringLiteral("--game-dir"), QStringLiteral("missing/"), QStringLiteral("install")}, environment, working);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n")
+            .arg(normalGameFolder(QDir(working).canonicalPath() + QStringLiteral("/missing"))));
+}
+
+// The temporary folder the environment names is one of the file system too, never a resource.
+TEST_F(ConfigCommandInstallTest, ATemporaryFolderBeginningWithAColonIsNoResource)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows asks the system for its temporary folder, which checks what TEMP names";
+#endif
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QStringLiteral(":/modpack"));
+    const ProgramRun run = runZarnConfig(
+        {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")}, environment, working.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("./:/modpack"))) << run.err.toStdString();
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+}
+
 // Nobody can answer the question before an install into a folder without the game: it is printed,
 // and nothing is made there.
 TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)

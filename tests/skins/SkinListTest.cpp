@@ -1,6 +1,8 @@
 #include "SkinFixture.h"
+#include "settings/ProfileApplication.h"
 
 #include <QDir>
+#include <QJsonValue>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -107,6 +109,32 @@ TEST_F(SkinList, MissingSkinLoaderFileWithAConfigurationListsTheFoldersAndSelect
     EXPECT_EQ(skinList().items(), QStringList {QStringLiteral("default")});
     EXPECT_EQ(skinList().itemIndex(), -1);
     EXPECT_EQ(preview(), QString());
+}
+
+// A folder whose name no include line can hold is no skin to pick: the list leaves it out, a
+// skin loader file that names it selects nothing, and a profile's pick of it says why it is refused.
+TEST_F(SkinList, FoldersWhoseNamesCannotStandInAnIncludeLineAreLeftOut)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows name holds no '\"', '\\' or line break";
+#endif
+    const QStringList odd {QStringLiteral("quo\"te"), QStringLiteral("back\\slash"), QStringLiteral("new\nline")};
+    const QByteArray namesOdd = crlfLines(
+        {" ${\"mod_zarn/skins/quo\"te/battleChat.json\"}, // x", kDefaultSessionStatistic, kDefaultSystemMessages});
+    readWith(namesOdd, odd + QStringList {QStringLiteral("default"), QStringLiteral("Saffron")});
+    EXPECT_EQ(skinList().items(), (QStringList {QStringLiteral("default"), QStringLiteral("Saffron")}));
+    EXPECT_EQ(skinList().itemIndex(), -1);
+
+    const QByteArray loader = form.skinLoaderDocument().line(0);
+    for (const QString &name : odd) {
+        profile::Profile pick;
+        pick.values.emplace_back(profile::ProfileKey::skin(), QJsonValue(name));
+        const profile::Outcome outcome = profile::applyProfile(form, pick);
+        ASSERT_EQ(outcome.skipped.size(), 1u) << name.toStdString();
+        EXPECT_TRUE(outcome.skipped.front().reason.startsWith(texts::skinNameUnwritable.arg(QString())))
+            << outcome.skipped.front().reason.toStdString();
+        EXPECT_EQ(form.skinLoaderDocument().line(0), loader) << name.toStdString();
+    }
 }
 
 TEST_F(SkinList, ResetEmptiesTheListAndLeavesTheDocument)

@@ -89,13 +89,16 @@ bool runsUnderWine()
 
 } // namespace
 
-ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment)
+ProgramRun runZarnConfig(
+    const QStringList &arguments, const std::optional<QProcessEnvironment> &environment, const QString &workingFolder)
 {
     const QString program = programDir() + QStringLiteral("/zarn-config");
     const QDeadlineTimer deadline(60000);
     QProcess process;
     if (environment)
         process.setProcessEnvironment(*environment);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     if (process.error() == QProcess::FailedToStart && runsUnderWine()) {
         // Under Wine on a loaded machine a run once came back at once with nothing printed and no

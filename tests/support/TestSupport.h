@@ -41,9 +41,11 @@ struct ProgramRun {
     QString out;
     QString err;
 };
-// Runs zarn-config with these arguments, in this environment if one is given, and waits for it. A
-// program that does not start, crashes or hangs fails the test, with Qt's reason and the arguments.
-ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment = {});
+// Runs zarn-config with these arguments, in this environment and working folder if given, and waits
+// for it. A program that does not start, crashes or hangs fails the test, with Qt's reason and the
+// arguments.
+ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment = {},
+    const QString &workingFolder = {});
 
 // Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test, and puts the
 // old value back afterwards.
