@@ -1,8 +1,10 @@
 # The mod pack the installer carries: the tree under modpack/res_mods is packed at build time into
 # one zip archive, which is compiled into the zarn_modpack library as the Qt resource
-# ":/modpack/res_mods.zip". The tree is the only source; nothing is copied by hand.
+# ":/modpack/res_mods.zip", beside its manifest ":/modpack/res_mods.manifest". The tree is the only
+# source; nothing is copied by hand.
 set(ZARN_MODPACK_TREE ${CMAKE_CURRENT_SOURCE_DIR}/modpack)
 set(ZARN_MODPACK_ARCHIVE ${CMAKE_CURRENT_BINARY_DIR}/modpack/res_mods.zip)
+set(ZARN_MODPACK_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/modpack/res_mods.manifest)
 
 # Files and folders of the tree. The glob re-runs at every build, and the listing below changes
 # only when an entry is added, removed or renamed, so such a change re-packs even when the new
@@ -31,8 +33,19 @@ add_custom_command(
   COMMENT "Packing the mod pack tree into res_mods.zip"
   VERBATIM)
 
+# The size and SHA-256 of every file of the pack, which the installer checks each staged file
+# against before it replaces anything.
+add_custom_command(
+  OUTPUT ${ZARN_MODPACK_MANIFEST}
+  COMMAND ${CMAKE_COMMAND} -DTREE=${ZARN_MODPACK_TREE} -DOUTPUT=${ZARN_MODPACK_MANIFEST} -P
+          ${CMAKE_CURRENT_SOURCE_DIR}/modpack-manifest.cmake
+  DEPENDS ${zarn_modpack_files} ${CMAKE_CURRENT_BINARY_DIR}/modpack/listing.txt
+          ${CMAKE_CURRENT_SOURCE_DIR}/modpack-manifest.cmake
+  COMMENT "Writing the manifest of the mod pack"
+  VERBATIM)
+
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/modpack/modpack.qrc CONTENT
-     "<RCC>\n  <qresource prefix=\"/modpack\">\n    <file alias=\"res_mods.zip\">@ZARN_MODPACK_ARCHIVE@</file>\n  </qresource>\n</RCC>\n"
+     "<RCC>\n  <qresource prefix=\"/modpack\">\n    <file alias=\"res_mods.zip\">@ZARN_MODPACK_ARCHIVE@</file>\n    <file alias=\"res_mods.manifest\">@ZARN_MODPACK_MANIFEST@</file>\n  </qresource>\n</RCC>\n"
      @ONLY)
 # Stored as is: the archive is compressed already, and the installer then reads it in place.
 qt_add_resources(zarn_modpack_sources ${CMAKE_CURRENT_BINARY_DIR}/modpack/modpack.qrc OPTIONS --no-compress)

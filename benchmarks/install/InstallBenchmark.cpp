@@ -41,10 +41,10 @@ QString toolsInstall(const QString &gameFolder, const QString &temporaryBase)
             .arg(shellQuote(temporary), shellQuote(QStringLiteral(ZARN_MODPACK_ARCHIVE)), shellQuote(gameFolder)));
 }
 
-QString programInstall(const QByteArray &archive, const QString &gameFolder, const InstallOptions &options)
+QString programInstall(const ModPack &pack, const QString &gameFolder, const InstallOptions &options)
 {
-    const InstallOutcome outcome = installModPack(archive, gameFolder + QLatin1Char('/'), options);
-    return outcome.copied && outcome.cleanedUp ? QString() : QStringLiteral("install failed");
+    const InstallOutcome outcome = installModPack(pack, gameFolder + QLatin1Char('/'), options);
+    return outcome.copied ? QString() : QStringLiteral("install failed");
 }
 
 enum class Target { Empty, Installed };
@@ -52,7 +52,7 @@ enum class Installer { Program, Tools };
 
 void install(benchmark::State &state, Installer installer, Target target)
 {
-    const QByteArray archive = embeddedModPack();
+    const ModPack pack = embeddedPack();
     QTemporaryDir workspace;
     const QString game = workspace.filePath(QStringLiteral("game"));
     const QString temporaryBase = workspace.filePath(QStringLiteral("tmp"));
@@ -60,7 +60,7 @@ void install(benchmark::State &state, Installer installer, Target target)
     InstallOptions options;
     options.temporaryBase = temporaryBase;
     auto run = [&] {
-        return installer == Installer::Program ? programInstall(archive, game, options)
+        return installer == Installer::Program ? programInstall(pack, game, options)
                                                : toolsInstall(game, temporaryBase);
     };
     QDir().mkpath(game);

@@ -7,6 +7,8 @@
 #include "finder/FolderChecks.h"
 #include "install/ModPack.h"
 
+#include <QDir>
+
 namespace zarn {
 
 ModPackInstaller::ModPackInstaller(SettingsForm &form)
@@ -15,9 +17,26 @@ ModPackInstaller::ModPackInstaller(SettingsForm &form)
     form_.setInstallFeature(this);
 }
 
-QByteArray ModPackInstaller::archive() const
+namespace {
+
+// A size as a player reads it: kilobytes below a megabyte, else megabytes to one decimal, each
+// rounded up, so that the room named is never less than the room needed.
+QString roomText(qint64 bytes)
 {
-    return archive_ ? *archive_ : embeddedModPack();
+    constexpr qint64 kKilobyte = 1024;
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    if (bytes < kMegabyte)
+        return texts::kilobytes.arg((bytes + kKilobyte - 1) / kKilobyte);
+    const qint64 tenths = (bytes * 10 + kMegabyte - 1) / kMegabyte;
+    return texts::megabytes.arg(
+        QString::number(tenths / 10) + (tenths % 10 ? QLatin1Char(',') + QString::number(tenths % 10) : QString()));
+}
+
+} // namespace
+
+ModPack ModPackInstaller::pack() const
+{
+    return pack_ ? *pack_ : embeddedPack();
 }
 
 void ModPackInstaller::installClicked()
@@ -40,8 +59,8 @@ void ModPackInstaller::installClicked()
     if (readBefore && !settleUnsavedEdits(form_, SettingsForm::SaveBox::leftToCaller))
         return;
     const QString label = form_.control(ControlId::installButton).entry().caption;
-    const QByteArray archive = this->archive();
-    if (archive.isEmpty())
+    const ModPack pack = this->pack();
+    if (pack.archive.isEmpty() || pack.manifest.isEmpty())
         throw ProgramError(texts::modPackMissing);
 
     const ModFilePaths paths {
@@ -51,7 +70,7 @@ void ModPackInstaller::installClicked()
     PreviousFiles previous;
     form_.services().runWithProgress(label, [&] {
         previous = rememberFiles(paths);
-        outcome = installModPack(archive, gameFolder, options_);
+        outcome = installModPack(pack, gameFolder, options_);
     });
 
     if (!outcome.targetFound) {
@@ -77,12 +96,20 @@ void ModPackInstaller::installClicked()
         closing << texts::installDone;
         if (carried.result == CarryOver::Result::carried)
             closing << profile::resultMessage(carried.outcome, profile::Written::toFiles);
+        if (carried.result == CarryOver::Result::notSaved) {
+            QStringList backups;
+            for (const QString &backup : carried.backups)
+                backups << QString::fromUtf8("«%1»").arg(QDir::toNativeSeparators(backup));
+            closing << texts::carryOverFailed.arg(backups.join(QString::fromUtf8(" и ")));
+        }
+    } else if (outcome.busy) {
+        closing << texts::installBusy.arg(normalGameFolder(gameFolder));
+    } else if (outcome.roomNeeded > 0) {
+        closing << texts::installNoRoom.arg(roomText(outcome.roomNeeded), roomText(outcome.roomFree));
     } else {
         closing << texts::installCopyFailed + QLatin1Char(' ') + outcome.copyProblem.describe();
     }
-    if (!outcome.cleanedUp)
-        closing << texts::installCleanupFailed;
-    const bool success = outcome.copied && outcome.cleanedUp && carried.result != CarryOver::Result::notSaved;
+    const bool success = outcome.copied && carried.result != CarryOver::Result::notSaved;
     form_.services().showMessage(
         closing.join(QLatin1Char('\n')), success ? MessageKind::success : MessageKind::failure);
 }

@@ -20,15 +20,16 @@ public:
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
     InstallOptions &options() { return options_; }
-    // Installs these archive bytes instead of the embedded pack.
-    void setArchive(const QByteArray &archive) { archive_ = archive; }
-    // The archive the button installs.
-    QByteArray archive() const;
+    // Installs this pack instead of the embedded one.
+    void setPack(const ModPack &pack) { pack_ = pack; }
+    // The pack the button installs, and its archive.
+    ModPack pack() const;
+    QByteArray archive() const { return pack().archive; }
 
 private:
     SettingsForm &form_;
     InstallOptions options_;
-    std::optional<QByteArray> archive_;
+    std::optional<ModPack> pack_;
 };
 
 } // namespace zarn

@@ -3,7 +3,12 @@
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"
 #include "assembly/WindowLogic.h"
+#include "document/Errors.h"
+#include "document/GamePaths.h"
+#include "document/WriteLock.h"
 #include "settings/ProfileApplication.h"
+
+#include <QDir>
 
 namespace zarn {
 
@@ -65,18 +70,32 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     if (!window.services().askYesNo(
             texts::carryOverQuestion + QStringLiteral("\n\n") + profile::changeList(plan.changes),
             QuestionKind::carrySettings))
-        return {Result::declined, {}};
+        return {Result::declined, {}, {}};
     const LineDocument configBefore = target.configDocument();
     const LineDocument skinLoaderBefore = target.skinLoaderDocument();
     const profile::Outcome outcome = profile::applyProfile(target, settings);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
+        const QString gameFolder = localGameFolder(window.gameFolder());
+        const WriteLock lock(gameFolder);
+        if (lock.state() == WriteLock::State::busy)
+            throw FileError(texts::modFilesBusy.arg(QDir::toNativeSeparators(gameFolder)));
+        if (!lock.isTaken())
+            throw FileError(fileProblemAt(gameFolder, lock.error()).describe());
         if (target.configDocument() != configBefore)
             saveLineDocument(target.configDocument(), previous.paths.config);
         if (target.hasSkinLoaderDocument() && target.skinLoaderDocument() != skinLoaderBefore)
             saveLineDocument(target.skinLoaderDocument(), previous.paths.skinLoader);
     });
-    return {saved ? Result::carried : Result::notSaved, outcome};
+    if (saved)
+        return {Result::carried, outcome, {}};
+    // The player's values are still in the backups this install made.
+    QStringList backups;
+    if (oldConfig)
+        backups << previous.paths.config + QStringLiteral(".bak");
+    if (oldSkinLoader)
+        backups << previous.paths.skinLoader + QStringLiteral(".bak");
+    return {Result::notSaved, outcome, backups};
 }
 
 } // namespace zarn

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zarn {
@@ -28,6 +29,7 @@ PreviousFiles rememberFiles(const ModFilePaths &paths);
 struct CarryOver {
     enum class Result { nothingToCarry, declined, carried, notSaved } result = Result::nothingToCarry;
     profile::Outcome outcome; // for carried: what changed and what could not be carried
+    QStringList backups; // for notSaved: the ".bak" files that still hold the previous settings
 };
 
 // After an install: when it replaced mod_zarn.json or skinLoader.json (keeping each as
@@ -35,8 +37,9 @@ struct CarryOver {
 // carry the previous settings, the skin included, into the new version; the question lists what
 // would change. Yes applies them to the new files as a profile through a form of their own that
 // reads the same game folder, and saves what changed. No, or nothing to carry, changes nothing. The
-// window's form lends its game folder, client version and services. The install's closing message
-// tells the player the result; an error while saving is shown at once.
+// window's form lends its game folder, client version and services. The save holds the game
+// folder's write lock. The install's closing message tells the player the result; an error while
+// saving is shown at once.
 CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &previous);
 
 } // namespace zarn

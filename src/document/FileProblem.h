@@ -14,6 +14,7 @@ enum class FileCause {
     writeProtected, // a read-only file, or a read-only disk
     inTheWay, // something of another kind (a file, a folder, a link) stands where it must go
     brokenArchive, // the mod pack the program carries cannot be unpacked
+    differsFromPack, // a file written for the mod pack is not on disk as the pack holds it
     other,
 };
 

@@ -73,9 +73,30 @@ QString modPath(const QString &gameFolder, const QString &clientVersion, const Q
 
 QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
 {
-    if (localGameFolder(gameFolder).isEmpty())
+    const QString folder = localGameFolder(gameFolder);
+    if (folder.isEmpty())
         return {};
-    return localPath(modPath(gameFolder, clientVersion, tail));
+    const QString path = localPath(modPath(gameFolder, clientVersion, tail));
+    const QString standard = modfiles::kResMods.chopped(1); // without its separator
+    if (!path.startsWith(folder + standard))
+        return path;
+    return folder + resModsSpelling(folder) + path.mid(folder.size() + standard.size());
+}
+
+QString resModsSpelling([[maybe_unused]] const QString &localGameFolder)
+{
+    const QString standard = modfiles::kResMods.chopped(1);
+#ifndef Q_OS_WIN
+    const QDir folder(localGameFolder);
+    if (localGameFolder.isEmpty() || QFileInfo(folder.filePath(standard)).isDir())
+        return standard;
+    // Sorted, so that of two odd spellings the same one is taken every time.
+    const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names)
+        if (name.compare(standard, Qt::CaseInsensitive) == 0)
+            return name;
+#endif
+    return standard;
 }
 
 QString localGameFolder(const QString &folderText)

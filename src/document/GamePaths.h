@@ -23,9 +23,16 @@ QString normalGameFolder(const QString &folderText);
 // Windows-style path. Each part is joined to the next with exactly one separator.
 QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
 
-// The path on this system of a file of the mod: modPath, then localPath. Empty when the game
-// folder text names no folder (localGameFolder).
+// The path on this system of a file of the mod: modPath, then localPath, with res_mods as the game
+// folder spells it (resModsSpelling). Empty when the game folder text names no folder
+// (localGameFolder).
 QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
+
+// The name of the game folder's res_mods folder as it is spelt on disk ("Res_Mods"), so that reads
+// and the install use the player's folder and never make a second, lower-case one beside it.
+// "res_mods" itself when that folder is there, when none is, and on Windows, whose names ignore
+// the letter case anyway.
+QString resModsSpelling(const QString &localGameFolder);
 
 // The game folder the text names, as a path on this system (normalGameFolder, then localPath).
 // Empty for a relative folder: a window has no working folder the player could mean, and every

@@ -1,24 +1,45 @@
 #include "install/ModPackInstall.h"
 
-#include "document/Errors.h"
 #include "document/GamePaths.h"
+#include "document/WriteLock.h"
 #include "install/ArchiveExtraction.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace zarn {
 
 namespace {
 
-const QString kArchiveName = QStringLiteral("res_mods.zip");
-const QString kTreeName = QStringLiteral("res_mods_tree");
-
-bool removeRecursively(const QString &folder)
+// The folders below the game folder that the pack's files go into, the game folder's res_mods
+// spelling already taken: the ones whose stale staging files an install removes.
+QStringList packFolders(const QString &target, const QStringList &relativeFiles)
 {
-    return QDir(folder).removeRecursively();
+    QSet<QString> folders;
+    for (const QString &file : relativeFiles) {
+        QString folder = file;
+        for (qsizetype slash = folder.lastIndexOf(QLatin1Char('/')); slash > 0;
+             slash = folder.lastIndexOf(QLatin1Char('/'))) {
+            folder.truncate(slash);
+            folders.insert(target + QLatin1Char('/') + folder);
+        }
+    }
+    QStringList list(folders.begin(), folders.end());
+    list.sort();
+    return list;
+}
+
+qint64 roundedUp(qint64 size, qint64 block)
+{
+    return (size + block - 1) / block * block;
 }
 
 } // namespace
@@ -32,49 +53,131 @@ QString installTarget(const QString &gameFolderText)
     return info.isDir() ? path : QString();
 }
 
-InstallOutcome installModPack(const QByteArray &archive, const QString &gameFolderText, const InstallOptions &options)
+QStringList removeOldTemporaryFolders(const QString &temporaryBase)
+{
+    static const QRegularExpression pattern(QStringLiteral("^zarn-install-[A-Za-z0-9]{6}$"));
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QStringList removed;
+    const QDir base(temporaryBase);
+    for (const QFileInfo &info : base.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!pattern.match(info.fileName()).hasMatch() || info.isSymLink() || !info.isDir())
+            continue;
+        if (info.lastModified() > hourAgo)
+            continue;
+#ifndef _WIN32
+        if (info.ownerId() != ::geteuid())
+            continue;
+#endif
+        // The removal never follows a link out of the folder.
+        if (QDir(info.filePath()).removeRecursively())
+            removed << info.filePath();
+    }
+    return removed;
+}
+
+InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText, const InstallOptions &options)
 {
     InstallOutcome outcome;
     const QString target = installTarget(gameFolderText);
     if (target.isEmpty()) {
         outcome.targetFound = false;
-        outcome.cleanedUp = true; // nothing was made
         return outcome;
     }
-    const auto removeFolder = options.removeFolder ? options.removeFolder : removeRecursively;
-
     // The system's temporary folder comes from the environment (TMPDIR, TEMP): a path from outside.
-    const QString base = options.temporaryBase.isEmpty() ? fileSystemPath(QDir::tempPath()) : options.temporaryBase;
-    QTemporaryDir temporary(base + QStringLiteral("/zarn-install-XXXXXX"));
-    if (!temporary.isValid()) {
-        const std::error_code error = lastSystemError();
-        const FileCause cause = QFileInfo(base).isDir() ? fileCauseOf(error) : FileCause::missing;
-        throw FileError(QString::fromUtf8("Не удалось создать временную папку в «%1»: %2.")
-                            .arg(QDir::toNativeSeparators(base), fileCauseText(cause)));
-    }
-    temporary.setAutoRemove(false); // removed below, so that a failed removal is seen
+    removeOldTemporaryFolders(
+        options.temporaryBase.isEmpty() ? fileSystemPath(QDir::tempPath()) : options.temporaryBase);
+    const QString gameFolder = QDir::cleanPath(target);
 
-    const QString archivePath = temporary.filePath(kArchiveName);
-    QFile archiveFile(archivePath);
-    if (!archiveFile.open(QIODevice::WriteOnly | QIODevice::NewOnly) || archiveFile.write(archive) != archive.size()
-        || !archiveFile.flush()) {
-        const FileProblem problem = fileProblemAt(archivePath, lastSystemError());
-        archiveFile.close();
-        removeFolder(temporary.path());
-        throw FileError(problem.describe());
-    }
-    archiveFile.close();
-
-    const QString tree = temporary.filePath(kTreeName);
-    if (!QDir().mkdir(tree))
-        outcome.copyProblem = fileProblemAt(tree, lastSystemError());
-    else if (!extractArchive(archivePath, tree))
+    const std::optional<QMap<QString, PackFile>> manifest = readManifest(pack.manifest);
+    if (!manifest || manifest->isEmpty()) {
         outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
-    else
-        outcome.copied = mergeFolder(tree, target, options.merge, &outcome.copyProblem);
+        return outcome;
+    }
+    // The pack's res_mods goes into the one the game folder has, however it is spelt.
+    const QString standard = QStringLiteral("res_mods");
+    const QString spelling = resModsSpelling(gameFolder);
+    auto placed = [&](const QString &name) {
+        if (name == standard || name.startsWith(standard + QLatin1Char('/')))
+            return spelling + name.mid(standard.size());
+        return name;
+    };
 
-    QFile::remove(archivePath); // the folder's removal below reports a leftover
-    outcome.cleanedUp = removeFolder(temporary.path());
+    const WriteLock lock(gameFolder);
+    if (lock.state() == WriteLock::State::busy) {
+        outcome.busy = true;
+        return outcome;
+    }
+    if (!lock.isTaken()) {
+        outcome.copyProblem = fileProblemAt(gameFolder, lock.error());
+        return outcome;
+    }
+
+    QStringList files;
+    for (auto it = manifest->cbegin(); it != manifest->cend(); ++it)
+        files << placed(it.key());
+    removeStaleStagingFiles(packFolders(gameFolder, files));
+
+    // The room: every file of the pack and every backup, each in whole blocks, and a block for
+    // each folder to make; the old files stay until the pass is done.
+    const QStorageInfo storage(gameFolder);
+    const qint64 block = storage.blockSize() > 0 ? storage.blockSize() : 4096;
+    qint64 needed = 0;
+    for (auto it = manifest->cbegin(); it != manifest->cend(); ++it) {
+        needed += roundedUp(it->size, block);
+        const QFileInfo existing(gameFolder + QLatin1Char('/') + placed(it.key()));
+        if (isBackedUpFile(existing.fileName()) && existing.isFile() && !existing.isSymLink())
+            needed += roundedUp(existing.size(), block);
+    }
+    for (const QString &folder : packFolders(gameFolder, files))
+        if (!QFileInfo::exists(folder))
+            needed += block;
+    const qint64 free = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (free >= 0 && needed > free) {
+        outcome.roomNeeded = needed;
+        outcome.roomFree = free;
+        return outcome;
+    }
+
+    PackStaging staging(gameFolder, options.staging);
+    ArchiveReader reader(pack.archive);
+    QSet<QString> seen;
+    for (;;) {
+        const ArchiveReader::Step step = reader.next();
+        if (step == ArchiveReader::Step::end)
+            break;
+        if (step != ArchiveReader::Step::entry) {
+            outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
+            return outcome;
+        }
+        const QString name = reader.name();
+        bool staged = false;
+        if (reader.isFolder()) {
+            staged = staging.stageFolder(placed(name));
+        } else {
+            const auto expected = manifest->constFind(name);
+            if (expected == manifest->cend() || seen.contains(name)) {
+                outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
+                return outcome;
+            }
+            seen.insert(name);
+            staged = staging.stageFile(placed(name), *expected,
+                [&reader](const std::function<bool(QByteArrayView)> &take) { return reader.readData(take); });
+        }
+        if (!staged) {
+            outcome.copyProblem = staging.problem();
+            return outcome;
+        }
+    }
+    // A file the manifest names and the archive lacks would leave the install short of it.
+    if (seen.size() != manifest->size()) {
+        outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
+        return outcome;
+    }
+    if (!staging.replaceAll()) {
+        outcome.copyProblem = staging.problem();
+        return outcome;
+    }
+    outcome.copied = true;
     return outcome;
 }
 

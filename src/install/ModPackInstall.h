@@ -1,27 +1,28 @@
 #pragma once
 
 #include "document/FileProblem.h"
-#include "install/FolderMerge.h"
+#include "install/ModPack.h"
+#include "install/PackStaging.h"
 
-#include <QByteArray>
 #include <QString>
-#include <functional>
+#include <QStringList>
 
 namespace zarn {
 
 struct InstallOptions {
-    // Where the private temporary folder is made. Empty: the system's temporary folder.
+    // Where older versions of the program unpacked the pack into "zarn-install-XXXXXX" folders,
+    // whose leftovers an install removes. Empty: the system's temporary folder.
     QString temporaryBase;
-    MergeHooks merge;
-    // Removes the temporary folder with its content. Empty: the usual recursive removal.
-    std::function<bool(const QString &folder)> removeFolder;
+    StagingHooks staging;
 };
 
 struct InstallOutcome {
     bool targetFound = true; // the game folder text names a folder; when not, nothing was made
-    bool copied = false; // the mod pack was unpacked and merged into the game folder
-    bool cleanedUp = false; // the temporary folder is gone again
-    FileProblem copyProblem; // what stopped the copy, when it failed
+    bool copied = false; // the mod pack is installed in the game folder, whole
+    bool busy = false; // another program was writing the mod's files there; nothing was made
+    qint64 roomNeeded = 0; // when not 0, the install was refused for want of room: nothing was made
+    qint64 roomFree = 0;
+    FileProblem copyProblem; // what stopped the copy, when it failed; the game folder is as it was
 };
 
 // The folder the game folder text names on this system, or an empty text when it names none to
@@ -29,11 +30,16 @@ struct InstallOutcome {
 // that does not exist. A game folder is never made by the installer.
 QString installTarget(const QString &gameFolderText);
 
-// Writes the archive into a private temporary folder, unpacks it there, merges the unpacked tree
-// into the game folder and removes the temporary folder again. Throws FileError, with a Russian
-// message, when the temporary folder or the archive file cannot be made (the temporary folder is
-// removed first).
-InstallOutcome installModPack(
-    const QByteArray &archive, const QString &gameFolderText, const InstallOptions &options = {});
+// Installs the pack into the game folder, all or nothing, straight from the archive's bytes: the
+// game folder's write lock is held throughout; leftovers of killed runs are removed; the room the
+// pack and the backups need is checked before anything is written; every file is staged beside
+// its target and checked against the manifest; then all are replaced in one pass (see
+// PackStaging). The files go into the game folder's own spelling of res_mods.
+InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText, const InstallOptions &options = {});
+
+// Removes the "zarn-install-XXXXXX" folders that older versions of the program left in the
+// temporary folder when they were killed, of this user and untouched for an hour (a younger one
+// may belong to such a version's install that still runs). Gives the folders removed.
+QStringList removeOldTemporaryFolders(const QString &temporaryBase);
 
 } // namespace zarn

@@ -33,6 +33,12 @@ const QString installCopyFailed = QString::fromUtf8("Ошибка при коп�
 const QString installCleanupFailed = QString::fromUtf8("Ошибка: папка не удалена.");
 const QString installFolderMissing = folderNotFound + QString::fromUtf8(": «%1». Модификация не установлена.");
 const QString installFolderEmpty = QString::fromUtf8("Папка с игрой не указана. Модификация не установлена.");
+const QString installNoRoom
+    = QString::fromUtf8("Модификация не установлена: на диске нет места (нужно %1, свободно %2).");
+const QString kilobytes = QString::fromUtf8("%1 КБ");
+const QString megabytes = QString::fromUtf8("%1 МБ");
+const QString modFilesBusy = QString::fromUtf8("Файлы модификации в папке «%1» сейчас записывает другая программа.");
+const QString installBusy = modFilesBusy + QString::fromUtf8(" Модификация не установлена.");
 const QString installWithoutGameQuestion = QString::fromUtf8(
     "В папке «%1» нет папки res_mods: похоже, это не папка с игрой.\nВсё равно установить модификацию в неё?");
 const QString gameSearchItem = QString::fromUtf8("Найти папку с игрой…");
@@ -65,6 +71,7 @@ const QString yes = QString::fromUtf8("Да");
 const QString no = QString::fromUtf8("Нет");
 const QString settingsCarried = QString::fromUtf8("Перенесено настроек: %1.");
 const QString settingsNotCarried = QString::fromUtf8("Не удалось перенести:");
+const QString carryOverFailed = QString::fromUtf8("Прежние настройки не перенесены, они остались в %1.");
 const QString modPackMissing = QString::fromUtf8("В программе нет архива модификации.");
 const QString notSavedYet
     = QString::fromUtf8("Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».");

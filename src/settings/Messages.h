@@ -42,6 +42,14 @@ extern const QString installCleanupFailed;
 // An install into a folder that is not there: the folder in normal form; an empty field.
 extern const QString installFolderMissing;
 extern const QString installFolderEmpty;
+// An install refused for want of room (%1: the room needed, %2: the room free, each as kilobytes
+// or megabytes, %1 the number).
+extern const QString installNoRoom;
+extern const QString kilobytes;
+extern const QString megabytes;
+// Another program holds the game folder's write lock (%1: the folder).
+extern const QString modFilesBusy;
+extern const QString installBusy;
 // Before an install into a folder without res_mods (%1: the folder).
 extern const QString installWithoutGameQuestion;
 extern const QString signature;
@@ -73,6 +81,8 @@ extern const QString yes;
 extern const QString no;
 extern const QString settingsCarried; // %1: how many settings changed
 extern const QString settingsNotCarried; // followed by one caption a line, with the reason
+// The carry-over's save failed: the backups that hold the settings, each as «path», joined by " и ".
+extern const QString carryOverFailed;
 extern const QString modPackMissing; // the program carries no mod pack (a broken build)
 extern const QString notSavedYet; // after a profile or way back that changed the window only
 extern const QString profileSaved; // %1: the file written

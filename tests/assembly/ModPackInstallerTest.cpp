@@ -1,11 +1,12 @@
-// The install button: the shipped pack lands in the game folder, the messages follow the outcome,
-// and the private temporary folder is always gone again.
+// The install button: the shipped pack lands in the game folder whole or not at all, and the
+// messages follow the outcome.
 #include "FakeServices.h"
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
 #include "assembly/ModPackInstaller.h"
 #include "document/GamePaths.h"
+#include "document/StagedFile.h"
 #include "install/FileSystemPath.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
@@ -14,8 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -236,21 +240,68 @@ TEST_F(ModPackInstallerTest, AReadOnlyGameFolderReportsTheFailedCopy)
 }
 #endif
 
-// A disk that fills up while the new configuration file is written: the old file stays whole.
-TEST_F(ModPackInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhole)
+// A write that fails while the pack is unpacked, whichever file it hits and whatever the cause:
+// the install names the file and the cause, and the game folder is as it was, byte for byte,
+// backups included.
+TEST_F(ModPackInstallerTest, AWriteErrorWhileUnpackingLeavesTheGameFolderAsItWas)
 {
     installIntoGame();
-    const QByteArray previousConfig = "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n";
-    writeFile(configPath(), previousConfig);
-    installer.options().merge.copyFile = [](const fs::path &from, const fs::path &to) {
-        const QByteArray content = readFile(fromFileSystemPath(from));
-        if (!from.filename().string().starts_with("mod_zarn.json")) {
-            std::error_code ec;
-            fs::copy_file(from, to, ec);
-            return ec;
-        }
-        writeFile(fromFileSystemPath(to), content.left(content.size() / 2));
-        return std::make_error_code(std::errc::no_space_on_device);
+    writeFile(configPath(), "{\n\t\"battleChat\": {\n\t\t\"enable\": false\n\t}\n}\n");
+    writeFile(gamePath(QStringLiteral("res_mods/readme.txt")), "the player's note");
+    const QMap<QString, QByteArray> before = treeSnapshot(game.root());
+    const QString skins = kShippedModsTail + QStringLiteral("/mod_zarn/skins");
+    struct Case {
+        QString file; // below the game folder
+        std::errc error;
+        QString cause;
+        bool halfWritten; // the failing write takes part of the piece first
+    };
+    const std::vector<Case> cases {
+        {kShippedModsTail + QStringLiteral("/mod_zarn.json"), std::errc::no_space_on_device,
+            QString::fromUtf8("на диске нет места"), true},
+        {skins + QStringLiteral("/7haze/ENIGMAU.TTF"), std::errc::no_space_on_device,
+            QString::fromUtf8("на диске нет места"), false},
+        {skins + QStringLiteral("/skinLoader.json"), std::errc::io_error,
+            QString::fromUtf8("ошибка ввода-вывода (код 5)"), true},
+        {skins + QStringLiteral("/default/battleChat.json"), std::errc::io_error,
+            QString::fromUtf8("ошибка ввода-вывода (код 5)"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QString failing = QLatin1Char('.') + QFileInfo(c.file).fileName() + QStringLiteral(".zarn-");
+        installer.options().staging.write = [&](StagedFile &file, QByteArrayView piece) {
+            if (!QFileInfo(file.path()).fileName().startsWith(failing)
+                || QFileInfo(file.path()).path() != QFileInfo(gamePath(c.file)).path())
+                return file.write(piece);
+            if (c.halfWritten)
+                (void)file.write(piece.first(piece.size() / 2));
+            return std::make_error_code(c.error);
+        };
+        services.messages.clear();
+
+        installIntoGame();
+
+        EXPECT_EQ(services.messages,
+            QStringList {texts::installCopyFailed
+                + QString::fromUtf8(" Не удалось записать «%1»: %2.")
+                      .arg(QDir::toNativeSeparators(gamePath(c.file)), c.cause)});
+        EXPECT_EQ(treeSnapshot(game.root()), before);
+    }
+}
+
+// A write that reports success but puts other bytes on disk is caught by the check against the
+// manifest before anything is replaced.
+TEST_F(ModPackInstallerTest, AFileThatIsNotOnDiskAsThePackHoldsItStopsTheInstall)
+{
+    installIntoGame();
+    const QMap<QString, QByteArray> before = treeSnapshot(game.root());
+    const QString skin = kShippedModsTail + QStringLiteral("/mod_zarn/skins/Juniper/battleChat.json");
+    installer.options().staging.write = [](StagedFile &file, QByteArrayView piece) {
+        if (!file.path().contains(QLatin1String("/Juniper/.battleChat.json.zarn-")))
+            return file.write(piece);
+        QByteArray other = piece.toByteArray();
+        other.fill('x');
+        return file.write(other);
     };
     services.messages.clear();
 
@@ -258,53 +309,175 @@ TEST_F(ModPackInstallerTest, AWriteThatFailsPartWayLeavesTheOldConfigurationWhol
 
     EXPECT_EQ(services.messages,
         QStringList {texts::installCopyFailed
-            + QString::fromUtf8(" Не удалось записать «%1»: на диске нет места.")
-                  .arg(QDir::toNativeSeparators(configPath()))});
-    EXPECT_EQ(readFile(configPath()), previousConfig);
-    EXPECT_FALSE(QFile::exists(configPath() + QStringLiteral(".bak")));
+            + QString::fromUtf8(" Не удалось записать «%1»: записанный файл не совпадает с файлом модификации.")
+                  .arg(QDir::toNativeSeparators(gamePath(skin)))});
+    EXPECT_EQ(treeSnapshot(game.root()), before);
+}
+
+// The replace pass fails at each of its steps in turn: what it replaced so far is put back, the
+// folders it made are gone, and the game folder is as it was.
+TEST_F(ModPackInstallerTest, AFailureAtAnyStepOfTheReplacePutsBackWhatItReplaced)
+{
+    writeFile(configPath(), "{\n\t\"player\": \"edited\"\n}\n");
+    writeFile(configPath() + QStringLiteral(".bak"), "an older backup");
+    writeFile(gamePath(kShippedModsTail + QStringLiteral("/mod_zarn/skins/default/battleChat.json")), "stale");
+    QFile::setPermissions(configPath(), QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions configMode = QFile::permissions(configPath());
+    const QMap<QString, QByteArray> before = treeSnapshot(game.root());
+    int steps = 0;
+    installer.options().staging.beforeReplace = [&](const QString &) {
+        ++steps;
+        return std::error_code();
+    };
+    {
+        // A dry count of the steps, on a copy of the folder.
+        GameFolder other;
+        QDir(other.root()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(other.root()));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (!it.value().startsWith("<dir>"))
+                writeFile(other.root() + QLatin1Char('/') + it.key(), it.value().left(it.value().lastIndexOf("\n#")));
+        install(other.fieldText());
+        ASSERT_EQ(services.messages, QStringList {texts::installDone});
+    }
+    ASSERT_GT(steps, 28); // every file of the pack, and the backup
+    for (int failing = 0; failing < steps; ++failing) {
+        SCOPED_TRACE(failing);
+        int step = 0;
+        QString failedAt;
+        installer.options().staging.beforeReplace = [&](const QString &target) {
+            if (step++ != failing)
+                return std::error_code();
+            failedAt = target;
+            return std::make_error_code(std::errc::io_error);
+        };
+        services.messages.clear();
+
+        installIntoGame();
+
+        EXPECT_EQ(services.messages,
+            QStringList {texts::installCopyFailed
+                + QString::fromUtf8(" Не удалось записать «%1»: ошибка ввода-вывода (код 5).")
+                      .arg(QDir::toNativeSeparators(failedAt))});
+        EXPECT_EQ(treeSnapshot(game.root()), before);
+    }
+    installer.options().staging.beforeReplace = nullptr;
+    installIntoGame();
+    EXPECT_EQ(readFile(configPath()), shippedConfig());
+    EXPECT_EQ(QFile::permissions(configPath()), configMode);
     expectNoLeftovers();
 }
 
-TEST_F(ModPackInstallerTest, ATemporaryFolderThatCannotBeRemovedIsReportedAfterTheInstall)
+// Leftovers of killed runs: the staging files no running program holds, in the folders of the
+// pack, and the temporary folders older versions unpacked into, once they are an hour old.
+TEST_F(ModPackInstallerTest, TheInstallRemovesLeftoversOfKilledRunsOnly)
 {
-    QStringList removalsAsked;
-    installer.options().removeFolder = [&](const QString &folder) {
-        removalsAsked << folder;
-        QDir(folder).removeRecursively(); // keeps the test's own folder clean
-        return false;
+    installIntoGame();
+    const QString mods = gamePath(kShippedModsTail);
+    const QString skins = mods + QStringLiteral("/mod_zarn/skins/7haze");
+    writeFile(mods + QStringLiteral("/.mod_zarn.json.zarn-4k2j9x"), "stale");
+    writeFile(skins + QStringLiteral("/.ENIGMAU.TTF.zarn-0"), "");
+    writeFile(gamePath(QStringLiteral("res_mods/.notes.txt")), "the player's own hidden file");
+    StagedFile held; // another instance's save, still running
+    ASSERT_FALSE(held.create(mods + QStringLiteral("/mod_zarn.json")));
+
+    const auto aged = [](const QString &path, int minutes) {
+        std::filesystem::last_write_time(
+            toFileSystemPath(path), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutes));
     };
+    const QString base = temporaryBase.path() + QLatin1Char('/');
+    for (const char *name : {"zarn-install-AbC123", "zarn-install-Xyz789", "zarn-install-old", "other-AbC123"}) {
+        writeFile(base + QLatin1String(name) + QStringLiteral("/res_mods.zip"), "old archive");
+        aged(base + QLatin1String(name), 120);
+    }
+    aged(base + QStringLiteral("zarn-install-AbC123/res_mods.zip"), 120);
+    writeFile(base + QStringLiteral("zarn-install-Xyz789/res_mods.zip"), "still being written"); // a run now
+    aged(base + QStringLiteral("zarn-install-Xyz789"), 5);
+    writeFile(base + QStringLiteral("zarn-install-QQQQQQ"), "a file of that name");
+    aged(base + QStringLiteral("zarn-install-QQQQQQ"), 120);
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList {texts::installDone + QLatin1Char('\n') + texts::installCleanupFailed});
-    ASSERT_EQ(removalsAsked.size(), 1);
-    EXPECT_TRUE(removalsAsked.first().startsWith(temporaryBase.path() + QLatin1Char('/')));
-    EXPECT_EQ(treeContent(game.root()), shippedTree());
+    EXPECT_EQ(folderEntries(mods),
+        (QStringList {
+            held.path().section(QLatin1Char('/'), -1), QStringLiteral("mod_zarn"), QStringLiteral("mod_zarn.json")}));
+    EXPECT_EQ(folderEntries(skins).filter(QStringLiteral(".zarn-")), QStringList());
+    EXPECT_TRUE(QFile::exists(gamePath(QStringLiteral("res_mods/.notes.txt"))));
+    EXPECT_EQ(folderEntries(temporaryBase.path()),
+        (QStringList {QStringLiteral("other-AbC123"), QStringLiteral("zarn-install-old"),
+            QStringLiteral("zarn-install-QQQQQQ"), QStringLiteral("zarn-install-Xyz789")}));
+    held.discard();
 }
 
-TEST_F(ModPackInstallerTest, ATemporaryFolderThatCannotBeMadeIsAnError)
+// A game folder whose res_mods is spelt another way gets the pack there, and the window reads it
+// from there after the install.
+TEST_F(ModPackInstallerTest, TheGameFoldersOwnSpellingOfResModsIsTheOneWrittenInto)
 {
-    const QString notAFolder = temporaryBase.filePath(QStringLiteral("file"));
-    writeFile(notAFolder, "x");
-    installer.options().temporaryBase = notAFolder;
+    ASSERT_TRUE(QDir(game.root()).rename(QStringLiteral("res_mods"), QStringLiteral("Res_Mods")));
 
     installIntoGame();
 
-    EXPECT_EQ(services.messages, QStringList());
-    EXPECT_EQ(services.errors.size(), 1);
-    // Nothing beside the res_mods the game folder held before, and nothing in it.
-    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
-    EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
+#ifndef Q_OS_WIN
+    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("Res_Mods")});
+    QMap<QString, QByteArray> expected;
+    const QMap<QString, QByteArray> shipped = shippedTree();
+    for (auto it = shipped.cbegin(); it != shipped.cend(); ++it)
+        expected.insert(QStringLiteral("Res_Mods") + it.key().mid(8), it.value());
+    EXPECT_EQ(treeContent(game.root()), expected);
+    EXPECT_TRUE(form.hasReadDocument());
+    EXPECT_EQ(form.modFile(modfiles::kConfigTail),
+        game.root() + QStringLiteral("/Res_Mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"));
+#endif
 }
+
+// Run as root in a player's game folder: what the install makes is the player's, and a replaced
+// file keeps its own owner, group and mode.
+#ifndef Q_OS_WIN
+TEST_F(ModPackInstallerTest, AsRootWhatTheInstallMakesBelongsToTheGameFoldersOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give files away";
+    constexpr uid_t player = 4321;
+    constexpr gid_t group = 4322;
+    writeFile(configPath(), "{\n\t\"player\": \"edited\"\n}\n");
+    for (const QString &path : treeContent(game.root()).keys())
+        ASSERT_EQ(::lchown(QFile::encodeName(game.root() + QLatin1Char('/') + path).constData(), player, group), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(game.root()).constData(), player, group), 0);
+    // The configuration stays another user's, with a mode of its own.
+    ASSERT_EQ(::chown(QFile::encodeName(configPath()).constData(), player + 1, group + 1), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(configPath()).constData(), 0640), 0);
+
+    installIntoGame();
+
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
+    const QStringList entries = treeContent(game.root()).keys();
+    ASSERT_GT(entries.size(), 28);
+    for (const QString &path : entries) {
+        struct stat status { };
+        ASSERT_EQ(::lstat(QFile::encodeName(game.root() + QLatin1Char('/') + path).constData(), &status), 0);
+        // The backup is new, so it is the player's, with the configuration's mode.
+        const bool isConfig = path == kShippedModsTail + QStringLiteral("/mod_zarn.json");
+        const bool isBackup = path == kShippedModsTail + QStringLiteral("/mod_zarn.json.bak");
+        EXPECT_EQ(status.st_uid, isConfig ? player + 1 : player) << path.toStdString();
+        EXPECT_EQ(status.st_gid, isConfig ? group + 1 : group) << path.toStdString();
+        if (isConfig || isBackup) {
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << path.toStdString();
+        }
+    }
+    expectNoLeftovers();
+}
+#endif
 
 TEST_F(ModPackInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
 {
     QTemporaryDir outside;
-    installer.setArchive(buildTarArchive({
+    const std::vector<TestEntry> entries {
         {"res_mods/ok.txt", TestEntry::Kind::File, "fine", {}},
         {"../../escaped.txt", TestEntry::Kind::File, "escaped", {}},
         {outside.filePath(QStringLiteral("absolute.txt")).toUtf8(), TestEntry::Kind::File, "absolute", {}},
-    }));
+    };
+    installer.setPack({buildTarArchive(entries), manifestOf(entries)});
 
     installIntoGame();
 

@@ -8,6 +8,8 @@
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,8 +110,9 @@ TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
 {
     // The new version knows no "trackUI"; the player's hot key is one the window does not offer.
     const QByteArray newConfig = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"followInterface\": true,");
-    installer.setArchive(buildTarArchive(
-        {{(kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}}));
+    const std::vector<TestEntry> entries {
+        {(kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8(), TestEntry::Kind::File, newConfig, {}}};
+    installer.setPack({buildTarArchive(entries), manifestOf(entries)});
     QByteArray players = replacingLine(shippedConfig(), "\"trackUI\"", "\t\t\"trackUI\": false,");
     players = replacingLine(players, "\"equipKey\"", " \t\t\"equipKey\": \"F12\"");
     players = replacingLine(players, "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
@@ -128,6 +131,32 @@ TEST_F(SettingsCarryOver, SettingsTheNewFileCannotTakeAreNamedByTheirCaptions)
     EXPECT_TRUE(carried.contains("\t\t\"arcadeScroll\": 5\r\n"));
     EXPECT_TRUE(carried.contains("\"equipKey\": \"F3\""));
     EXPECT_TRUE(carried.contains("\"followInterface\": true,"));
+}
+
+// The carried settings cannot be saved (here the new file is taken away while the question is
+// asked): the player learns that they were not carried and which backup holds them.
+TEST_F(SettingsCarryOver, AFailedCarryOverNamesTheBackupThatHoldsTheSettings)
+{
+    install();
+    const QByteArray players = editAndSave();
+    services.yesAnswer = true;
+    services.whileAsked = [this] {
+        QFile::remove(configPath());
+        QDir().mkpath(configPath());
+    };
+
+    install();
+
+    EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
+    EXPECT_EQ(services.errors.size(), 1);
+    // Before it, the window's read again says that the taken file is missing.
+    ASSERT_FALSE(services.messages.isEmpty());
+    EXPECT_EQ(services.messages.last(),
+        texts::installDone + QLatin1Char('\n')
+            + QString::fromUtf8("Прежние настройки не перенесены, они остались в «%1».")
+                  .arg(QDir::toNativeSeparators(configPath() + QStringLiteral(".bak"))));
+    EXPECT_EQ(services.messageKinds.back(), MessageKind::failure);
+    EXPECT_EQ(readFile(configPath() + QStringLiteral(".bak")), players);
 }
 
 // zarn-config asks nobody: --keep-settings answers yes, and without it the answer is no.

@@ -1,10 +1,9 @@
-// Unpacking takes folders and regular files inside the target folder only.
+// Reading the archive takes folders and regular files under names inside the target folder only.
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 
 #include "install/ArchiveExtraction.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,59 +11,57 @@ namespace zarn::test {
 namespace {
 
 using Kind = TestEntry::Kind;
+using Step = ArchiveReader::Step;
 
-class ArchiveExtractionTest : public ::testing::Test {
-protected:
-    ArchiveExtractionTest()
-    {
-        // The target sits two levels down, so that ".." names have somewhere to land that the
-        // test can see.
-        target = workspace.filePath(QStringLiteral("a/target"));
-        QDir().mkpath(target);
-    }
-
-    bool extract(const QByteArray &archive, QString *reason = nullptr)
-    {
-        const QString path = workspace.filePath(QStringLiteral("archive.tar"));
-        writeFile(path, archive);
-        return extractArchive(path, target, reason);
-    }
-
-    // Everything in the workspace that is not the archive or below the target.
-    QStringList outsideTarget() const
-    {
-        QStringList found;
-        for (const QString &path : treeContent(workspace.path()).keys())
-            if (path != QLatin1String("archive.tar") && path != QLatin1String("a") && path != QLatin1String("a/target")
-                && !path.startsWith(QLatin1String("a/target/")))
-                found << path;
-        return found;
-    }
-
-    QTemporaryDir workspace;
-    QTemporaryDir elsewhere; // stands for any absolute place on the system
-    QString target;
+// What a reading gives: each entry taken ("<dir>" for a folder, else the file's content), and the
+// step it ended with.
+struct Reading {
+    QMap<QString, QByteArray> taken;
+    Step last = Step::broken;
 };
 
-TEST_F(ArchiveExtractionTest, UnpacksFoldersAndFiles)
+Reading readAll(const QByteArray &archive)
 {
-    QString reason;
-    ASSERT_TRUE(extract(buildTarArchive({
-                            {"res_mods/", Kind::Folder, {}, {}},
-                            {"res_mods/empty/", Kind::Folder, {}, {}},
-                            {"res_mods/a/b.json", Kind::File, "{}", {}},
-                            {"./res_mods/c.txt", Kind::File, "c", {}},
-                        }),
-        &reason))
-        << reason.toStdString();
-    const QMap<QString, QByteArray> expected {{QStringLiteral("res_mods"), "<dir>"},
-        {QStringLiteral("res_mods/empty"), "<dir>"}, {QStringLiteral("res_mods/a"), "<dir>"},
-        {QStringLiteral("res_mods/a/b.json"), "{}"}, {QStringLiteral("res_mods/c.txt"), "c"}};
-    EXPECT_EQ(treeContent(target), expected);
+    Reading reading;
+    ArchiveReader reader(archive);
+    for (;;) {
+        reading.last = reader.next();
+        if (reading.last != Step::entry)
+            return reading;
+        QByteArray content = "<dir>";
+        if (!reader.isFolder()) {
+            content.clear();
+            const auto read = reader.readData([&](QByteArrayView piece) {
+                content.append(piece);
+                return true;
+            });
+            if (read != ArchiveReader::Data::done) {
+                reading.last = Step::broken;
+                return reading;
+            }
+        }
+        reading.taken.insert(reader.name(), content);
+    }
 }
 
-TEST_F(ArchiveExtractionTest, RefusesEntriesThatWouldLandOutsideOrAreNotPlainFiles)
+TEST(ArchiveReaderTest, ReadsFoldersAndFilesUnderTheirNamesWithoutDotSteps)
 {
+    const Reading reading = readAll(buildTarArchive({
+        {"res_mods/", Kind::Folder, {}, {}},
+        {"res_mods/empty/", Kind::Folder, {}, {}},
+        {"res_mods/a/b.json", Kind::File, "{}", {}},
+        {"./res_mods/c.txt", Kind::File, "c", {}},
+    }));
+    EXPECT_EQ(reading.last, Step::end);
+    const QMap<QString, QByteArray> expected {{QStringLiteral("res_mods"), "<dir>"},
+        {QStringLiteral("res_mods/empty"), "<dir>"}, {QStringLiteral("res_mods/a/b.json"), "{}"},
+        {QStringLiteral("res_mods/c.txt"), "c"}};
+    EXPECT_EQ(reading.taken, expected);
+}
+
+TEST(ArchiveReaderTest, RefusesEntriesThatWouldLandOutsideOrAreNotPlainFiles)
+{
+    QTemporaryDir elsewhere; // stands for any absolute place on the system
     const QByteArray absolute = elsewhere.filePath(QStringLiteral("absolute.txt")).toUtf8();
     struct Case {
         const char *what;
@@ -86,26 +83,24 @@ TEST_F(ArchiveExtractionTest, RefusesEntriesThatWouldLandOutsideOrAreNotPlainFil
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(target).removeRecursively();
-        QDir().mkpath(target);
         const QByteArray archive = buildTarArchive(c.entries);
         ASSERT_TRUE(archiveNames(archive).contains(QString::fromUtf8(c.hostileName)));
 
-        QString reason;
-        EXPECT_FALSE(extract(archive, &reason));
-        EXPECT_FALSE(reason.isEmpty());
-        EXPECT_EQ(outsideTarget(), QStringList());
-        EXPECT_EQ(folderEntries(elsewhere.path()), QStringList());
-        for (const QString &path : treeContent(target).keys())
-            EXPECT_FALSE(QFileInfo(target + QLatin1Char('/') + path).isSymLink()) << path.toStdString();
+        const Reading reading = readAll(archive);
+        EXPECT_EQ(reading.last, Step::refused);
+        EXPECT_FALSE(reading.taken.contains(QString::fromUtf8(c.hostileName)));
+        for (const QString &name : reading.taken.keys())
+            EXPECT_FALSE(name.contains(QLatin1String(".."))) << name.toStdString();
     }
+    EXPECT_EQ(folderEntries(elsewhere.path()), QStringList());
 }
 
-TEST_F(ArchiveExtractionTest, FailsOnDataThatIsNoArchive)
+TEST(ArchiveReaderTest, DataThatIsNoArchiveGivesNoEntry)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("not an archive at all"), buildTarArchive({})}) {
-        EXPECT_FALSE(extract(bytes));
-        EXPECT_EQ(folderEntries(target), QStringList());
+        const Reading reading = readAll(bytes);
+        EXPECT_NE(reading.last, Step::refused);
+        EXPECT_TRUE(reading.taken.isEmpty());
     }
 }
 

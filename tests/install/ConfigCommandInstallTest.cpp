@@ -3,9 +3,12 @@
 #include "TestSupport.h"
 #include "document/GamePaths.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace zarn::test {
@@ -97,13 +100,21 @@ TEST_F(ConfigCommandInstallTest, ATemporaryFolderBeginningWithAColonIsNoResource
 #endif
     QTemporaryDir working;
     ASSERT_TRUE(working.isValid());
+    // What an older version left in the folder that ":/modpack" names below the working folder: the
+    // install looks there, not in the program's resources, and removes it.
+    const QString leftover = working.path() + QStringLiteral("/:/modpack/zarn-install-AbC123");
+    writeFile(leftover + QStringLiteral("/res_mods.zip"), "old archive");
+    for (const QString &path : {leftover + QStringLiteral("/res_mods.zip"), leftover})
+        std::filesystem::last_write_time(std::filesystem::path(QFile::encodeName(path).toStdString()),
+            std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), QStringLiteral(":/modpack"));
     const ProgramRun run = runZarnConfig(
         {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")}, environment, working.path());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("./:/modpack"))) << run.err.toStdString();
-    EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_TRUE(QFileInfo(working.path() + QStringLiteral("/:/modpack")).isDir());
+    EXPECT_EQ(treeContent(game.root()), shippedTree());
 }
 
 // Nobody can answer the question before an install into a folder without the game: it is printed,

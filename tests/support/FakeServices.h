@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace zarn::test {
@@ -36,6 +37,8 @@ public:
         questionKinds.push_back(kind);
         questions << question;
         questionChoices.push_back(choices);
+        if (whileAsked)
+            whileAsked();
         if (!answers.isEmpty())
             return answers.takeFirst();
         return yesAnswer ? Answer::yes : Answer::no;
@@ -78,6 +81,7 @@ public:
     std::vector<Choices> questionChoices;
     std::vector<QuestionKind> questionKinds;
     QList<Answer> answers; // taken in turn; once none is left, yesAnswer decides
+    std::function<void()> whileAsked; // runs at each question, before it is answered
     bool yesAnswer = false;
     QStringList suggestedNames;
     QString saveAnswer; // the file dialogs' answers; empty: cancelled

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -56,6 +57,21 @@ QByteArray buildTarArchive(const std::vector<TestEntry> &entries)
     return QByteArray(buffer.data(), static_cast<qsizetype>(used));
 }
 
+QByteArray manifestOf(const std::vector<TestEntry> &entries)
+{
+    QByteArray manifest;
+    for (const TestEntry &e : entries) {
+        if (e.kind != TestEntry::Kind::File)
+            continue;
+        QByteArray name = e.name;
+        while (name.startsWith("./"))
+            name = name.mid(2);
+        manifest += QCryptographicHash::hash(e.data, QCryptographicHash::Sha256).toHex() + ' '
+            + QByteArray::number(e.data.size()) + ' ' + name + '\n';
+    }
+    return manifest;
+}
+
 QStringList archiveNames(const QByteArray &bytes)
 {
     QStringList names;
@@ -85,6 +101,23 @@ QMap<QString, QByteArray> treeContent(const QString &root)
             tree.insert(relative, "<dir>");
         else
             tree.insert(relative, readFile(path));
+    }
+    return tree;
+}
+
+QMap<QString, QByteArray> treeSnapshot(const QString &root)
+{
+    QMap<QString, QByteArray> tree = treeContent(root);
+    for (auto it = tree.begin(); it != tree.end(); ++it) {
+        const QString path = root + QLatin1Char('/') + it.key();
+#ifdef Q_OS_WIN
+        it.value() += "\n#" + QByteArray::number(static_cast<int>(QFileInfo(path).permissions()), 8);
+#else
+        struct stat status { };
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0)
+            it.value() += "\n#" + QByteArray::number(status.st_mode, 8) + ' ' + QByteArray::number(status.st_uid) + ':'
+                + QByteArray::number(status.st_gid);
+#endif
     }
     return tree;
 }

@@ -215,7 +215,7 @@ TEST_F(FontStepOnWindows, AMissingOrUnusableFontChangesNothing)
 
 using InstallOnWindows = CyrillicFolder;
 
-TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTemporaryFolder)
+TEST_F(InstallOnWindows, InstallsIntoALongCyrillicGameFolderStagingEachFileBesideItsTarget)
 {
     // Deep enough that the pack's longest file passes the old 260-character limit.
     QString game = folder;
@@ -223,26 +223,18 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
         game += QStringLiteral("/Очень длинная папка");
     ASSERT_TRUE(QDir().mkpath(game));
 
-    // Every file comes from the private folder below the user's temporary folder.
-    const QString temporary = QDir::toNativeSeparators(QDir::tempPath()).toLower();
-    QStringList foreignSources;
-    QSet<QString> privateFolders; // the install's own folders below the temporary folder
+    // Every file is written under a staging name in the game folder, none anywhere else.
+    const QString gameNative = QDir::toNativeSeparators(game).toLower();
+    QStringList foreignStaging;
     InstallOptions options;
-    options.merge.copyFile = [&](const std::filesystem::path &from, const std::filesystem::path &to) {
-        const QString source = QString::fromStdWString(from.wstring());
-        const QString nativeSource = QDir::toNativeSeparators(source);
-        if (!nativeSource.toLower().startsWith(temporary))
-            foreignSources << source;
-        else
-            privateFolders << nativeSource.left(nativeSource.indexOf(QLatin1Char('\\'), temporary.size() + 1));
-        std::error_code ec;
-        std::filesystem::copy_file(from, to, ec);
-        return ec;
+    options.staging.write = [&](StagedFile &file, QByteArrayView piece) {
+        if (!QDir::toNativeSeparators(file.path()).toLower().startsWith(gameNative))
+            foreignStaging << file.path();
+        return file.write(piece);
     };
-    const InstallOutcome outcome = installModPack(embeddedModPack(), native(game) + QLatin1Char('\\'), options);
+    const InstallOutcome outcome = installModPack(embeddedPack(), native(game) + QLatin1Char('\\'), options);
     EXPECT_TRUE(outcome.copied);
-    EXPECT_TRUE(outcome.cleanedUp);
-    EXPECT_EQ(foreignSources, QStringList());
+    EXPECT_EQ(foreignStaging, QStringList());
 
     const QMap<QString, QByteArray> installed = treeContent(game);
     EXPECT_EQ(installed, shippedTree());
@@ -250,11 +242,6 @@ TEST_F(InstallOnWindows, MergesIntoALongCyrillicGameFolderThroughTheUsersTempora
     for (const QString &path : installed.keys())
         longest = std::max(longest, game.size() + 1 + path.size());
     EXPECT_GT(longest, 260);
-    // Its own folder is gone; other tests running beside this one may have theirs there meanwhile.
-    ASSERT_EQ(privateFolders.size(), 1) << privateFolders.values().join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(privateFolders.begin()->contains(QLatin1String("zarn-install-")))
-        << privateFolders.begin()->toStdString();
-    EXPECT_FALSE(QFileInfo::exists(*privateFolders.begin())) << privateFolders.begin()->toStdString();
 }
 
 TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
@@ -267,7 +254,7 @@ TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
     {
         HeldOpen scanner(config, 0, std::chrono::milliseconds(500));
         ASSERT_TRUE(scanner.isHeld());
-        outcome = installModPack(embeddedModPack(), native(folder) + QLatin1Char('\\'));
+        outcome = installModPack(embeddedPack(), native(folder) + QLatin1Char('\\'));
     }
     EXPECT_TRUE(outcome.copied);
     EXPECT_EQ(readFile(config + QStringLiteral(".bak")), players);
