@@ -2,11 +2,15 @@
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
 #include "document/GamePaths.h"
+#include "document/StagedFile.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -199,6 +203,55 @@ TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(game.config(), players);
     EXPECT_EQ(readFile(game.configPath() + QStringLiteral(".bak")), players);
+}
+
+// Installs killed at random moments, then one that runs to its end: no staging file is left
+// anywhere in the game folder, no temporary folder of the program, and the pack is whole.
+TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneCompletes)
+{
+    const QByteArray players = "{\n\t\"player\": \"edited\"\n}\n";
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
+    const qint64 oneRun = std::max<qint64>(timer.elapsed(), 10);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    QRandomGenerator random(20270103);
+    int killedMidway = 0;
+    int litterSeen = 0; // rounds killed while their staging files were in the game folder
+    for (int round = 0; round < 100; ++round) {
+        // The player's own settings, so that the install has a backup to make as well.
+        writeFile(game.configPath(), players);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(programDir() + QStringLiteral("/zarn-config"),
+            {QStringLiteral("--game-dir"), game.fieldText(), QStringLiteral("install")});
+        ASSERT_TRUE(process.waitForStarted(30000));
+        // Waits a random part of one run, mostly past the program's start, or less when the run
+        // ends first.
+        if (!process.waitForFinished(int(oneRun / 4 + random.bounded(oneRun))))
+            ++killedMidway;
+        process.kill();
+        process.waitForFinished(30000);
+        const QStringList paths = treeContent(game.root()).keys();
+        litterSeen += std::any_of(paths.begin(), paths.end(),
+            [](const QString &path) { return isStagingName(path.section(QLatin1Char('/'), -1)); });
+    }
+    EXPECT_GT(killedMidway, 30);
+    RecordProperty("killedMidway", killedMidway);
+    RecordProperty("litterSeen", litterSeen);
+
+    const ProgramRun run = zarnConfig({QStringLiteral("install")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QMap<QString, QByteArray> installed = treeContent(game.root());
+    for (const QString &path : installed.keys()) {
+        EXPECT_FALSE(isStagingName(path.section(QLatin1Char('/'), -1))) << path.toStdString();
+        if (path.endsWith(QLatin1String(".bak")))
+            installed.remove(path);
+    }
+    EXPECT_EQ(installed, shippedTree());
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
 // A game folder on a read-only mount, which binds the superuser too: a private mount namespace
