@@ -1,7 +1,7 @@
 // Installing the shipped pack into an empty game folder and over an installation whose
-// configuration the player has changed, beside the same steps done by the system's tools (bsdtar
-// -xf of the same archive into a temporary folder, cp -r of the unpacked tree into the game folder,
-// rm -r of the temporary folder). Prints the ratio of the medians at the end.
+// configuration the player has changed, staged, checked against the manifest and replaced, beside
+// bsdtar -xf of the same archive straight into the same game folder (which checks nothing and
+// replaces file by file). Prints the ratio of the medians at the end.
 #include "install/ModPack.h"
 #include "install/ModPackInstall.h"
 
@@ -32,13 +32,11 @@ QString shellQuote(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// The system tools' install: unpack into a fresh temporary folder, merge the tree, remove the folder.
-QString toolsInstall(const QString &gameFolder, const QString &temporaryBase)
+// The system tool's install: the archive unpacked into the game folder.
+QString toolsInstall(const QString &gameFolder)
 {
-    const QString temporary = temporaryBase + QStringLiteral("/tools");
-    return runShell(
-        QStringLiteral("mkdir %1 && bsdtar -xf %2 -C %1 && cp -r %1/res_mods %3/ && rm -r %1")
-            .arg(shellQuote(temporary), shellQuote(QStringLiteral(ZARN_MODPACK_ARCHIVE)), shellQuote(gameFolder)));
+    return runShell(QStringLiteral("bsdtar -xf %1 -C %2")
+                        .arg(shellQuote(QStringLiteral(ZARN_MODPACK_ARCHIVE)), shellQuote(gameFolder)));
 }
 
 QString programInstall(const ModPack &pack, const QString &gameFolder, const InstallOptions &options)
@@ -59,10 +57,8 @@ void install(benchmark::State &state, Installer installer, Target target)
     QDir().mkpath(temporaryBase);
     InstallOptions options;
     options.temporaryBase = temporaryBase;
-    auto run = [&] {
-        return installer == Installer::Program ? programInstall(pack, game, options)
-                                               : toolsInstall(game, temporaryBase);
-    };
+    auto run
+        = [&] { return installer == Installer::Program ? programInstall(pack, game, options) : toolsInstall(game); };
     QDir().mkpath(game);
     if (target == Target::Installed && !run().isEmpty()) {
         state.SkipWithError("the first install failed");

@@ -108,38 +108,31 @@ bool isRoot()
 #endif
 }
 
-// Errors of a hard link that say the file system has none, rather than that this one failed.
-bool noHardLinksHere(std::error_code error)
-{
-    return error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported
-        || error == std::errc::function_not_supported || error == std::errc::cross_device_link
-        || error == std::errc::too_many_links
-#ifdef _WIN32
-        || error.value() == ERROR_INVALID_FUNCTION || error.value() == ERROR_NOT_SUPPORTED
-#endif
-        ;
-}
-
+// Renames, waiting a moment while another program holds either file open.
 std::error_code renameOver(const QString &from, const QString &to)
 {
     std::error_code error;
-    retryWhileHeld(to, [&] {
-        error.clear();
-        fs::rename(toFileSystemPath(from), toFileSystemPath(to), error);
-        return !error;
-    });
+    retryWhileHeld(
+        to,
+        [&] {
+            error.clear();
+            fs::rename(toFileSystemPath(from), toFileSystemPath(to), error);
+            return !error;
+        },
+        [&](const QString &) { return isHeldOpenByAnother(from) || isHeldOpenByAnother(to); });
     return error;
 }
 
-// Opens the kept file and holds the advisory lock that the cleaner of staging files respects. On
-// Windows nothing is held: a handle that refused deletion would also stop the replace of the
-// target, which is the same file. The game folder's write lock keeps other installs and saves away.
-int holdKept([[maybe_unused]] const QString &kept)
+// Opens the old file and holds the advisory lock that the cleaner of staging files respects, before
+// it is moved aside under a staging name: the lock goes with the file. On Windows nothing is held:
+// a handle that allowed the move would allow a deletion too. The game folder's write lock keeps
+// other installs and saves away meanwhile.
+int holdOld([[maybe_unused]] const QString &path)
 {
 #ifdef _WIN32
     return -1;
 #else
-    const QByteArray native = QFile::encodeName(kept);
+    const QByteArray native = QFile::encodeName(path);
     int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -193,9 +186,12 @@ bool PackStaging::stageFolder(const QString &relative)
     QString path = gameFolder_;
     for (const QString &part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
+        if (folders_.contains(path))
+            continue;
         std::error_code error;
         switch (kindAt(path, error)) {
         case Kind::folder:
+            folders_.insert(path);
             continue;
         case Kind::missing:
             break;
@@ -207,6 +203,7 @@ bool PackStaging::stageFolder(const QString &relative)
         if (!fs::create_directory(toFileSystemPath(path), error) || error)
             return fail(path, error);
         madeFolders_ << path;
+        folders_.insert(path);
         if (const std::error_code owner = takeFolderOwner(path, gameFolder_))
             return fail(path, owner);
     }
@@ -300,43 +297,21 @@ bool PackStaging::stageBackup(const QString &target)
     return true;
 }
 
-bool PackStaging::keepOld(Item &item)
-{
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString kept = stagingPathFor(item.target);
-        std::error_code error;
-        fs::create_hard_link(toFileSystemPath(item.target), toFileSystemPath(kept), error);
-        if (error == std::errc::file_exists)
-            continue;
-        if (error && noHardLinksHere(error)) {
-            item.kept = kept;
-            item.keptByRename = true;
-            return true;
-        }
-        if (error)
-            return fail(item.target, error);
-        item.kept = kept;
-        item.keptHold = holdKept(kept);
-        return true;
-    }
-    return fail(item.target, std::make_error_code(std::errc::file_exists));
-}
-
 bool PackStaging::replaceAll()
 {
-    // Every old file is kept before the first is replaced, so that a failure of the pass has each
-    // of them to put back.
-    for (Item &item : items_)
-        if (item.existed && !keepOld(item))
-            return false;
     for (Item &item : items_) {
         std::error_code error;
         if (hooks_.beforeReplace && (error = hooks_.beforeReplace(item.target)))
             return fail(item.target, error);
-        if (item.keptByRename) {
-            if ((error = renameOver(item.target, item.kept)))
+        // The old file is moved aside rather than replaced by the rename: on ext4 a rename over a
+        // file writes the new one out at once, which made the install several times slower.
+        if (item.existed) {
+            item.keptHold = holdOld(item.target);
+            item.kept = stagingPathFor(item.target);
+            if ((error = renameOver(item.target, item.kept))) {
+                item.kept.clear();
                 return fail(item.target, error);
-            item.movedAside = true;
+            }
         }
         retryWhileHeld(item.target, [&] {
             error = item.staged.replace(item.target);
@@ -363,7 +338,7 @@ void PackStaging::release(Item &item)
         ::close(item.keptHold);
 #endif
     item.keptHold = -1;
-    if (!item.kept.isEmpty() && (!item.keptByRename || item.movedAside)) {
+    if (!item.kept.isEmpty()) {
         std::error_code ignored;
         fs::remove(toFileSystemPath(item.kept), ignored);
     }
@@ -375,7 +350,8 @@ void PackStaging::putBack()
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Item &item = *it;
         std::error_code ignored;
-        if (item.existed && (item.replaced || item.movedAside)) {
+        if (!item.kept.isEmpty()) {
+            // Should the way back fail, the old file stays under its staging name rather than go.
             renameOver(item.kept, item.target);
             item.kept.clear();
         } else if (item.replaced) {

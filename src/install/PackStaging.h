@@ -6,6 +6,7 @@
 #include "install/ModPack.h"
 
 #include <QByteArrayView>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,8 +30,8 @@ struct StagingHooks {
 // One install into a game folder, all or nothing. First every file of the pack is staged beside
 // its target (missing folders are made) and checked against the manifest, and each file of the
 // player's settings that is to be replaced by a different one gets its backup staged too. Then
-// replaceAll puts them all in place in one pass, each old file kept under a staging name until the
-// pass is done, so that a failure anywhere puts every replaced file back. Until then, and whenever
+// replaceAll puts them all in place in one pass, each old file moved aside under a staging name
+// until the pass is done, so that a failure anywhere puts every replaced file back. Until then, and whenever
 // the object goes without a successful pass, everything staged is removed again, with the folders
 // it made: the game folder is as it was. A link, or an entry of the wrong kind, where the pack has
 // a folder or a file is never followed nor replaced.
@@ -62,18 +63,15 @@ private:
         QString target;
         StagedFile staged;
         bool existed = false;
-        QString kept; // the old file's staging name while the pass runs
-        bool keptByRename = false; // no hard links here: the old file is moved aside instead
-        bool movedAside = false;
+        QString kept; // the staging name the old file is moved aside to while the pass runs
         bool replaced = false;
-        int keptHold = -1; // a held descriptor of the kept file, so that no cleaner takes it
+        int keptHold = -1; // a held descriptor of the old file, so that no cleaner takes it
     };
 
     bool fail(const QString &path, std::error_code error);
     bool failInTheWay(const QString &path);
     std::error_code write(StagedFile &file, QByteArrayView piece);
     bool stageBackup(const QString &target);
-    bool keepOld(Item &item);
     void putBack();
     void release(Item &item);
 
@@ -81,6 +79,7 @@ private:
     StagingHooks hooks_;
     std::vector<Item> items_;
     QStringList madeFolders_;
+    QSet<QString> folders_; // the folders seen to be there, so that each is looked at once
     bool done_ = false;
     FileProblem problem_;
 };

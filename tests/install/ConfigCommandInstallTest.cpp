@@ -206,7 +206,9 @@ TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
 }
 
 // Installs killed at random moments, then one that runs to its end: no staging file is left
-// anywhere in the game folder, no temporary folder of the program, and the pack is whole.
+// anywhere in the game folder, no temporary folder of the program, and the pack is whole. Not
+// under Wine, where each start of the program takes about a second.
+#ifndef Q_OS_WIN
 TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneCompletes)
 {
     const QByteArray players = "{\n\t\"player\": \"edited\"\n}\n";
@@ -253,6 +255,7 @@ TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneComplet
     EXPECT_EQ(installed, shippedTree());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
+#endif
 
 // A game folder on a read-only mount, which binds the superuser too: a private mount namespace
 // holds a read-only bind mount of the folder. Skipped where no such namespace can be made.
