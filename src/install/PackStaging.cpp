@@ -283,8 +283,10 @@ bool PackStaging::stageBackup(const QString &target)
         content = readAll(target, &read);
         return read;
     });
-    if (!read)
-        return fail(target, lastSystemError());
+    if (!read) {
+        problem_ = fileProblemAt(target, lastSystemError(), FileAction::read);
+        return false;
+    }
     if ((error = write(item.staged, content)) || (error = item.staged.sync()))
         return fail(backup, error);
     // The backup holds the settings file's content, so it takes the mode of that file; an existing
