@@ -368,9 +368,9 @@ TEST_F(ModPackInstallerTest, AFailureAtAnyStepOfTheReplacePutsBackWhatItReplaced
     expectNoLeftovers();
 }
 
-// Leftovers of killed runs: the staging files no running program holds, in the folders of the
-// pack, and the temporary folders older versions unpacked into, once they are an hour old.
-TEST_F(ModPackInstallerTest, TheInstallRemovesLeftoversOfKilledRunsOnly)
+// Leftovers of killed runs: the staging files in the folders of the pack that no running program
+// holds go; a held one and the player's own hidden files stay.
+TEST_F(ModPackInstallerTest, TheInstallRemovesStaleStagingFilesOnly)
 {
     installIntoGame();
     const QString mods = gamePath(kShippedModsTail);
@@ -381,6 +381,21 @@ TEST_F(ModPackInstallerTest, TheInstallRemovesLeftoversOfKilledRunsOnly)
     StagedFile held; // another instance's save, still running
     ASSERT_FALSE(held.create(mods + QStringLiteral("/mod_zarn.json")));
 
+    installIntoGame();
+
+    EXPECT_EQ(folderEntries(mods),
+        (QStringList {
+            held.path().section(QLatin1Char('/'), -1), QStringLiteral("mod_zarn"), QStringLiteral("mod_zarn.json")}));
+    EXPECT_EQ(folderEntries(skins).filter(QStringLiteral(".zarn-")), QStringList());
+    EXPECT_TRUE(QFile::exists(gamePath(QStringLiteral("res_mods/.notes.txt"))));
+    held.discard();
+}
+
+// The temporary folders older versions unpacked into go once they are an hour old, and nothing
+// else of the temporary folder. (The standard library cannot date a folder back on Windows.)
+#ifndef Q_OS_WIN
+TEST_F(ModPackInstallerTest, TheInstallRemovesHourOldTemporaryFoldersOfOlderVersions)
+{
     const auto aged = [](const QString &path, int minutes) {
         std::filesystem::last_write_time(
             toFileSystemPath(path), std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutes));
@@ -398,16 +413,12 @@ TEST_F(ModPackInstallerTest, TheInstallRemovesLeftoversOfKilledRunsOnly)
 
     installIntoGame();
 
-    EXPECT_EQ(folderEntries(mods),
-        (QStringList {
-            held.path().section(QLatin1Char('/'), -1), QStringLiteral("mod_zarn"), QStringLiteral("mod_zarn.json")}));
-    EXPECT_EQ(folderEntries(skins).filter(QStringLiteral(".zarn-")), QStringList());
-    EXPECT_TRUE(QFile::exists(gamePath(QStringLiteral("res_mods/.notes.txt"))));
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
     EXPECT_EQ(folderEntries(temporaryBase.path()),
         (QStringList {QStringLiteral("other-AbC123"), QStringLiteral("zarn-install-old"),
             QStringLiteral("zarn-install-QQQQQQ"), QStringLiteral("zarn-install-Xyz789")}));
-    held.discard();
 }
+#endif
 
 // A game folder whose res_mods is spelt another way gets the pack there, and the window reads it
 // from there after the install.

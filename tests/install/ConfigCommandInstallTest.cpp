@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zarn::test {
 namespace {
@@ -212,10 +213,14 @@ TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)
 TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneCompletes)
 {
     const QByteArray players = "{\n\t\"player\": \"edited\"\n}\n";
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
-    const qint64 oneRun = std::max<qint64>(timer.elapsed(), 10);
+    // The shortest of a few whole runs, so that most kills land before the end.
+    qint64 oneRun = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
+        oneRun = std::min(oneRun, std::max<qint64>(timer.elapsed(), 10));
+    }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
