@@ -102,7 +102,7 @@ InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText
         return name;
     };
 
-    const WriteLock lock(gameFolder);
+    const WriteLock lock(gameFolder, options.lockPatience);
     if (lock.state() == WriteLock::State::busy) {
         outcome.busy = true;
         return outcome;

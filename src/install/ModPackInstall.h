@@ -1,11 +1,13 @@
 #pragma once
 
 #include "document/FileProblem.h"
+#include "document/WriteLock.h"
 #include "install/ModPack.h"
 #include "install/PackStaging.h"
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 
 namespace zarn {
 
@@ -14,6 +16,8 @@ struct InstallOptions {
     // whose leftovers an install removes. Empty: the system's temporary folder.
     QString temporaryBase;
     StagingHooks staging;
+    // How long the install waits for another writer of the game folder.
+    std::chrono::milliseconds lockPatience = kWriteLockPatience;
 };
 
 struct InstallOutcome {

@@ -7,6 +7,7 @@
 #include "assembly/ModPackInstaller.h"
 #include "document/GamePaths.h"
 #include "document/StagedFile.h"
+#include "document/WriteLock.h"
 #include "install/FileSystemPath.h"
 #include "settings/ControlTable.h"
 #include "settings/SettingsForm.h"
@@ -419,6 +420,28 @@ TEST_F(ModPackInstallerTest, TheInstallRemovesHourOldTemporaryFoldersOfOlderVers
             QStringLiteral("zarn-install-QQQQQQ"), QStringLiteral("zarn-install-Xyz789")}));
 }
 #endif
+
+// Another program writes the mod's files (it holds the game folder's write lock): the install
+// waits for it a while, then makes nothing and says why.
+TEST_F(ModPackInstallerTest, AnotherWriterOfTheGameFolderMakesTheInstallWaitThenGiveUp)
+{
+    const QMap<QString, QByteArray> before = treeSnapshot(game.root());
+    installer.options().lockPatience = std::chrono::milliseconds(50);
+    {
+        const WriteLock other(game.root());
+        ASSERT_TRUE(other.isTaken());
+        installIntoGame();
+    }
+    EXPECT_EQ(services.messages,
+        QStringList {QString::fromUtf8("Файлы модификации в папке «%1» сейчас записывает другая программа. "
+                                       "Модификация не установлена.")
+                         .arg(normalGameFolder(game.fieldText()))});
+    EXPECT_EQ(treeSnapshot(game.root()), before);
+
+    services.messages.clear();
+    installIntoGame();
+    EXPECT_EQ(services.messages, QStringList {texts::installDone});
+}
 
 // A game folder whose res_mods is spelt another way gets the pack there, and the window reads it
 // from there after the install.
