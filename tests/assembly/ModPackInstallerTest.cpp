@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
@@ -502,6 +503,46 @@ TEST_F(ModPackInstallerTest, AsRootWhatTheInstallMakesBelongsToTheGameFoldersOwn
     expectNoLeftovers();
 }
 #endif
+
+// A pack whose archive and manifest do not agree installs nothing.
+TEST_F(ModPackInstallerTest, AnArchiveAndManifestThatDisagreeInstallNothing)
+{
+    const QByteArray config = (kShippedModsTail + QStringLiteral("/mod_zarn.json")).toUtf8();
+    const std::vector<TestEntry> pack {
+        {"res_mods/", TestEntry::Kind::Folder, {}, {}},
+        {config, TestEntry::Kind::File, shippedConfig(), {}},
+        {"res_mods/readme.txt", TestEntry::Kind::File, "read me", {}},
+    };
+    const QByteArray manifest = manifestOf(pack);
+    QByteArray otherSize = manifest;
+    otherSize.replace(" 7 res_mods/readme.txt", " 8 res_mods/readme.txt");
+    const QByteArray otherContent
+        = manifestOf({pack[0], pack[1], {"res_mods/readme.txt", TestEntry::Kind::File, "READ ME", {}}});
+    const QString brokenArchive = QString::fromUtf8(" Архив модификации в программе повреждён.");
+    const QString differs
+        = QString::fromUtf8(" Не удалось записать «%1»: записанный файл не совпадает с файлом модификации.")
+              .arg(QDir::toNativeSeparators(gamePath(QStringLiteral("res_mods/readme.txt"))));
+    const std::vector<std::tuple<const char *, ModPack, QString>> cases {
+        {"a file the manifest lacks", {buildTarArchive(pack), manifestOf({pack[0], pack[1]})}, brokenArchive},
+        {"a file the archive lacks", {buildTarArchive({pack[0], pack[1]}), manifest}, brokenArchive},
+        {"a file of another size", {buildTarArchive(pack), otherSize}, differs},
+        {"a file of other content", {buildTarArchive(pack), otherContent}, differs},
+        {"a manifest that is no manifest", {buildTarArchive(pack), "res_mods/readme.txt\n"}, brokenArchive},
+    };
+    for (const auto &[what, modPack, message] : cases) {
+        SCOPED_TRACE(what);
+        QDir(game.root()).removeRecursively();
+        QDir().mkpath(game.root() + QStringLiteral("/res_mods"));
+        installer.setPack(modPack);
+        services.messages.clear();
+
+        installIntoGame();
+
+        EXPECT_EQ(services.messages, QStringList {texts::installCopyFailed + message});
+        EXPECT_EQ(folderEntries(game.root()), QStringList {QStringLiteral("res_mods")});
+        EXPECT_EQ(folderEntries(game.root() + QStringLiteral("/res_mods")), QStringList());
+    }
+}
 
 TEST_F(ModPackInstallerTest, AnArchiveWithHostileEntriesInstallsNothing)
 {
