@@ -6,12 +6,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QStorageInfo>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -35,6 +38,28 @@ QStringList packFolders(const QString &target, const QStringList &relativeFiles)
     QStringList list(folders.begin(), folders.end());
     list.sort();
     return list;
+}
+
+// The room this user may fill on the folder's file system and the size of its blocks, or -1 when
+// the system does not tell. (Qt's storage info also asks for the volume's label, which Wine
+// refuses with a warning of its own on the error stream.)
+qint64 freeRoom(const QString &folder, qint64 *block)
+{
+    *block = 4096;
+#ifdef _WIN32
+    ULARGE_INTEGER available {};
+    if (!::GetDiskFreeSpaceExW(
+            reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(folder).utf16()), &available, nullptr, nullptr))
+        return -1;
+    return static_cast<qint64>(available.QuadPart);
+#else
+    struct statvfs status { };
+    if (::statvfs(QFile::encodeName(folder).constData(), &status) != 0)
+        return -1;
+    if (status.f_frsize > 0)
+        *block = static_cast<qint64>(status.f_frsize);
+    return static_cast<qint64>(status.f_bavail) * static_cast<qint64>(status.f_frsize);
+#endif
 }
 
 qint64 roundedUp(qint64 size, qint64 block)
@@ -119,8 +144,8 @@ InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText
 
     // The room: every file of the pack and every backup, each in whole blocks, and a block for
     // each folder to make; the old files stay until the pass is done.
-    const QStorageInfo storage(gameFolder);
-    const qint64 block = storage.blockSize() > 0 ? storage.blockSize() : 4096;
+    qint64 block = 0;
+    const qint64 free = freeRoom(gameFolder, &block);
     qint64 needed = 0;
     for (auto it = manifest->cbegin(); it != manifest->cend(); ++it) {
         needed += roundedUp(it->size, block);
@@ -131,7 +156,6 @@ InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText
     for (const QString &folder : packFolders(gameFolder, files))
         if (!QFileInfo::exists(folder))
             needed += block;
-    const qint64 free = storage.isValid() ? storage.bytesAvailable() : -1;
     if (free >= 0 && needed > free) {
         outcome.roomNeeded = needed;
         outcome.roomFree = free;
