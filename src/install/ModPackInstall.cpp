@@ -84,7 +84,8 @@ QStringList removeOldTemporaryFolders(const QString &temporaryBase)
     const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     QStringList removed;
     const QDir base(temporaryBase);
-    for (const QFileInfo &info : base.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    const QStringList names {QStringLiteral("zarn-install-*")}; // looked at before any other test
+    for (const QFileInfo &info : base.entryInfoList(names, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         if (!pattern.match(info.fileName()).hasMatch() || info.isSymLink() || !info.isDir())
             continue;
         if (info.lastModified() > hourAgo)
