@@ -108,6 +108,15 @@ bool isRoot()
 #endif
 }
 
+// The configuration, the skin loader and their backups: what the player would lose.
+bool holdsPlayerSettings(const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".bak")))
+        name.chop(4);
+    return isBackedUpFile(name);
+}
+
 // Renames, waiting a moment while another program holds either file open.
 std::error_code renameOver(const QString &from, const QString &to)
 {
@@ -305,12 +314,19 @@ bool PackStaging::replaceAll()
         std::error_code error;
         if (hooks_.beforeReplace && (error = hooks_.beforeReplace(item.target)))
             return fail(item.target, error);
-        // The old file is moved aside rather than replaced by the rename: on ext4 a rename over a
-        // file writes the new one out at once, which made the install several times slower.
         if (item.existed) {
             item.keptHold = holdOld(item.target);
             item.kept = stagingPathFor(item.target);
-            if ((error = renameOver(item.target, item.kept))) {
+            // The player's settings and their backups are never absent, not even for a moment a
+            // kill could catch: the old file keeps a second name, and the new one is renamed over
+            // it. The pack's own files are moved aside instead: on ext4 a rename over a file writes
+            // the new one out at once, which made the install several times slower, and a pack
+            // file a kill left missing is back with the next install. A file system without hard
+            // links moves every file aside.
+            std::error_code linked;
+            if (holdsPlayerSettings(item.target))
+                fs::create_hard_link(toFileSystemPath(item.target), toFileSystemPath(item.kept), linked);
+            if ((!holdsPlayerSettings(item.target) || linked) && (error = renameOver(item.target, item.kept))) {
                 item.kept.clear();
                 return fail(item.target, error);
             }

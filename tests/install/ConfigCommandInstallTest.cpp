@@ -222,6 +222,7 @@ TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneComplet
         oneRun = std::min(oneRun, std::max<qint64>(timer.elapsed(), 10));
     }
 
+    const QByteArray packConfig = game.config();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
     QRandomGenerator random(20270103);
@@ -241,6 +242,10 @@ TEST_F(ConfigCommandInstallTest, KilledInstallsLeaveNoLitterAndTheNextOneComplet
             ++killedMidway;
         process.kill();
         process.waitForFinished(30000);
+        // The player's settings are never missing nor torn, wherever the kill came.
+        const QByteArray config = game.config();
+        EXPECT_TRUE(config == players || config == packConfig)
+            << "round " << round << ": " << config.left(80).toStdString();
         const QStringList paths = treeContent(game.root()).keys();
         litterSeen += std::any_of(paths.begin(), paths.end(),
             [](const QString &path) { return isStagingName(path.section(QLatin1Char('/'), -1)); });
