@@ -324,9 +324,11 @@ bool PackStaging::replaceAll()
             // file a kill left missing is back with the next install. A file system without hard
             // links moves every file aside.
             std::error_code linked;
-            if (holdsPlayerSettings(item.target))
+            if (holdsPlayerSettings(item.target)) {
                 fs::create_hard_link(toFileSystemPath(item.target), toFileSystemPath(item.kept), linked);
-            if ((!holdsPlayerSettings(item.target) || linked) && (error = renameOver(item.target, item.kept))) {
+                item.keptLinked = !linked;
+            }
+            if (!item.keptLinked && (error = renameOver(item.target, item.kept))) {
                 item.kept.clear();
                 return fail(item.target, error);
             }
@@ -368,7 +370,12 @@ void PackStaging::putBack()
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         Item &item = *it;
         std::error_code ignored;
-        if (!item.kept.isEmpty()) {
+        if (!item.kept.isEmpty() && item.keptLinked && !item.replaced) {
+            // The target still is the old file: its second name only goes. (A rename of one name
+            // of a file over another name of it does nothing at all.)
+            fs::remove(toFileSystemPath(item.kept), ignored);
+            item.kept.clear();
+        } else if (!item.kept.isEmpty()) {
             // Should the way back fail, the old file stays under its staging name rather than go.
             renameOver(item.kept, item.target);
             item.kept.clear();

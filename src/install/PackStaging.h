@@ -66,6 +66,7 @@ private:
         QString kept; // the staging name the old file is moved aside to while the pass runs
         bool replaced = false;
         int keptHold = -1; // a held descriptor of the old file, so that no cleaner takes it
+        bool keptLinked = false; // the old file's second name: the target still names it too
     };
 
     bool fail(const QString &path, std::error_code error);
