@@ -1,7 +1,7 @@
 #include "document/FileFingerprint.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "document/Errors.h"
+#include "document/RegularFile.h"
 
 namespace zarn {
 
@@ -25,17 +25,16 @@ FileFingerprint fingerprintOf(const QByteArray &content)
 
 std::optional<FileFingerprint> fingerprintOfFile(const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    RegularFile file;
+    if (const std::optional<FileProblem> problem = file.open(path)) {
+        if (problem->cause == FileCause::missing)
+            return std::nullopt;
+        throw FileError(problem->describe());
+    }
     FingerprintBuilder builder;
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(chunk.data(), chunk.size());
-        if (got < 0)
-            return std::nullopt;
         if (got == 0)
             return builder.result();
         builder.add(chunk.constData(), got);

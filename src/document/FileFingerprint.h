@@ -28,7 +28,9 @@ private:
 };
 
 FileFingerprint fingerprintOf(const QByteArray &content);
-// The fingerprint of the file at path, or nothing when there is no file there or it cannot be read.
+// The fingerprint of the file at path, or nothing when there is no file there. A file that is
+// there but cannot be read (no regular file, a read error) throws FileError with the read's words:
+// what cannot be read must never pass for a file another program changed.
 std::optional<FileFingerprint> fingerprintOfFile(const QString &path);
 
 } // namespace zarn

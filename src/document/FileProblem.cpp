@@ -25,6 +25,8 @@ const QString writeProtected = QString::fromUtf8("файл или диск за�
 const QString folderNotFile = QString::fromUtf8("это папка, а не файл");
 const QString inTheWay = QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
 const QString brokenArchive = QString::fromUtf8("архив модификации в программе повреждён");
+const QString notRegular = QString::fromUtf8("это не обычный файл, а канал, устройство или сокет");
+const QString tooLarge = QString::fromUtf8("файл больше 64 МБ, такого файла у модификации нет");
 const QString ioErrorCode = QString::fromUtf8("ошибка ввода-вывода (код %1)");
 const QString ioError = QString::fromUtf8("ошибка ввода-вывода");
 const QString readFailed = QString::fromUtf8("Не удалось прочитать «%1»: %2.");
@@ -148,6 +150,10 @@ QString fileCauseText(FileCause cause, int code, FileAction action)
         return reading ? fileTexts::folderNotFile : fileTexts::inTheWay;
     case FileCause::brokenArchive:
         return fileTexts::brokenArchive;
+    case FileCause::notRegular:
+        return fileTexts::notRegular;
+    case FileCause::tooLarge:
+        return fileTexts::tooLarge;
     case FileCause::other:
         break;
     }

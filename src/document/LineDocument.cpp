@@ -3,20 +3,15 @@
 #include "document/FileProblem.h"
 #include "document/HeldFileRetry.h"
 
-#include <QFile>
+#include "document/RegularFile.h"
+#include "document/StagedFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
@@ -209,34 +204,20 @@ QByteArray LineDocument::toBytes() const
 
 namespace {
 
-// The error box's text for a file that could not be read or written: the file once, and the
-// cause in the player's words. Taken at once after the failed call, whose error number it uses.
-FileError fileError(const QString &path, FileAction action)
+// The error box's text for a file that could not be written: the file once, and the cause in the
+// player's words.
+FileError writeError(const QString &path, std::error_code error)
 {
-    return FileError(fileProblemAt(path, lastSystemError(), action).describe());
-}
-
-// Puts what was written through the handle on the disk. QSaveFile only flushes to the system, and a
-// rename over the old file before the data is on disk could leave an empty file after a power cut.
-bool syncToDisk(QFileDevice &file)
-{
-#ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle);
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    return FileError(fileProblemAt(path, error, FileAction::write).describe());
 }
 
 } // namespace
 
 LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
 {
-    if (QFileInfo(path).isDir())
-        throw FileError(FileProblem {path, FileCause::inTheWay, 0, FileAction::read}.describe());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw fileError(path, FileAction::read);
+    RegularFile file;
+    if (const std::optional<FileProblem> problem = file.open(path))
+        throw FileError(problem->describe());
     LineDocument document;
     LineDocument::Splitter splitter(document);
     FingerprintBuilder bytesRead;
@@ -244,8 +225,6 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
     bool firstPiece = true;
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunkSize);
-        if (got < 0)
-            throw fileError(path, FileAction::read);
         if (got == 0)
             break;
         if (firstPiece) {
@@ -268,23 +247,35 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
 
 namespace {
 
-void saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
+// The file a save replaces: through links to the file they name, so that a link the player made
+// stays a link. A loop of links, or one too deep, leaves the path as it is.
+QString fileBehindLinks(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError(path, FileAction::write);
-    auto fail = [&file, &path] {
-        const FileError error = fileError(path, FileAction::write);
-        file.cancelWriting();
-        throw error;
-    };
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        if (!info.isSymbolicLink())
+            return info.filePath();
+        info.setFile(info.symLinkTarget());
+    }
+    return path;
+}
+
+SaveOutcome saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
+{
+    const QString target = fileBehindLinks(path);
+    if (const std::optional<FileProblem> problem = notReplaceableAt(target))
+        throw FileError(FileProblem {path, problem->cause, 0, FileAction::write}.describe());
+    const bool replacing = QFileInfo::exists(target);
+    StagedFile staged;
+    if (const std::error_code error = staged.create(target))
+        throw writeError(path, error);
     // Written in chunks, so that a huge document needs no second copy of itself in memory.
     QByteArray chunk;
     chunk.reserve(kChunkSize + 4096);
     FingerprintBuilder bytesWritten;
     auto writeChunk = [&] {
-        if (file.write(chunk) != chunk.size())
-            fail();
+        if (const std::error_code error = staged.write(chunk))
+            throw writeError(path, error);
         if (written)
             bytesWritten.add(chunk.constData(), chunk.size());
         chunk.resize(0);
@@ -296,22 +287,30 @@ void saveOnce(const LineDocument &document, const QString &path, FileFingerprint
             writeChunk();
     }
     writeChunk();
-    if (!file.flush() || !syncToDisk(file))
-        fail();
-    if (!file.commit())
-        throw fileError(path, FileAction::write);
+    // On the disk before the rename: a rename of data still in the cache could leave an empty file
+    // after a power cut.
+    if (const std::error_code error = staged.sync())
+        throw writeError(path, error);
+    SaveOutcome outcome;
+    // A user who may not give the file its owner still saves it, and learns so.
+    if (replacing && staged.takeOwnerAndModeOf(target))
+        outcome.ownerKept = false;
+    if (const std::error_code error = staged.replace(target))
+        throw writeError(path, error);
     if (written)
         *written = bytesWritten.result();
+    return outcome;
 }
 
 } // namespace
 
-void saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written)
+SaveOutcome saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written)
 {
     std::optional<FileError> failure;
+    SaveOutcome outcome;
     retryWhileHeld(path, [&] {
         try {
-            saveOnce(document, path, written);
+            outcome = saveOnce(document, path, written);
             failure.reset();
             return true;
         } catch (const FileError &error) {
@@ -321,6 +320,7 @@ void saveLineDocument(const LineDocument &document, const QString &path, FileFin
     });
     if (failure)
         throw *failure;
+    return outcome;
 }
 
 } // namespace zarn

@@ -3,6 +3,9 @@
 
 #include "document/FileFingerprint.h"
 #include "document/LineDocument.h"
+#include "document/RegularFile.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,7 +47,28 @@ TEST(FileFingerprint, NoFileHasNone)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(fingerprintOfFile(dir.filePath(QStringLiteral("missing"))));
-    EXPECT_FALSE(fingerprintOfFile(dir.path()));
+}
+
+// What is there but cannot be read is a read error of that file, never "no file" (which a save
+// takes for another program's change).
+TEST(FileFingerprint, WhatCannotBeReadIsAReadError)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(fingerprintOfFile(dir.path()), FileError);
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, "{}");
+    setReadFaultForTests([&path](const QString &read) {
+        return read == path ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    try {
+        fingerprintOfFile(path);
+        ADD_FAILURE() << "the read error was not reported";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(),
+            QString::fromUtf8("Не удалось прочитать «%1»: ошибка ввода-вывода (код 5).")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    setReadFaultForTests(nullptr);
 }
 
 } // namespace
