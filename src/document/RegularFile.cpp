@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef _WIN32
@@ -118,15 +119,15 @@ qint64 RegularFile::read(char *buffer, qint64 capacity)
     const qint64 wanted = std::min(capacity, maxBytes_ + 1 - readSoFar_);
     qint64 got = 0;
 #ifdef _WIN32
-    DWORD read = 0;
-    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(std::min<qint64>(wanted, 1 << 30)), &read, nullptr))
+    DWORD done = 0;
+    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(std::min<qint64>(wanted, 1 << 30)), &done, nullptr))
         throw FileError(fileProblemAt(path_, lastSystemError(), FileAction::read).describe());
-    got = read;
+    got = done;
 #else
     for (;;) {
-        const ssize_t read = ::read(fd_, buffer, static_cast<size_t>(wanted));
-        if (read >= 0) {
-            got = read;
+        const ssize_t done = ::read(fd_, buffer, static_cast<size_t>(wanted));
+        if (done >= 0) {
+            got = done;
             break;
         }
         if (errno != EINTR) {
