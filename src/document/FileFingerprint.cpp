@@ -5,22 +5,9 @@
 
 namespace zarn {
 
-void FingerprintBuilder::add(const char *data, qsizetype size)
-{
-    hash_.addData(QByteArrayView(data, size));
-    size_ += size;
-}
-
-FileFingerprint FingerprintBuilder::result() const
-{
-    return {size_, hash_.result()};
-}
-
 FileFingerprint fingerprintOf(const QByteArray &content)
 {
-    FingerprintBuilder builder;
-    builder.add(content.constData(), content.size());
-    return builder.result();
+    return {content};
 }
 
 std::optional<FileFingerprint> fingerprintOfFile(const QString &path)
@@ -31,14 +18,7 @@ std::optional<FileFingerprint> fingerprintOfFile(const QString &path)
             return std::nullopt;
         throw FileError(problem->describe());
     }
-    FingerprintBuilder builder;
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(chunk.data(), chunk.size());
-        if (got == 0)
-            return builder.result();
-        builder.add(chunk.constData(), got);
-    }
+    return FileFingerprint {file.readAll(kMaxDocumentBytes + 1)};
 }
 
 } // namespace zarn

@@ -1,30 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 #include <optional>
 
 namespace zarn {
 
-// What a file held at one moment, small enough to keep: its size and a digest of its bytes. Two
-// fingerprints are equal when the bytes were, barring a collision of the digest.
+// What a file held at one moment: its bytes themselves. A save compares them with the file on disk
+// before it writes; keeping the bytes makes that a plain comparison, exact and several times
+// faster than any digest of them, for the memory of one more copy of a file of a few kilobytes.
 struct FileFingerprint {
-    qint64 size = 0;
-    QByteArray digest;
+    QByteArray bytes;
 
     friend bool operator==(const FileFingerprint &, const FileFingerprint &) = default;
-};
-
-// Builds a fingerprint from bytes that arrive in pieces.
-class FingerprintBuilder {
-public:
-    void add(const char *data, qsizetype size);
-    FileFingerprint result() const;
-
-private:
-    QCryptographicHash hash_ {QCryptographicHash::Blake2b_256};
-    qint64 size_ = 0;
 };
 
 FileFingerprint fingerprintOf(const QByteArray &content);

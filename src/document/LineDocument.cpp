@@ -191,14 +191,34 @@ LineDocument LineDocument::fromBytes(const QByteArray &content)
     return document;
 }
 
+namespace {
+
+// Appends lines [from, to) to out, each followed by CR LF. The room is made once and the bytes copied
+// into it, as this runs for every line of a file of any size.
+void appendWithTerminators(const LineDocument &document, int from, int to, QByteArray &out)
+{
+    qsizetype size = 0;
+    for (int index = from; index < to; ++index)
+        size += document.lineView(index).size() + 2;
+    qsizetype at = out.size();
+    out.resize(at + size);
+    char *data = out.data();
+    for (int index = from; index < to; ++index) {
+        const QByteArrayView line = document.lineView(index);
+        if (!line.isEmpty())
+            std::memcpy(data + at, line.data(), static_cast<size_t>(line.size()));
+        at += line.size();
+        data[at++] = '\r';
+        data[at++] = '\n';
+    }
+}
+
+} // namespace
+
 QByteArray LineDocument::toBytes() const
 {
     QByteArray out;
-    out.reserve(text_.size() - unusedBytes_ + 2 * static_cast<qsizetype>(spans_.size()));
-    for (int index = 0; index < lineCount(); ++index) {
-        out.append(lineView(index));
-        out.append("\r\n", 2);
-    }
+    appendWithTerminators(*this, 0, lineCount(), out);
     return out;
 }
 
@@ -218,9 +238,15 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
     RegularFile file;
     if (const std::optional<FileProblem> problem = file.open(path))
         throw FileError(problem->describe());
+    // The bytes are kept for the save's check: read once into one block, then cut into lines.
+    if (fingerprint) {
+        QByteArray bytes = file.readAll(kMaxDocumentBytes + 1);
+        LineDocument document = LineDocument::fromBytes(bytes);
+        *fingerprint = FileFingerprint {std::move(bytes)};
+        return document;
+    }
     LineDocument document;
     LineDocument::Splitter splitter(document);
-    FingerprintBuilder bytesRead;
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     bool firstPiece = true;
     for (;;) {
@@ -236,12 +262,8 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
             firstPiece = false;
         }
         splitter.feed(chunk.constData(), got);
-        if (fingerprint)
-            bytesRead.add(chunk.constData(), got);
     }
     splitter.finish();
-    if (fingerprint)
-        *fingerprint = bytesRead.result();
     return document;
 }
 
@@ -263,42 +285,43 @@ QString fileBehindLinks(const QString &path)
 SaveOutcome saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
 {
     const QString target = fileBehindLinks(path);
-    if (const std::optional<FileProblem> problem = notReplaceableAt(target))
+    bool replacing = false;
+    if (const std::optional<FileProblem> problem = notReplaceableAt(target, &replacing))
         throw FileError(FileProblem {path, problem->cause, 0, FileAction::write}.describe());
-    const bool replacing = QFileInfo::exists(target);
     StagedFile staged;
     if (const std::error_code error = staged.create(target))
         throw writeError(path, error);
-    // Written in chunks, so that a huge document needs no second copy of itself in memory.
-    QByteArray chunk;
-    chunk.reserve(kChunkSize + 4096);
-    FingerprintBuilder bytesWritten;
-    auto writeChunk = [&] {
-        if (const std::error_code error = staged.write(chunk))
+    QByteArray bytes;
+    if (written) {
+        // The bytes are kept for the next check anyway: made once, written at once.
+        bytes = document.toBytes();
+        if (const std::error_code error = staged.write(bytes))
             throw writeError(path, error);
-        if (written)
-            bytesWritten.add(chunk.constData(), chunk.size());
-        chunk.resize(0);
-    };
-    for (int index = 0; index < document.lineCount(); ++index) {
-        chunk.append(document.lineView(index));
-        chunk.append("\r\n", 2);
-        if (chunk.size() >= kChunkSize)
-            writeChunk();
+    } else {
+        // Written in chunks, so that a huge document needs no second copy of itself in memory.
+        for (int next = 0; next < document.lineCount();) {
+            int end = next;
+            for (qsizetype size = 0; end < document.lineCount() && size < kChunkSize; ++end)
+                size += document.lineView(end).size() + 2;
+            bytes.resize(0);
+            appendWithTerminators(document, next, end, bytes);
+            if (const std::error_code error = staged.write(bytes))
+                throw writeError(path, error);
+            next = end;
+        }
     }
-    writeChunk();
-    // On the disk before the rename: a rename of data still in the cache could leave an empty file
-    // after a power cut.
-    if (const std::error_code error = staged.sync())
-        throw writeError(path, error);
     SaveOutcome outcome;
     // A user who may not give the file its owner still saves it, and learns so.
     if (replacing && staged.takeOwnerAndModeOf(target))
         outcome.ownerKept = false;
+    // Data, owner and mode on the disk before the rename: a rename of data still in the cache could
+    // leave an empty file after a power cut.
+    if (const std::error_code error = staged.sync())
+        throw writeError(path, error);
     if (const std::error_code error = staged.replace(target))
         throw writeError(path, error);
     if (written)
-        *written = bytesWritten.result();
+        *written = FileFingerprint {std::move(bytes)};
     return outcome;
 }
 

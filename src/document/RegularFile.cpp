@@ -87,17 +87,19 @@ std::optional<FileProblem> RegularFile::open(const QString &path, qint64 maxByte
         return readProblem(path, FileCause::inTheWay);
     size_ = (static_cast<qint64>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
 #else
+    // O_NONBLOCK keeps a FIFO from holding the open until a writer comes; what was opened is then
+    // looked at on the open file itself, so nothing put in its place in between slips through.
     const QByteArray native = QFile::encodeName(path);
-    // Looked at before the open, so that no device is opened at all; after it again, for what was
-    // put there in between. O_NONBLOCK keeps a FIFO from holding the open until a writer comes.
-    struct stat status { };
-    if (::stat(native.constData(), &status) != 0)
-        return fileProblemAt(path, lastSystemError(), FileAction::read);
-    if (const std::optional<FileCause> refusal = refusalOf(status.st_mode))
-        return readProblem(path, *refusal);
     fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0)
-        return fileProblemAt(path, lastSystemError(), FileAction::read);
+    struct stat status { };
+    if (fd_ < 0) {
+        // A socket cannot be opened at all: it is named for what it is, not by the error.
+        const std::error_code error = lastSystemError();
+        if (::stat(native.constData(), &status) == 0)
+            if (const std::optional<FileCause> refusal = refusalOf(status.st_mode))
+                return readProblem(path, *refusal);
+        return fileProblemAt(path, error, FileAction::read);
+    }
     if (::fstat(fd_, &status) != 0)
         return fileProblemAt(path, lastSystemError(), FileAction::read);
     if (const std::optional<FileCause> refusal = refusalOf(status.st_mode))
@@ -144,12 +146,9 @@ qint64 RegularFile::read(char *buffer, qint64 capacity)
     return got;
 }
 
-QByteArray readRegularBytes(const QString &path, qint64 atMost)
+QByteArray RegularFile::readAll(qint64 atMost)
 {
-    RegularFile file;
-    if (const std::optional<FileProblem> problem = file.open(path))
-        throw FileError(problem->describe());
-    QByteArray bytes(std::min(file.size(), atMost), Qt::Uninitialized);
+    QByteArray bytes(std::min(size_, atMost), Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -158,7 +157,7 @@ QByteArray readRegularBytes(const QString &path, qint64 atMost)
                 break;
             bytes.resize(std::min(atMost, filled + (qint64(1) << 16)));
         }
-        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        const qint64 got = read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0)
             break;
         filled += got;
@@ -167,13 +166,25 @@ QByteArray readRegularBytes(const QString &path, qint64 atMost)
     return bytes;
 }
 
-std::optional<FileProblem> notReplaceableAt(const QString &path)
+QByteArray readRegularBytes(const QString &path, qint64 atMost)
 {
+    RegularFile file;
+    if (const std::optional<FileProblem> problem = file.open(path))
+        throw FileError(problem->describe());
+    return file.readAll(atMost);
+}
+
+std::optional<FileProblem> notReplaceableAt(const QString &path, bool *exists)
+{
+    if (exists)
+        *exists = false;
     const auto problem = [&path](FileCause cause) { return FileProblem {path, cause, 0, FileAction::write}; };
 #ifdef _WIN32
     const DWORD attributes = ::GetFileAttributesW(nativeOf(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
+    if (exists)
+        *exists = true;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return problem(FileCause::inTheWay);
     // A device name (NUL, CON) or a pipe answers as a file of another type once opened.
@@ -190,6 +201,8 @@ std::optional<FileProblem> notReplaceableAt(const QString &path)
     struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
+    if (exists)
+        *exists = true;
     if (const std::optional<FileCause> refusal = refusalOf(status.st_mode))
         return problem(*refusal);
     return std::nullopt;

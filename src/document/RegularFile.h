@@ -32,6 +32,8 @@ public:
     // Reads the next piece into buffer: the bytes read, 0 at the end. Throws FileError on a read
     // error and when the file has grown past maxBytes since the open.
     qint64 read(char *buffer, qint64 capacity);
+    // Reads on to the end, or until atMost bytes are read; throws as read.
+    QByteArray readAll(qint64 atMost);
 
 private:
     QString path_;
@@ -51,8 +53,8 @@ QByteArray readRegularBytes(const QString &path, qint64 atMost);
 
 // Whether something other than a regular file stands at path (a folder, a FIFO, a device, a
 // socket), which a save must not replace: the problem naming it, with FileAction::write. A link
-// counts as what it leads to; nothing at path is no problem.
-std::optional<FileProblem> notReplaceableAt(const QString &path);
+// counts as what it leads to; nothing at path is no problem. Tells whether anything is there.
+std::optional<FileProblem> notReplaceableAt(const QString &path, bool *exists = nullptr);
 
 // For tests: an error that reads of the files it names report instead of their bytes (an empty
 // error code reads the file). Null reads every file.

@@ -3,6 +3,7 @@
 #include "document/FileProblem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -297,12 +298,14 @@ QStringList removeStaleStagingFiles(const QStringList &folders)
 {
     QStringList removed;
     for (const QString &folder : folders) {
-        const QDir dir(folder);
-        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names) {
-            if (!isStagingName(name))
+        // Every save runs this in the mod's folders, which may hold many files of other mods: only
+        // the names are looked at, nothing is sorted, and only a staging name is opened (and then
+        // checked to be a regular file).
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (!isStagingName(entries.fileName()))
                 continue;
-            const QString path = dir.filePath(name);
 #ifdef _WIN32
             // A file another run still writes is open without shared deletion and stays.
             if (::DeleteFileW(nativeOf(path).c_str()))

@@ -173,7 +173,9 @@ bool SettingsForm::saveDocuments(SaveBox box)
             beforeReplaceObserver();
         FileFingerprint written;
         if (configChanged) {
-            if (!saveLineDocument(configDocument_, configPath, &written).ownerKept)
+            // What the file holds now matters only to a save that stops after it, with the skin
+            // loader file still to write; after a whole save the form is done with the document.
+            if (!saveLineDocument(configDocument_, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
                 ownerChanged << configPath;
             configOnDisk_ = written;
             configAsRead_ = configDocument_;
