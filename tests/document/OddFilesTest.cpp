@@ -29,12 +29,6 @@ QString readFailure(const QString &path, const char *why)
         .arg(QDir::toNativeSeparators(path), QString::fromUtf8(why));
 }
 
-QString writeFailure(const QString &path, const char *why)
-{
-    return QString::fromUtf8("Не удалось записать «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(why));
-}
-
 const char *const kNotRegular = "это не обычный файл, а канал, устройство или сокет";
 
 // The message of the FileError the call throws; empty when it throws none.
@@ -49,6 +43,12 @@ template <typename Call> QString errorOf(Call call)
 }
 
 #ifndef Q_OS_WIN
+QString writeFailure(const QString &path, const char *why)
+{
+    return QString::fromUtf8("Не удалось записать «%1»: %2.")
+        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(why));
+}
+
 enum class Odd { fifo, linkToDevZero, socket, folder };
 
 // Makes the odd thing at path.
