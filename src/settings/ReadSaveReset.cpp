@@ -177,7 +177,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
             // loader file still to write; after a whole save the form is done with the document.
             if (!saveLineDocument(configDocument_, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
                 ownerChanged << configPath;
-            configOnDisk_ = written;
+            configOnDisk_ = skinLoaderChanged ? std::optional(written) : std::nullopt;
             configAsRead_ = configDocument_;
         }
         // A skin loader file that was missing at the read is never written, nor made; one that went
