@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -168,8 +169,10 @@ QByteArray RegularFile::readAll(qint64 atMost)
 
 QByteArray readRegularBytes(const QString &path, qint64 atMost)
 {
+    // Only atMost bytes are read, so the file's size is no reason to refuse it: the caller decides
+    // what a longer file means.
     RegularFile file;
-    if (const std::optional<FileProblem> problem = file.open(path))
+    if (const std::optional<FileProblem> problem = file.open(path, std::numeric_limits<qint64>::max() / 2))
         throw FileError(problem->describe());
     return file.readAll(atMost);
 }

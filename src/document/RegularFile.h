@@ -47,8 +47,8 @@ private:
 #endif
 };
 
-// The first atMost bytes of the regular file at path (all of it when it is shorter). Throws
-// FileError as RegularFile refuses or fails.
+// The first atMost bytes of the regular file at path (all of it when it is shorter), whatever its
+// size. Throws FileError as RegularFile refuses or fails.
 QByteArray readRegularBytes(const QString &path, qint64 atMost);
 
 // Whether something other than a regular file stands at path (a folder, a FIFO, a device, a

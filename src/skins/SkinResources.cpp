@@ -52,10 +52,12 @@ bool installUserFont(const QString &fontPath)
     QByteArray content;
     try {
         // Only a regular file: a FIFO in the skin's folder must not hold the save.
-        content = readRegularBytes(fontPath, kMaxDocumentBytes);
+        content = readRegularBytes(fontPath, kMaxDocumentBytes + 1);
     } catch (const FileError &) {
         return false;
     }
+    if (content.size() > kMaxDocumentBytes)
+        return false;
     if (!looksLikeFont(content))
         return false;
 #ifdef Q_OS_WIN

@@ -6,11 +6,13 @@
 #include "document/StagedFile.h"
 #include "document/WriteLock.h"
 #include "settings/ControlTable.h"
+#include "settings/SettingsProfile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -208,6 +210,27 @@ TEST_F(SaveSafety, StaleStagingFilesAreClearedByTheReadAndTheSave)
     for (const QString &path : stale)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     EXPECT_TRUE(QFile::exists(notOurs));
+}
+
+} // namespace
+} // namespace zarn::test
+
+namespace zarn::test {
+namespace {
+
+// A profile larger than any profile is refused as no profile, in the profile's words, whatever its
+// size; what is no regular file is refused as such.
+TEST(ProfileFiles, AProfileFileIsReadOnlyAsFarAsAProfileGoes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("profile.json"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxDocumentBytes * 2)); // sparse
+    }
+    EXPECT_THROW(profile::readProfileFile(path), profile::ProfileError);
+    EXPECT_THROW(profile::readProfileFile(dir.path()), FileError);
 }
 
 } // namespace
