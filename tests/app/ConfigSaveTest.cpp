@@ -11,6 +11,7 @@
 #include <iostream>
 
 #ifndef Q_OS_WIN
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -203,6 +204,10 @@ TEST_P(ConfigSaveOddDocument, ShowRefusesItWithAMessage)
     EXPECT_TRUE(r.err.contains(QString::fromUtf8("Не удалось прочитать «%1»: %2.")
                                    .arg(QDir::toNativeSeparators(path), QString::fromUtf8(kNotRegular))))
         << r.err.toStdString();
+    // Nothing of /dev/zero was read: the program stayed at its usual size (the sanitizers' included).
+    rusage usage {};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 200 * 1024) << "kilobytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ConfigSaveOddDocument,
