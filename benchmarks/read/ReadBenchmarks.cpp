@@ -221,7 +221,8 @@ void copySyncRename(const QString &path)
     const int target = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (source < 0 || target < 0)
         qFatal("cannot open the copy");
-    std::vector<char> buffer(1 << 20);
+    // Made once: clearing a fresh megabyte each time would be the baseline's own cost, not the copy's.
+    static std::vector<char> buffer(1 << 20);
     for (;;) {
         const ssize_t got = ::read(source, buffer.data(), buffer.size());
         if (got < 0)

@@ -20,5 +20,9 @@ FileFingerprint fingerprintOf(const QByteArray &content);
 // there but cannot be read (no regular file, a read error) throws FileError with the read's words:
 // what cannot be read must never pass for a file another program changed.
 std::optional<FileFingerprint> fingerprintOfFile(const QString &path);
+// Whether the file at path holds exactly these bytes: false when it holds others or is not there;
+// throws as fingerprintOfFile when it cannot be read. Compared piece by piece as it is read, so that
+// the check before a save makes no second copy of a big file.
+bool fileHolds(const QString &path, const FileFingerprint &known);
 
 } // namespace zarn

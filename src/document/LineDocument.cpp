@@ -152,6 +152,9 @@ namespace {
 // Big enough to make reads and writes cheap, small enough to be reused from the heap rather than
 // mapped and faulted in afresh for every file.
 constexpr qsizetype kChunkSize = 1 << 20;
+// A save's pieces are smaller: a block this size comes from the heap rather than being mapped and
+// faulted in afresh at every save, and a few more write calls cost less than that.
+constexpr qsizetype kWriteChunkSize = 96 * 1024;
 
 // The memory of a big document is new to the process: the C library maps blocks of more than a few
 // tens of megabytes afresh for each of them, and every small page is then faulted in one by one, which
@@ -301,7 +304,7 @@ SaveOutcome saveOnce(const LineDocument &document, const QString &path, FileFing
         // Written in chunks, so that a huge document needs no second copy of itself in memory.
         for (int next = 0; next < document.lineCount();) {
             int end = next;
-            for (qsizetype size = 0; end < document.lineCount() && size < kChunkSize; ++end)
+            for (qsizetype size = 0; end < document.lineCount() && size < kWriteChunkSize; ++end)
                 size += document.lineView(end).size() + 2;
             bytes.resize(0);
             appendWithTerminators(document, next, end, bytes);

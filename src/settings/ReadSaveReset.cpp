@@ -238,7 +238,7 @@ QStringList SettingsForm::documentFolders() const
 bool SettingsForm::mayWriteOver(
     const QString &path, const std::optional<FileFingerprint> &known, const QString &question)
 {
-    if (known && fingerprintOfFile(path) == known)
+    if (known && fileHolds(path, *known))
         return true;
     return services_.ask(question, Choices::yesNoDefaultNo) == Answer::yes;
 }

@@ -6,6 +6,7 @@
 #include "document/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,6 +42,26 @@ TEST(FileFingerprint, EveryChangeOfTheBytesIsSeen)
     EXPECT_NE(fingerprintOf(bytes), fingerprintOf(bytes + '\n'));
     EXPECT_NE(fingerprintOf(QByteArray()), fingerprintOf(QByteArray(1, '\0')));
     EXPECT_EQ(fingerprintOf(bytes), fingerprintOf(QByteArray(bytes)));
+}
+
+// The check before a save: the file holds exactly what was read, piece by piece.
+TEST(FileFingerprint, AFileHoldsExactlyItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    const QByteArray bytes(200 * 1024 + 7, 'x'); // more than one piece of the check
+    writeFile(path, bytes);
+    const FileFingerprint known = fingerprintOf(bytes);
+    EXPECT_TRUE(fileHolds(path, known));
+    QByteArray lastChanged = bytes;
+    lastChanged[lastChanged.size() - 1] = 'y';
+    for (const QByteArray &other : {lastChanged, bytes + 'x', bytes.chopped(1), QByteArray()}) {
+        writeFile(path, other);
+        EXPECT_FALSE(fileHolds(path, known)) << other.size();
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(fileHolds(path, known));
+    EXPECT_THROW(fileHolds(dir.path(), known), FileError);
 }
 
 TEST(FileFingerprint, NoFileHasNone)
