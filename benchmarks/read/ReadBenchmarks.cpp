@@ -9,8 +9,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,12 +109,23 @@ const QByteArray kSkinLoader
                         " ${\"mod_zarn/skins/default/systemMessages.json\"} //System Channel Messages\r\n"
                         "}\r\n");
 
-// A game folder in memory where there is one, so that the save's sync measures the program.
+// Where the game folder lies.
+enum Place : int64_t {
+    Memory, // in memory where there is such a file system, so that the save's sync measures the program
+    Disk, // in the temporary folder, where the sync waits for the disk as a player's does
+};
+
+QString folderTemplate(Place place)
+{
+    if (place == Memory && QDir(QStringLiteral("/dev/shm")).exists())
+        return QStringLiteral("/dev/shm/zarn-bench-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/zarn-bench-XXXXXX");
+}
+
 class Game {
 public:
-    explicit Game(const QByteArray &config)
-        : dir_(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zarn-bench-XXXXXX")
-                                                         : QDir::tempPath() + QStringLiteral("/zarn-bench-XXXXXX"))
+    explicit Game(const QByteArray &config, Place place = Memory)
+        : dir_(folderTemplate(place))
     {
         const QString mods = dir_.path() + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods");
         configPath_ = mods + QStringLiteral("/mod_zarn.json");
@@ -119,6 +136,7 @@ public:
         write(mods + QStringLiteral("/mod_zarn/skins/skinLoader.json"), kSkinLoader);
     }
     QString fieldText() const { return dir_.path() + QLatin1Char('\\'); }
+    const QString &configPath() const { return configPath_; }
     void restore() const { write(configPath_, config_); }
 
 private:
@@ -127,6 +145,9 @@ private:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
             qFatal("cannot write the game folder");
+        // On the disk before anything is timed, so that no measured sync also commits this write.
+        if (!file.flush() || ::fsync(file.handle()) != 0)
+            qFatal("cannot sync the game folder");
     }
 
     QTemporaryDir dir_;
@@ -135,8 +156,8 @@ private:
 };
 
 struct Setup {
-    explicit Setup(Kind kind, int64_t lines)
-        : game(document(kind, lines))
+    explicit Setup(Kind kind, int64_t lines, Place place = Memory)
+        : game(document(kind, lines), place)
         , zarnForm(services)
         , form(zarnForm.form())
     {
@@ -145,6 +166,8 @@ struct Setup {
     void read() { form.userPress(form.control(ControlId::readButton)); }
     void reset() { form.userPress(form.control(ControlId::resetButton)); }
     void save() { form.userPress(form.control(ControlId::saveButton)); }
+    // An edit for the save to write: a save writes only a document that an edit changed.
+    void edit() { form.userPress(form.control(ControlId::battleChat)); }
 
     Game game;
     SilentServices services;
@@ -181,10 +204,91 @@ void BM_Save(benchmark::State &state)
             state.SkipWithError("the read did not load");
             break;
         }
+        setup.edit();
         state.ResumeTiming();
         setup.save();
     }
     state.SetLabel(kindName(kind));
+}
+
+// What the system itself needs to replace the file with a copy of itself: read it, write the copy
+// beside it, put the copy on the disk and rename it over the file, as `cp`, `sync` and `mv` would.
+void copySyncRename(const QString &path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = from + ".copy";
+    const int source = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    const int target = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (source < 0 || target < 0)
+        qFatal("cannot open the copy");
+    // Made once: clearing a fresh megabyte each time would be the baseline's own cost, not the copy's.
+    static std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(source, buffer.data(), buffer.size());
+        if (got < 0)
+            qFatal("cannot read the file");
+        if (got == 0)
+            break;
+        if (::write(target, buffer.data(), static_cast<size_t>(got)) != got)
+            qFatal("cannot write the copy");
+    }
+    if (::fsync(target) != 0 || ::close(target) != 0 || ::close(source) != 0
+        || ::rename(to.constData(), from.constData()) != 0)
+        qFatal("cannot put the copy in place");
+}
+
+template <typename Work> double secondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The save through the window logic (check, lock, staged write, sync, rename) against a copy, sync
+// and rename of the same file in the same folder, taken in turns. The time shown is the save's;
+// the counters give both medians and their ratio.
+void BM_SaveAgainstCopy(benchmark::State &state)
+{
+    const auto kind = static_cast<Kind>(state.range(0));
+    const auto place = static_cast<Place>(state.range(2));
+    Setup setup(kind, state.range(1), place);
+    std::vector<double> saves;
+    std::vector<double> copies;
+    for (auto _ : state) {
+        setup.game.restore();
+        setup.reset();
+        setup.read();
+        if (!setup.form.hasReadDocument()) {
+            state.SkipWithError("the read did not load");
+            break;
+        }
+        setup.edit();
+        // In turns first, so that neither always follows the other's uncommitted changes.
+        const bool copyFirst = saves.size() % 2 == 1;
+        double copy = 0;
+        if (copyFirst)
+            copy = secondsOf([&] { copySyncRename(setup.game.configPath()); });
+        const double save = secondsOf([&] { setup.save(); });
+        if (!copyFirst)
+            copy = secondsOf([&] { copySyncRename(setup.game.configPath()); });
+        saves.push_back(save * 1e6);
+        copies.push_back(copy * 1e6);
+        state.SetIterationTime(save);
+    }
+    if (!setup.services.errors.isEmpty())
+        state.SkipWithError(setup.services.errors.first().toStdString().c_str());
+    const double save = median(saves);
+    const double copy = median(copies);
+    state.counters["save_us"] = save;
+    state.counters["copy_sync_rename_us"] = copy;
+    state.counters["ratio"] = copy > 0 ? save / copy : 0;
+    state.SetLabel(std::string(kindName(kind)) + (place == Memory ? " in memory" : " on disk"));
 }
 
 void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
@@ -199,6 +303,13 @@ void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
 BENCHMARK(BM_Read)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
 // The keys in comments stop the read at the arcadeScroll value (a comma is no number): nothing to save.
 BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys}); });
+BENCHMARK(BM_SaveAgainstCopy)
+    ->Args({Shipped, 0, Memory})
+    ->Args({Shipped, 0, Disk})
+    ->Args({Padded, 100000, Memory})
+    ->Args({Padded, 100000, Disk})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

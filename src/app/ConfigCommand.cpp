@@ -6,6 +6,8 @@
 #include "app/ConsoleServices.h"
 #include "assembly/WindowLogic.h"
 
+#include <QThread>
+
 namespace zarn {
 
 CommandLineCheck checkCommandLine(const QStringList &arguments)
@@ -38,6 +40,9 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         form.setGameFolder(*call.gameDir);
     if (call.clientVersion)
         form.setClientVersion(*call.clientVersion);
+    // For the tests of two writers at once: a pause between a save's check and its first rename.
+    if (const int pause = qEnvironmentVariableIntValue("ZARN_TEST_PAUSE_BEFORE_RENAME_MS"); pause > 0)
+        form.beforeReplaceObserver = [pause] { QThread::msleep(static_cast<unsigned long>(pause)); };
     cli::Session session {call, services, assembled, form, out, err};
 
     const bool read = row.start != cli::Start::assembled && form.read();

@@ -26,6 +26,8 @@ const QString folderNotFile = QString::fromUtf8("это папка, а не фа
 const QString inTheWay = QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
 const QString brokenArchive = QString::fromUtf8("архив модификации в программе повреждён");
 const QString differsFromPack = QString::fromUtf8("записанный файл не совпадает с файлом модификации");
+const QString notRegular = QString::fromUtf8("это не обычный файл, а канал, устройство или сокет");
+const QString tooLarge = QString::fromUtf8("файл больше 64 МБ, такого файла у модификации нет");
 const QString ioErrorCode = QString::fromUtf8("ошибка ввода-вывода (код %1)");
 const QString ioError = QString::fromUtf8("ошибка ввода-вывода");
 const QString readFailed = QString::fromUtf8("Не удалось прочитать «%1»: %2.");
@@ -151,6 +153,10 @@ QString fileCauseText(FileCause cause, int code, FileAction action)
         return fileTexts::brokenArchive;
     case FileCause::differsFromPack:
         return fileTexts::differsFromPack;
+    case FileCause::notRegular:
+        return fileTexts::notRegular;
+    case FileCause::tooLarge:
+        return fileTexts::tooLarge;
     case FileCause::other:
         break;
     }

@@ -3,20 +3,15 @@
 #include "document/FileProblem.h"
 #include "document/HeldFileRetry.h"
 
-#include <QFile>
+#include "document/RegularFile.h"
+#include "document/StagedFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
@@ -157,6 +152,9 @@ namespace {
 // Big enough to make reads and writes cheap, small enough to be reused from the heap rather than
 // mapped and faulted in afresh for every file.
 constexpr qsizetype kChunkSize = 1 << 20;
+// A save's pieces are smaller: a block this size comes from the heap rather than being mapped and
+// faulted in afresh at every save, and a few more write calls cost less than that.
+constexpr qsizetype kWriteChunkSize = 96 * 1024;
 
 // The memory of a big document is new to the process: the C library maps blocks of more than a few
 // tens of megabytes afresh for each of them, and every small page is then faulted in one by one, which
@@ -196,56 +194,66 @@ LineDocument LineDocument::fromBytes(const QByteArray &content)
     return document;
 }
 
+namespace {
+
+// Appends lines [from, to) to out, each followed by CR LF. The room is made once and the bytes copied
+// into it, as this runs for every line of a file of any size.
+void appendWithTerminators(const LineDocument &document, int from, int to, QByteArray &out)
+{
+    qsizetype size = 0;
+    for (int index = from; index < to; ++index)
+        size += document.lineView(index).size() + 2;
+    qsizetype at = out.size();
+    out.resize(at + size);
+    char *data = out.data();
+    for (int index = from; index < to; ++index) {
+        const QByteArrayView line = document.lineView(index);
+        if (!line.isEmpty())
+            std::memcpy(data + at, line.data(), static_cast<size_t>(line.size()));
+        at += line.size();
+        data[at++] = '\r';
+        data[at++] = '\n';
+    }
+}
+
+} // namespace
+
 QByteArray LineDocument::toBytes() const
 {
     QByteArray out;
-    out.reserve(text_.size() - unusedBytes_ + 2 * static_cast<qsizetype>(spans_.size()));
-    for (int index = 0; index < lineCount(); ++index) {
-        out.append(lineView(index));
-        out.append("\r\n", 2);
-    }
+    appendWithTerminators(*this, 0, lineCount(), out);
     return out;
 }
 
 namespace {
 
-// The error box's text for a file that could not be read or written: the file once, and the
-// cause in the player's words. Taken at once after the failed call, whose error number it uses.
-FileError fileError(const QString &path, FileAction action)
+// The error box's text for a file that could not be written: the file once, and the cause in the
+// player's words.
+FileError writeError(const QString &path, std::error_code error)
 {
-    return FileError(fileProblemAt(path, lastSystemError(), action).describe());
-}
-
-// Puts what was written through the handle on the disk. QSaveFile only flushes to the system, and a
-// rename over the old file before the data is on disk could leave an empty file after a power cut.
-bool syncToDisk(QFileDevice &file)
-{
-#ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
-    return handle != INVALID_HANDLE_VALUE && ::FlushFileBuffers(handle);
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    return FileError(fileProblemAt(path, error, FileAction::write).describe());
 }
 
 } // namespace
 
 LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
 {
-    if (QFileInfo(path).isDir())
-        throw FileError(FileProblem {path, FileCause::inTheWay, 0, FileAction::read}.describe());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw fileError(path, FileAction::read);
+    RegularFile file;
+    if (const std::optional<FileProblem> problem = file.open(path))
+        throw FileError(problem->describe());
+    // The bytes are kept for the save's check: read once into one block, then cut into lines.
+    if (fingerprint) {
+        QByteArray bytes = file.readAll(kMaxDocumentBytes + 1);
+        LineDocument document = LineDocument::fromBytes(bytes);
+        *fingerprint = FileFingerprint {std::move(bytes)};
+        return document;
+    }
     LineDocument document;
     LineDocument::Splitter splitter(document);
-    FingerprintBuilder bytesRead;
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     bool firstPiece = true;
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunkSize);
-        if (got < 0)
-            throw fileError(path, FileAction::read);
         if (got == 0)
             break;
         if (firstPiece) {
@@ -257,61 +265,78 @@ LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint)
             firstPiece = false;
         }
         splitter.feed(chunk.constData(), got);
-        if (fingerprint)
-            bytesRead.add(chunk.constData(), got);
     }
     splitter.finish();
-    if (fingerprint)
-        *fingerprint = bytesRead.result();
     return document;
 }
 
 namespace {
 
-void saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
+// The file a save replaces: through links to the file they name, so that a link the player made
+// stays a link. A loop of links, or one too deep, leaves the path as it is.
+QString fileBehindLinks(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError(path, FileAction::write);
-    auto fail = [&file, &path] {
-        const FileError error = fileError(path, FileAction::write);
-        file.cancelWriting();
-        throw error;
-    };
-    // Written in chunks, so that a huge document needs no second copy of itself in memory.
-    QByteArray chunk;
-    chunk.reserve(kChunkSize + 4096);
-    FingerprintBuilder bytesWritten;
-    auto writeChunk = [&] {
-        if (file.write(chunk) != chunk.size())
-            fail();
-        if (written)
-            bytesWritten.add(chunk.constData(), chunk.size());
-        chunk.resize(0);
-    };
-    for (int index = 0; index < document.lineCount(); ++index) {
-        chunk.append(document.lineView(index));
-        chunk.append("\r\n", 2);
-        if (chunk.size() >= kChunkSize)
-            writeChunk();
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40; ++depth) {
+        if (!info.isSymbolicLink())
+            return info.filePath();
+        info.setFile(info.symLinkTarget());
     }
-    writeChunk();
-    if (!file.flush() || !syncToDisk(file))
-        fail();
-    if (!file.commit())
-        throw fileError(path, FileAction::write);
+    return path;
+}
+
+SaveOutcome saveOnce(const LineDocument &document, const QString &path, FileFingerprint *written)
+{
+    const QString target = fileBehindLinks(path);
+    bool replacing = false;
+    if (const std::optional<FileProblem> problem = notReplaceableAt(target, &replacing))
+        throw FileError(FileProblem {path, problem->cause, 0, FileAction::write}.describe());
+    StagedFile staged;
+    if (const std::error_code error = staged.create(target))
+        throw writeError(path, error);
+    QByteArray bytes;
+    if (written) {
+        // The bytes are kept for the next check anyway: made once, written at once.
+        bytes = document.toBytes();
+        if (const std::error_code error = staged.write(bytes))
+            throw writeError(path, error);
+    } else {
+        // Written in chunks, so that a huge document needs no second copy of itself in memory.
+        for (int next = 0; next < document.lineCount();) {
+            int end = next;
+            for (qsizetype size = 0; end < document.lineCount() && size < kWriteChunkSize; ++end)
+                size += document.lineView(end).size() + 2;
+            bytes.resize(0);
+            appendWithTerminators(document, next, end, bytes);
+            if (const std::error_code error = staged.write(bytes))
+                throw writeError(path, error);
+            next = end;
+        }
+    }
+    SaveOutcome outcome;
+    // A user who may not give the file its owner still saves it, and learns so.
+    if (replacing && staged.takeOwnerAndModeOf(target))
+        outcome.ownerKept = false;
+    // Data, owner and mode on the disk before the rename: a rename of data still in the cache could
+    // leave an empty file after a power cut.
+    if (const std::error_code error = staged.sync())
+        throw writeError(path, error);
+    if (const std::error_code error = staged.replace(target))
+        throw writeError(path, error);
     if (written)
-        *written = bytesWritten.result();
+        *written = FileFingerprint {std::move(bytes)};
+    return outcome;
 }
 
 } // namespace
 
-void saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written)
+SaveOutcome saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written)
 {
     std::optional<FileError> failure;
+    SaveOutcome outcome;
     retryWhileHeld(path, [&] {
         try {
-            saveOnce(document, path, written);
+            outcome = saveOnce(document, path, written);
             failure.reset();
             return true;
         } catch (const FileError &error) {
@@ -321,6 +346,7 @@ void saveLineDocument(const LineDocument &document, const QString &path, FileFin
     });
     if (failure)
         throw *failure;
+    return outcome;
 }
 
 } // namespace zarn

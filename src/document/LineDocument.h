@@ -56,14 +56,24 @@ private:
 };
 
 // Reads the whole file at path into a document, and the fingerprint of the bytes read when asked.
-// Throws FileError when the file cannot be opened or read (a folder at the path counts as
-// unreadable).
+// Throws FileError when the file cannot be opened or read, is no regular file (a folder, a FIFO, a
+// device) or is larger than kMaxDocumentBytes.
 LineDocument readLineDocument(const QString &path, FileFingerprint *fingerprint = nullptr);
 
-// Writes the document atomically: the old file stays whole unless the new content was written,
-// flushed and synced completely. Keeps the old file's permissions. A file held open by another
-// program for a moment is waited for (see retryWhileHeld). Gives the fingerprint of the bytes
-// written when asked. Throws FileError on failure.
-void saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written = nullptr);
+// What a save could not keep of the file it replaced.
+struct SaveOutcome {
+    // False when this user may not give the new file the old one's owner (or group, or mode): the
+    // file is saved, but now belongs to whoever saved it.
+    bool ownerKept = true;
+};
+
+// Writes the document atomically under a staging name beside the file (StagedFile): the old file
+// stays whole unless the new content was written and synced completely. Through a link, the file
+// it names is replaced and the link stays. The new file takes the old one's owner, group and mode
+// where this user may. Only a regular file is replaced: a folder, FIFO or device at the path is
+// refused untouched. A file held open by another program for a moment is waited for (see
+// retryWhileHeld). Gives the fingerprint of the bytes written when asked. Throws FileError on
+// failure.
+SaveOutcome saveLineDocument(const LineDocument &document, const QString &path, FileFingerprint *written = nullptr);
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 #include "document/FileProblem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,6 +14,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -293,32 +296,58 @@ std::error_code StagedFile::replace(const QString &target)
     return {};
 }
 
+namespace {
+
+// Removes the staging file at path when no running program holds it.
+bool removeWhenStale(const QString &path)
+{
+#ifdef _WIN32
+    // A file another run still writes is open without shared deletion and stays.
+    return ::DeleteFileW(nativeOf(path).c_str());
+#else
+    const QByteArray native = nativeOf(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status { };
+    const bool removed = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::unlink(native.constData()) == 0;
+    ::close(fd);
+    return removed;
+#endif
+}
+
+} // namespace
+
 QStringList removeStaleStagingFiles(const QStringList &folders)
 {
+    // Every read and save runs this in the mod's folders, which may hold many files of other mods:
+    // only the names are looked at, nothing is sorted, and only a staging name is opened (and then
+    // checked to be a regular file).
     QStringList removed;
     for (const QString &folder : folders) {
-        const QDir dir(folder);
-        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString &name : names) {
-            if (!isStagingName(name))
-                continue;
-            const QString path = dir.filePath(name);
 #ifdef _WIN32
-            // A file another run still writes is open without shared deletion and stays.
-            if (::DeleteFileW(nativeOf(path).c_str()))
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (isStagingName(entries.fileName()) && removeWhenStale(path))
                 removed << path;
-#else
-            const QByteArray native = nativeOf(path);
-            const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (fd < 0)
-                continue;
-            struct stat status { };
-            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-                && ::unlink(native.constData()) == 0)
-                removed << path;
-            ::close(fd);
-#endif
         }
+#else
+        // The plain listing: Qt's costs as much as the rest of a small save.
+        DIR *dir = ::opendir(nativeOf(folder).constData());
+        if (!dir)
+            continue;
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        while (const dirent *entry = ::readdir(dir)) {
+            if (entry->d_name[0] != '.' || !std::strstr(entry->d_name, ".zarn-"))
+                continue;
+            const QString name = QFile::decodeName(entry->d_name);
+            if (isStagingName(name) && removeWhenStale(prefix + name))
+                removed << prefix + name;
+        }
+        ::closedir(dir);
+#endif
     }
     return removed;
 }

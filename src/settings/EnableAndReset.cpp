@@ -30,6 +30,7 @@ void SettingsForm::enableSettingsControls()
 void SettingsForm::resetForm()
 {
     configDocument_.clear();
+    configAsRead_.clear();
     unwritten_.clear();
     documentPlace_.reset();
     for (Control &c : controls_) {

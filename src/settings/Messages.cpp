@@ -19,6 +19,11 @@ const QString skinLoaderMissing = QString::fromUtf8(
 const QString configGoneAtSave = QString::fromUtf8("Файла «%1» больше нет. Ничего не записано.");
 const QString skinLoaderGoneAtSave
     = QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.");
+const QString writeLockBusy = QString::fromUtf8(
+    "Другая программа сейчас сохраняет файлы модификации в папке «%1». Ничего не записано, попробуйте ещё раз.");
+const QString onlyConfigSaved = QString::fromUtf8("Файл «%1» сохранён, а «%2» — нет.");
+const QString ownerNotKept
+    = QString::fromUtf8("Владелец файла «%1» сменился: у программы нет прав сохранить прежнего владельца.");
 const QString settingsNotWritten = QString::fromUtf8("Не записано (в поле нет числа, осталось прежнее значение):");
 const QString configFileEmpty = QString::fromUtf8("Файл настроек пуст: «%1». Настройки не считаны.");
 const QString configWithoutSettings

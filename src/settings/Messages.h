@@ -26,6 +26,12 @@ extern const QString skinLoaderMissing;
 // mod_zarn.json (%1) but found the skin loader file gone (%2).
 extern const QString configGoneAtSave;
 extern const QString skinLoaderGoneAtSave;
+// A save that found another writer busy in the game folder (%1) for longer than it waits.
+extern const QString writeLockBusy;
+// After the error of a skin loader file (%2) that failed once mod_zarn.json (%1) was written.
+extern const QString onlyConfigSaved;
+// After dataSaved: a file (%1) saved by a user who may not give it back its owner.
+extern const QString ownerNotKept;
 // After dataSaved: the settings whose fields held no number, one caption a line.
 extern const QString settingsNotWritten;
 // A read of a file that is empty, or that holds none of the settings (%1: the file).

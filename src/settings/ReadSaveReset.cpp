@@ -1,5 +1,7 @@
 // The read, save and reset buttons and the loads of the two line documents.
 #include "document/GamePaths.h"
+#include "document/StagedFile.h"
+#include "document/WriteLock.h"
 #include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
@@ -50,11 +52,14 @@ bool SettingsForm::readDocument()
             resetDocument();
     }
     configDocument_.clear();
+    configAsRead_.clear();
     unwritten_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused, MessageKind::failure);
         return false;
     }
+    // What a killed save left in the folders read is cleared away before they are read.
+    removeStaleStagingFiles(documentFolders());
     const bool loaded = loadConfigDocument(modFile(modfiles::kConfigTail));
     if (skinFeature_)
         skinFeature_->loadSkins();
@@ -72,6 +77,7 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     configOnDisk_ = fingerprint;
+    configAsRead_ = read;
     // The read button has emptied the document: taking the lines over spares touching each of them.
     if (configDocument_.isEmpty())
         configDocument_ = std::move(read);
@@ -108,6 +114,7 @@ bool SettingsForm::loadConfigDocument(const QString &path)
 void SettingsForm::loadSkinLoaderDocument(const QString &path)
 {
     skinLoaderDocument_.clear();
+    skinLoaderAsRead_.clear();
     skinLoaderDocumentLoaded_ = false;
     skinLoaderOnDisk_.reset();
     if (!fileExists(path)) {
@@ -118,6 +125,7 @@ void SettingsForm::loadSkinLoaderDocument(const QString &path)
     }
     FileFingerprint fingerprint;
     skinLoaderDocument_ = readLineDocument(path, &fingerprint);
+    skinLoaderAsRead_ = skinLoaderDocument_;
     skinLoaderOnDisk_ = fingerprint;
     skinLoaderDocumentLoaded_ = true;
 }
@@ -139,27 +147,64 @@ bool SettingsForm::saveDocuments(SaveBox box)
             MessageKind::failure);
         return false;
     }
-    // Both files are checked before either is written, so that a no leaves both as they are.
-    if (!mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
-        return false;
-    if (skinLoaderDocumentLoaded_ && fileExists(skinLoaderPath)
-        && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
-        return false;
-    FileFingerprint written;
-    saveLineDocument(configDocument_, configPath, &written);
-    configOnDisk_ = written;
-
-    // A skin loader file that was missing at the read is never written, nor made; one that went
-    // missing since keeps the skin unsaved, and the form stays as it is for another try.
-    if (skinLoaderDocumentLoaded_) {
-        if (!fileExists(skinLoaderPath)) {
-            services_.showMessage(texts::skinLoaderGoneAtSave.arg(
-                                      QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(skinLoaderPath)),
-                MessageKind::failure);
+    // Only a document an edit changed is written: a save of switches leaves the skin loader file as
+    // it is (a read-only skins folder then never fails it), a change of skin leaves mod_zarn.json.
+    const bool configChanged = configDocument_ != configAsRead_;
+    const bool skinLoaderChanged = skinLoaderDocumentLoaded_ && skinLoaderDocument_ != skinLoaderAsRead_;
+    QStringList ownerChanged;
+    if (configChanged || skinLoaderChanged) {
+        // One writer at a time in the game folder, from the check of the files on disk to the last
+        // rename: a second one waits, then sees this one's change in its check. Where the system
+        // offers no lock at all, the save goes on with its check alone.
+        const WriteLock lock(
+            localGameFolder(documentPlace_ ? documentPlace_->gameFolder : gameFolder()), writeLockPatience);
+        if (lock.state() == WriteLock::State::busy) {
+            services_.showMessage(texts::writeLockBusy.arg(documentFolder()), MessageKind::failure);
             return false;
         }
-        saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written);
-        skinLoaderOnDisk_ = written;
+        removeStaleStagingFiles(documentFolders());
+        // Both files are checked before either is written, so that a no leaves both as they are.
+        if (configChanged && !mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
+            return false;
+        if (skinLoaderChanged && fileExists(skinLoaderPath)
+            && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
+            return false;
+        if (beforeReplaceObserver)
+            beforeReplaceObserver();
+        FileFingerprint written;
+        if (configChanged) {
+            // What the file holds now matters only to a save that stops after it, with the skin
+            // loader file still to write; after a whole save the form is done with the document.
+            if (!saveLineDocument(configDocument_, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
+                ownerChanged << configPath;
+            configOnDisk_ = skinLoaderChanged ? std::optional(written) : std::nullopt;
+            configAsRead_ = configDocument_;
+        }
+        // A skin loader file that was missing at the read is never written, nor made; one that went
+        // missing since keeps the skin unsaved, and the form stays as it is for another try.
+        if (skinLoaderChanged) {
+            if (!fileExists(skinLoaderPath)) {
+                const QString skinLoader = QDir::toNativeSeparators(skinLoaderPath);
+                services_.showMessage(configChanged
+                        ? texts::skinLoaderGoneAtSave.arg(QDir::toNativeSeparators(configPath), skinLoader)
+                        : texts::configGoneAtSave.arg(skinLoader),
+                    MessageKind::failure);
+                return false;
+            }
+            try {
+                if (!saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written).ownerKept)
+                    ownerChanged << skinLoaderPath;
+            } catch (const FileError &error) {
+                if (!configChanged)
+                    throw;
+                // The player must know that half of the save is on disk.
+                throw FileError(error.message() + QLatin1Char('\n')
+                    + texts::onlyConfigSaved.arg(
+                        QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(skinLoaderPath)));
+            }
+            skinLoaderOnDisk_ = written;
+            skinLoaderAsRead_ = skinLoaderDocument_;
+        }
     }
 
     if (skinFeature_)
@@ -168,13 +213,15 @@ bool SettingsForm::saveDocuments(SaveBox box)
     // The field names another folder by now: the player learns where the edits went.
     if (fieldNamesAnotherFolder())
         message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder());
+    for (const QString &path : ownerChanged)
+        message += QLatin1Char('\n') + texts::ownerNotKept.arg(QDir::toNativeSeparators(path));
     // A field left without a number kept its setting's old value: the player learns which.
     if (!unwritten_.empty()) {
         message += QLatin1Char('\n') + texts::settingsNotWritten;
         for (const Setting setting : unwritten_)
             message += QLatin1Char('\n') + profile::captionOf(setting);
     }
-    if (box == SaveBox::shown || !unwritten_.empty())
+    if (box == SaveBox::shown || !unwritten_.empty() || !ownerChanged.isEmpty())
         services_.showMessage(message, unwritten_.empty() ? MessageKind::success : MessageKind::failure);
     control(ControlId::readButton).setEnabled(true);
     setDocumentRead(false);
@@ -182,10 +229,16 @@ bool SettingsForm::saveDocuments(SaveBox box)
     return true;
 }
 
+QStringList SettingsForm::documentFolders() const
+{
+    return {QFileInfo(documentFile(modfiles::kConfigTail)).path(),
+        QFileInfo(documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)).path()};
+}
+
 bool SettingsForm::mayWriteOver(
     const QString &path, const std::optional<FileFingerprint> &known, const QString &question)
 {
-    if (known && fingerprintOfFile(path) == known)
+    if (known && fileHolds(path, *known))
         return true;
     return services_.ask(question, Choices::yesNoDefaultNo) == Answer::yes;
 }

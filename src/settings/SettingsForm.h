@@ -3,6 +3,7 @@
 #include "document/LineDocument.h"
 #include "document/SettingLocator.h"
 #include "document/SettingTable.h"
+#include "document/WriteLock.h"
 #include "settings/Control.h"
 #include "settings/Features.h"
 #include "settings/PlatformServices.h"
@@ -40,6 +41,11 @@ public:
     std::function<void(Control &)> focusObserver;
     // Told when a read has filled the form with a document (the game folder field named it).
     std::function<void()> documentReadObserver;
+    // Told by a save that has checked the files on disk and holds the game folder's write lock,
+    // before it replaces the first file: a test holds a save there to meet a second writer.
+    std::function<void()> beforeReplaceObserver;
+    // How long a save waits for another writer in the same game folder before it gives up.
+    std::chrono::milliseconds writeLockPatience = kWriteLockPatience;
 
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
@@ -105,7 +111,8 @@ public:
     // the error box and ends it.
     // Reads the mod's files into the form; true when the form then holds a document to edit.
     bool read();
-    // Writes the form's two documents; true when both went out and the form was reset, false when a
+    // Writes the form's two documents, each only when an edit changed it (against the lines read),
+    // under the game folder's write lock; true when both went out and the form was reset, false when a
     // question was answered no, a file was missing or an error was shown. Quietly, the success box
     // ("Данные перезаписаны.") is left to the caller, whose own closing message tells of the save.
     enum class SaveBox { shown, leftToCaller };
@@ -162,6 +169,8 @@ private:
     // Whether the file at path may be written: it holds what this form read or last wrote there,
     // or the player answers the question with yes.
     bool mayWriteOver(const QString &path, const std::optional<FileFingerprint> &known, const QString &question);
+    // The folders of the two documents (of the document read, else of the field).
+    QStringList documentFolders() const;
 
     PlatformServices &services_;
     std::deque<Control> controls_;
@@ -185,6 +194,10 @@ private:
         QString clientVersion;
     };
     std::optional<DocumentPlace> documentPlace_;
+    // The lines of the two files as this form last read or wrote them: a document that still holds
+    // them is not written again.
+    LineDocument configAsRead_;
+    LineDocument skinLoaderAsRead_;
     // What the two files held when this form last read or wrote them.
     std::optional<FileFingerprint> configOnDisk_;
     std::optional<FileFingerprint> skinLoaderOnDisk_;

@@ -3,11 +3,10 @@
 #include "document/FileProblem.h"
 
 #include "document/LineDocument.h"
+#include "document/RegularFile.h"
 #include "document/SettingTable.h"
 #include "settings/Messages.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,16 +127,8 @@ QByteArray serializeProfile(const Profile &profile)
 
 Profile readProfileFile(const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        throw FileError(FileProblem {path, FileCause::inTheWay, 0, FileAction::read}.describe());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(fileProblemAt(path, lastSystemError(), FileAction::read).describe());
     // One byte past the limit is enough to know that the file is too large.
-    const QByteArray bytes = file.read(kMaxProfileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(fileProblemAt(path, lastSystemError(), FileAction::read).describe());
-    return parseProfile(bytes);
+    return parseProfile(readRegularBytes(path, kMaxProfileBytes + 1));
 }
 
 void writeProfileFile(const Profile &profile, const QString &path)

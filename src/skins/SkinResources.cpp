@@ -1,10 +1,13 @@
 #include "skins/SkinResources.h"
 
+#include "document/Errors.h"
+#include "document/RegularFile.h"
+#include "document/StagedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
@@ -46,10 +49,15 @@ QString previewResourcePath(const QString &skinName)
 
 bool installUserFont(const QString &fontPath)
 {
-    QFile source(fontPath);
-    if (!source.open(QIODevice::ReadOnly))
+    QByteArray content;
+    try {
+        // Only a regular file: a FIFO in the skin's folder must not hold the save.
+        content = readRegularBytes(fontPath, kMaxDocumentBytes + 1);
+    } catch (const FileError &) {
         return false;
-    const QByteArray content = source.readAll();
+    }
+    if (content.size() > kMaxDocumentBytes)
+        return false;
     if (!looksLikeFont(content))
         return false;
 #ifdef Q_OS_WIN
@@ -70,14 +78,22 @@ bool installUserFont(const QString &fontPath)
         return false;
     const QString target = fontFolder + QLatin1Char('/') + QFileInfo(fontPath).fileName();
 
-    QFile existing(target);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
-        return true; // installed before
-    existing.close();
+    try {
+        if (readRegularBytes(target, content.size() + 1) == content)
+            return true; // installed before
+    } catch (const FileError &) {
+        // none yet, or none that can be read: it is written anew
+    }
 
-    // A different font of the same name is replaced whole or not at all.
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() || !copy.commit())
+    // A different font of the same name is replaced whole or not at all, keeping its mode.
+    if (notReplaceableAt(target))
+        return false;
+    StagedFile copy;
+    if (copy.create(target) || copy.write(content) || copy.sync())
+        return false;
+    if (QFileInfo::exists(target))
+        (void)copy.takeOwnerAndModeOf(target); // the font is the user's own: a mode not kept is no failure
+    if (copy.replace(target))
         return false;
 
     QProcess cache;

@@ -3,6 +3,10 @@
 
 #include "document/FileFingerprint.h"
 #include "document/LineDocument.h"
+#include "document/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,11 +44,52 @@ TEST(FileFingerprint, EveryChangeOfTheBytesIsSeen)
     EXPECT_EQ(fingerprintOf(bytes), fingerprintOf(QByteArray(bytes)));
 }
 
+// The check before a save: the file holds exactly what was read, piece by piece.
+TEST(FileFingerprint, AFileHoldsExactlyItsBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    const QByteArray bytes(200 * 1024 + 7, 'x'); // more than one piece of the check
+    writeFile(path, bytes);
+    const FileFingerprint known = fingerprintOf(bytes);
+    EXPECT_TRUE(fileHolds(path, known));
+    QByteArray lastChanged = bytes;
+    lastChanged[lastChanged.size() - 1] = 'y';
+    for (const QByteArray &other : {lastChanged, bytes + 'x', bytes.chopped(1), QByteArray()}) {
+        writeFile(path, other);
+        EXPECT_FALSE(fileHolds(path, known)) << other.size();
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(fileHolds(path, known));
+    EXPECT_THROW(fileHolds(dir.path(), known), FileError);
+}
+
 TEST(FileFingerprint, NoFileHasNone)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(fingerprintOfFile(dir.filePath(QStringLiteral("missing"))));
-    EXPECT_FALSE(fingerprintOfFile(dir.path()));
+}
+
+// What is there but cannot be read is a read error of that file, never "no file" (which a save
+// takes for another program's change).
+TEST(FileFingerprint, WhatCannotBeReadIsAReadError)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(fingerprintOfFile(dir.path()), FileError);
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, "{}");
+    setReadFaultForTests([&path](const QString &read) {
+        return read == path ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    try {
+        fingerprintOfFile(path);
+        ADD_FAILURE() << "the read error was not reported";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(),
+            QString::fromUtf8("Не удалось прочитать «%1»: ошибка ввода-вывода (код 5).")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    setReadFaultForTests(nullptr);
 }
 
 } // namespace

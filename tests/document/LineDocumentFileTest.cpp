@@ -11,6 +11,8 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace zarn {
@@ -113,6 +115,64 @@ TEST(LineDocumentFileTest, SaveKeepsPermissions)
         EXPECT_EQ(info.st_mode & 07777, mode);
         EXPECT_EQ(readFile(path), "x\r\n");
     }
+}
+
+// Run as root (as CI is), a save of a player's file leaves it the player's.
+TEST(LineDocumentFileTest, SaveAsRootKeepsAnotherUsersOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, kOldContent);
+    const QByteArray local = QFile::encodeName(path);
+    ASSERT_EQ(::chown(local.constData(), 4242, 4243), 0);
+    ASSERT_EQ(::chmod(local.constData(), 0640), 0);
+    const SaveOutcome outcome = saveLineDocument(LineDocument::fromBytes("x\n"), path);
+    EXPECT_TRUE(outcome.ownerKept);
+    struct stat info { };
+    ASSERT_EQ(::stat(local.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4242u);
+    EXPECT_EQ(info.st_gid, 4243u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(path), "x\r\n");
+}
+
+// A user who may write the folder but not give a file away saves it, and learns that its owner
+// changed.
+TEST(LineDocumentFileTest, SaveByAnotherUserSavesAndSaysTheOwnerChanged)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+    writeFile(path, kOldContent);
+    const QByteArray local = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(local.constData(), 0666), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Exit status: 0 saved and told, 1 saved without a word, 2 failed.
+        if (::setegid(4243) != 0 || ::seteuid(4242) != 0)
+            ::_exit(3);
+        try {
+            ::_exit(saveLineDocument(LineDocument::fromBytes("y\n"), path).ownerKept ? 1 : 0);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(path), "y\r\n");
+    struct stat info { };
+    ASSERT_EQ(::stat(local.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4242u);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
 }
 
 TEST(LineDocumentFileTest, SaveThroughLinkWritesTheTarget)

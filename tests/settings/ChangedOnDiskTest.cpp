@@ -61,6 +61,8 @@ TEST_F(ChangedOnDisk, AChangedSkinLoaderIsGuardedToo)
     folder.writeSkinLoader(theirs);
     const QByteArray config = folder.config();
     form.userPress(c(C::battleChat));
+    Control &skins = c(C::skinLoader);
+    form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     services.answers = {Answer::no};
     save();
     EXPECT_EQ(services.questions, QStringList {texts::skinLoaderChangedOnDisk});
@@ -68,6 +70,20 @@ TEST_F(ChangedOnDisk, AChangedSkinLoaderIsGuardedToo)
     EXPECT_EQ(folder.skinLoader(), theirs);
     EXPECT_EQ(folder.config(), config);
     EXPECT_TRUE(loaded());
+}
+
+// A save of switches does not write the skin loader file, so another program's change of it stays
+// and needs no question.
+TEST_F(ChangedOnDisk, AChangedSkinLoaderThatTheSaveLeavesAloneAsksNothing)
+{
+    const QByteArray theirs = folder.skinLoader() + "// changed\r\n";
+    folder.writeSkinLoader(theirs);
+    form.userPress(c(C::battleChat));
+    save();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
+    EXPECT_EQ(folder.skinLoader(), theirs);
+    EXPECT_TRUE(folder.config().contains("\"enable\": false"));
 }
 
 TEST_F(ChangedOnDisk, AFileRemovedAndPutBackTheSameIsNoChange)
@@ -85,6 +101,8 @@ TEST_F(ChangedOnDisk, ASaveThatStoppedAtAMissingSkinLoaderIsNoChangeForTheNextSa
     const QByteArray skinLoader = folder.skinLoader();
     QFile::remove(folder.skinLoaderPath());
     form.userPress(c(C::battleChat));
+    Control &skins = c(C::skinLoader);
+    form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     save();
     EXPECT_EQ(services.messages,
         QStringList {texts::skinLoaderGoneAtSave.arg(

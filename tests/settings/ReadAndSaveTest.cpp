@@ -179,8 +179,11 @@ TEST_F(ReadAndSave, SaveWhenTheConfigurationVanishedWritesNothingAndStaysLoaded)
 
 TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysLoaded)
 {
+    folder.installShippedFiles();
     readShipped();
     form.userPress(c(C::battleChat));
+    Control &skins = c(C::skinLoader);
+    form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
     save();
