@@ -142,11 +142,13 @@ QString treeDifference(const Tree &actual, const Tree &expected)
         const auto found = actual.find(entry.key());
         if (found == actual.end())
             differences << entry.key() + QStringLiteral(" missing");
-        else if (found->content != entry->content)
+        else if (found->content.size() != entry->content.size())
             differences << QStringLiteral("%1 holds %2 bytes, not %3")
                                .arg(entry.key())
                                .arg(found->content.size())
                                .arg(entry->content.size());
+        else if (found->content != entry->content)
+            differences << QStringLiteral("%1 holds other bytes").arg(entry.key());
         else if (found->mode != entry->mode)
             differences << QStringLiteral("%1 has mode %2, not %3")
                                .arg(entry.key(), QString::number(found->mode, 8), QString::number(entry->mode, 8));
@@ -155,9 +157,9 @@ QString treeDifference(const Tree &actual, const Tree &expected)
         if (!expected.contains(entry.key()))
             differences << entry.key() + QStringLiteral(" is extra");
     const qsizetype all = differences.size();
-    if (all > 4) {
-        differences = differences.mid(0, 4);
-        differences << QStringLiteral("%1 more").arg(all - 4);
+    if (all > 2) {
+        differences = differences.mid(0, 2);
+        differences << QStringLiteral("%1 more").arg(all - 2);
     }
     return differences.join(QStringLiteral("; "));
 }
@@ -183,6 +185,10 @@ std::optional<QString> messageProblem(const QString &message, const QStringList 
     }
     if (!english.isEmpty())
         return QStringLiteral("English words in the message: ") + english.join(QLatin1Char(' '));
+    // Nothing else writes the files while a sweep runs: a message that blames another program for
+    // what an injected error did is false.
+    if (message.contains(QString::fromUtf8("другой программой")))
+        return QStringLiteral("blames another program");
     for (const QString &folder : folders)
         if (message.contains(folder))
             return std::nullopt;

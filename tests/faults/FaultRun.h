@@ -54,7 +54,8 @@ QString treeDifference(const Tree &actual, const Tree &expected);
 
 // What is wrong with an error message that should tell the player, in Russian, which file failed:
 // nothing when it is so. It must hold Cyrillic text, no English word outside the paths it quotes,
-// and name a file: one of fileNames or a path beginning with one of folders.
+// and name a file: one of fileNames or a path beginning with one of folders. Nobody else writes the
+// files in a test, so it must not blame another program.
 std::optional<QString> messageProblem(const QString &message, const QStringList &folders, const QStringList &fileNames);
 
 } // namespace zarn::test
