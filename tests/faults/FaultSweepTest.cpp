@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace zarn::test {
 namespace {
@@ -31,6 +32,7 @@ struct Scenario {
     QStringList arguments; // after --game-dir
     bool modInstalled; // the shipped files are there before the run
     QStringList changedBefore; // set before the run (the player's own settings)
+    bool olderMod = false; // every other file of the mod differs from the pack's, as after an older version
 };
 
 const Scenario kScenarios[] = {
@@ -39,9 +41,10 @@ const Scenario kScenarios[] = {
     {"SetSwitchAndSkin", Command::save,
         {QStringLiteral("set"), QStringLiteral("battleChat=false"), QStringLiteral("skin=Juniper")}, true, {}},
     {"InstallIntoAnEmptyGame", Command::install, {QStringLiteral("install")}, false, {}},
-    // Both settings files differ from the pack's, so both are backed up.
-    {"InstallOverTheMod", Command::install, {QStringLiteral("install")}, true,
-        {QStringLiteral("battleChat=false"), QStringLiteral("skin=Juniper")}},
+    // An update: every file is replaced, and both settings files differ from the pack's, so both are
+    // backed up.
+    {"InstallOverAnOlderMod", Command::install, {QStringLiteral("install")}, true,
+        {QStringLiteral("battleChat=false"), QStringLiteral("skin=Juniper")}, true},
 };
 
 const QString kSaved = QString::fromUtf8("Данные перезаписаны.");
@@ -69,6 +72,8 @@ protected:
             const FaultedRun set = runClean(QStringList {QStringLiteral("set")} + scenario.changedBefore);
             ASSERT_EQ(set.status, 0) << set.err.toStdString();
         }
+        if (scenario.olderMod)
+            makeModOlder();
         before = snapshotTree(game.root());
         clean = runClean(scenario.arguments);
         ASSERT_EQ(clean.status, 0) << clean.problem.toStdString() << clean.err.toStdString();
@@ -81,6 +86,17 @@ protected:
                 << "after a clean run: " << qPrintable(entry.key());
         restoreTree(game.root(), before);
         clearTemporaryBase();
+    }
+
+    void makeModOlder() const
+    {
+        const Tree installed = snapshotTree(game.root());
+        for (auto entry = installed.begin(); entry != installed.end(); ++entry) {
+            const QString name = QFileInfo(entry.key()).fileName();
+            if (S_ISREG(entry->mode) && name != QLatin1String("mod_zarn.json")
+                && name != QLatin1String("skinLoader.json"))
+                writeFile(game.root() + QLatin1Char('/') + entry.key(), entry->content + "\n// an older version\n");
+        }
     }
 
     QString successText() const { return GetParam().scenario->command == Command::save ? kSaved : kInstalled; }
