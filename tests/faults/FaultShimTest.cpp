@@ -28,7 +28,15 @@ protected:
         QStringList command;
         for (const QString &word : GetParam().command)
             command << QString(word).replace(QStringLiteral("%1"), watched.path());
-        return runWithFault(command.first(), command.mid(1), {watched.path()}, fault);
+        return runWithFault(command.first(), command.mid(1), {watched.path()}, fault, englishTools());
+    }
+
+    // The tools' messages as the test expects them, in any locale of the machine.
+    static QProcessEnvironment englishTools()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        return environment;
     }
 
     QTemporaryDir watched;

@@ -29,7 +29,7 @@ enum class Command { save, install };
 struct Scenario {
     const char *name;
     Command command;
-    QStringList arguments; // after --game-dir
+    QStringList arguments; // after --game-dir FOLDER
     bool modInstalled; // the shipped files are there before the run
     QStringList changedBefore; // set before the run (the player's own settings)
     bool olderMod = false; // every other file of the mod differs from the pack's, as after an older version
