@@ -5,7 +5,8 @@
 //   ZARN_FAULT_OP     the kind of call to fail: write, read, open (for writing), openread, close (of
 //                     a file open for writing), fsync, fdatasync, rename, link
 //   ZARN_FAULT_AT     which call of that kind fails, counted from 1 (0 or unset: none)
-//   ZARN_FAULT_ERRNO  EIO, ENOSPC or a number
+//   ZARN_FAULT_ERRNO  EIO, ENOSPC or a number; KILL ends the process with SIGKILL instead, just
+//                     before the call is made, as a power cut or an impatient player would
 //   ZARN_FAULT_COUNT  a file that receives, at exit, how many calls of each kind counted, and which
 //                     call was failed on what path; a sweep reads it to know the range of N
 //
@@ -21,6 +22,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
@@ -47,6 +49,7 @@ static int folder_count;
 static int fault_op = -1;
 static long fault_at;
 static int fault_errno = EIO;
+static int fault_kills; // the chosen call is not failed but never made: the process dies first
 static char count_file[PATH_BYTES];
 static long counts[op_count];
 static int fault_done;
@@ -102,6 +105,8 @@ __attribute__((constructor)) static void read_configuration(void)
     const char *code = getenv("ZARN_FAULT_ERRNO");
     if (code && strcmp(code, "ENOSPC") == 0)
         fault_errno = ENOSPC;
+    else if (code && strcmp(code, "KILL") == 0)
+        fault_kills = 1;
     else if (code && strcmp(code, "EIO") != 0 && strtol(code, NULL, 10) > 0)
         fault_errno = (int)strtol(code, NULL, 10);
     const char *count = getenv("ZARN_FAULT_COUNT");
@@ -191,6 +196,8 @@ static int counts_and_fails(enum op kind, const char *path)
     const long n = __atomic_add_fetch(&counts[kind], 1, __ATOMIC_SEQ_CST);
     if ((int)kind != fault_op || n != fault_at)
         return 0;
+    if (fault_kills)
+        syscall(SYS_kill, syscall(SYS_getpid), SIGKILL);
     if (!__atomic_exchange_n(&fault_done, 1, __ATOMIC_SEQ_CST)) {
         const size_t size = strlen(path);
         memcpy(fault_path, path, size < PATH_BYTES ? size + 1 : PATH_BYTES - 1);

@@ -166,10 +166,19 @@ protected:
         }
         const QString errorOutput = faulted.err.trimmed();
         if (whole) {
-            if (faulted.status != 0 || !faulted.out.contains(successText()))
+            // A whole change is said to be done. A step after it may still fail (the install reads
+            // the settings again), and then the status says so, but only beside the success and a
+            // true message about what failed.
+            if (!faulted.out.contains(successText()))
                 problems << QStringLiteral("the change is whole, yet exit status %1 and \"%2\"; error output: %3")
                                 .arg(faulted.status)
                                 .arg(faulted.out.trimmed(), errorOutput);
+            else if (faulted.status != 0)
+                if (const auto wrong = messageProblem(faulted.err, {game.root(), temporaryBase.path()},
+                        {QStringLiteral("mod_zarn.json"), QStringLiteral("skinLoader.json")}))
+                    problems
+                        << QStringLiteral("the change is whole, exit status %1, and the message: ").arg(faulted.status)
+                            + *wrong + QStringLiteral(": ") + errorOutput;
         } else {
             if (faulted.status == 0)
                 problems << QStringLiteral("exit status 0 for a change that was not made whole");
@@ -261,6 +270,62 @@ TEST_P(FaultSweep, EveryFailedCallLeavesOldOrNewAndSaysSo)
                                     << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+// The files a player would lose: the settings and their backups.
+bool holdsPlayerSettings(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.startsWith(QLatin1String("mod_zarn.json")) || name.startsWith(QLatin1String("skinLoader.json"));
+}
+
+// The program killed just before each call in turn: the player's settings and their backups are
+// each the old file or the new one, whole, never missing; a clean run afterwards completes the
+// change and leaves nothing of the killed one behind.
+class KillSweep : public FaultSweep { };
+
+TEST_P(KillSweep, AKillBeforeAnyCallLeavesTheSettingsWhole)
+{
+    const Scenario &scenario = *GetParam().scenario;
+    const QString op = GetParam().op;
+    const long calls = clean.calls.value(op);
+    QStringList failures;
+    for (long at = 1; at <= calls; ++at) {
+        restoreTree(game.root(), before);
+        clearTemporaryBase();
+        const FaultedRun killed = run(scenario.arguments, {op, at, QStringLiteral("KILL")});
+        QStringList problems;
+        if (killed.status >= 0 && !killed.problem.isEmpty())
+            problems << killed.problem;
+        const Tree now = snapshotTree(game.root());
+        for (const Tree *state : {&before, &after})
+            for (auto entry = state->begin(); entry != state->end(); ++entry) {
+                if (!holdsPlayerSettings(entry.key()))
+                    continue;
+                const bool inBoth = before.contains(entry.key()) && after.contains(entry.key());
+                if (!now.contains(entry.key())) {
+                    if (inBoth)
+                        problems << shortPath(entry.key()) + QStringLiteral(" is missing");
+                    continue;
+                }
+                const QByteArray content = now[entry.key()].content;
+                if (content != before.value(entry.key()).content && content != after.value(entry.key()).content)
+                    problems << shortPath(entry.key()) + QStringLiteral(" is neither old nor new");
+            }
+        const FaultedRun again = runClean(scenario.arguments);
+        if (again.status != 0)
+            problems << QStringLiteral("a clean run afterwards ends with %1 %2: %3")
+                            .arg(again.status)
+                            .arg(again.problem, again.err.trimmed());
+        else if (const Tree done = snapshotTree(game.root()); done != after)
+            problems << QStringLiteral("a clean run afterwards does not finish the change: ")
+                    + shortPath(treeDifference(done, after));
+        if (const QStringList left = leftovers(); !left.isEmpty())
+            problems << QStringLiteral("left behind after a clean run: ") + left.join(QStringLiteral(", "));
+        if (!problems.isEmpty())
+            failures << QStringLiteral("killed before %1 #%2: ").arg(op).arg(at) + problems.join(QStringLiteral("; "));
+    }
+    EXPECT_TRUE(failures.isEmpty()) << scenario.name << ":\n" << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 std::vector<SweepCase> allSweeps()
 {
     std::vector<SweepCase> sweeps;
@@ -270,10 +335,23 @@ std::vector<SweepCase> allSweeps()
     return sweeps;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, FaultSweep, ::testing::ValuesIn(allSweeps()), [](const ::testing::TestParamInfo<SweepCase> &param) {
-        return std::string(param.param.scenario->name) + '_' + param.param.op.toStdString();
-    });
+// The calls that change something on the disk: a kill before a read is a kill before the next one.
+std::vector<SweepCase> allKillSweeps()
+{
+    std::vector<SweepCase> sweeps;
+    for (const Scenario &scenario : kScenarios)
+        for (const char *op : {"open", "write", "fsync", "close", "rename", "link"})
+            sweeps.push_back({&scenario, QString::fromLatin1(op)});
+    return sweeps;
+}
+
+std::string sweepName(const ::testing::TestParamInfo<SweepCase> &param)
+{
+    return std::string(param.param.scenario->name) + '_' + param.param.op.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FaultSweep, ::testing::ValuesIn(allSweeps()), sweepName);
+INSTANTIATE_TEST_SUITE_P(Commands, KillSweep, ::testing::ValuesIn(allKillSweeps()), sweepName);
 
 } // namespace
 } // namespace zarn::test
