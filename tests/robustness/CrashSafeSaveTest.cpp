@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,12 +154,13 @@ protected:
         return result;
     }
 
-    // Save leftovers: QSaveFile's temporary files, named after the file they replace.
+    // Save leftovers: the files a save writes beside the two it replaces before they take their
+    // place. Staging files are hidden, so hidden files count.
     QStringList leftovers() const
     {
         QStringList found;
         for (const QString &dir : {folder.modsDir(), folder.skinsDir()})
-            for (const QString &name : QDir(dir).entryList(QDir::Files))
+            for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
                 if (name != QLatin1String("mod_zarn.json") && name != QLatin1String("skinLoader.json"))
                     found << dir + QLatin1Char('/') + name;
         return found;
@@ -179,6 +181,7 @@ protected:
 TEST_P(CrashSafeSave, AKillAtAnyMomentLeavesOldOrNewFiles)
 {
     int configOld = 0, configNew = 0, skinsOld = 0, skinsNew = 0, betweenFiles = 0, finished = 0, withLeftovers = 0;
+    QSet<QString> left;
     for (int point = 0; point < kKillPoints; ++point) {
         restore();
         // From at once to twice the usual run time, so that timing noise still leaves kills in the save.
@@ -203,14 +206,28 @@ TEST_P(CrashSafeSave, AKillAtAnyMomentLeavesOldOrNewFiles)
         (skins == oldSkins ? skinsOld : skinsNew)++;
         if (config == newConfig && skins == oldSkins && newSkins != oldSkins)
             ++betweenFiles;
-        if (!leftovers().isEmpty() && withLeftovers++ == 0)
+        // What the kills leave stays, for the clean save below to find.
+        bool leftSomething = false;
+        for (const QString &path : leftovers())
+            if (!left.contains(path)) {
+                left.insert(path);
+                leftSomething = true;
+            }
+        if (leftSomething && withLeftovers++ == 0)
             std::printf("left after kill point %d: %s\n", point, qPrintable(leftovers().join(QLatin1Char(' '))));
-        removeLeftovers();
     }
     std::printf("run %lld us; %d kill points: mod_zarn.json old %d / new %d, skinLoader.json old %d / new %d; "
                 "%d kills between the two files; %d runs finished; %d kills left a temporary file\n",
         static_cast<long long>(runMicroseconds), kKillPoints, configOld, configNew, skinsOld, skinsNew, betweenFiles,
         finished, withLeftovers);
+
+    // The next save removes what killed ones left: nothing else would, and each is a copy of the
+    // player's settings that stays in the folder for ever.
+    restore();
+    const int status = Child(program(), arguments, {}).wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(leftovers(), QStringList()) << "left by " << withLeftovers << " kills and kept by a clean save";
+    removeLeftovers();
 }
 
 // The file size limit stands in for a full disk: the write of the new file fails part-way.
