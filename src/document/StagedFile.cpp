@@ -1,6 +1,7 @@
 #include "document/StagedFile.h"
 
 #include "document/FileProblem.h"
+#include "document/HeldFileRetry.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -127,8 +128,9 @@ std::error_code StagedFile::create(const QString &target)
         const QString path = stagingPathFor(target);
 #ifdef _WIN32
         // No sharing of deletion: a cleaner of another run cannot remove the file while it is open.
+        // Not hidden: the new file takes its attributes to its final name.
         const HANDLE handle = ::CreateFileW(nativeOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-            nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             const std::error_code error = lastSystemError();
             if (::GetLastError() == ERROR_FILE_EXISTS)
@@ -273,9 +275,13 @@ std::error_code StagedFile::replace(const QString &target)
     const std::wstring from = nativeOf(path_);
     const std::wstring to = nativeOf(target);
     BOOL done = FALSE;
-    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // A file another program holds cannot be replaced; asking anyway makes some versions of the
+        // call leave a temporary file of their own in the folder at each try.
+        if (isHeldOpenByAnother(target))
+            return std::error_code(ERROR_SHARING_VIOLATION, std::system_category());
         done = ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    else
+    } else
         done = ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
     if (!done)
         return lastSystemError();

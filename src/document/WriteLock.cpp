@@ -46,7 +46,12 @@ WriteLock::WriteLock(const QString &folder, std::chrono::milliseconds patience)
         }
         const DWORD code = ::GetLastError();
         error_ = lastSystemError();
-        if (code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION && code != ERROR_ACCESS_DENIED) {
+        // A lock file held open by another writer is a wait, and so is one whose deletion is still
+        // pending (another program had it open when its writer let go). A folder this user may not
+        // write fails at once, and the save then names the real cause.
+        const bool pendingDeletion
+            = code == ERROR_ACCESS_DENIED && ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION && !pendingDeletion) {
             state_ = State::failed;
             return;
         }

@@ -147,6 +147,24 @@ TEST_F(SaveOnWindows, AFileHeldOpenForAMomentIsWaitedFor)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("mod_zarn.json")});
 }
 
+// The staging file must hand no attribute of its own to the file it becomes: a saved or newly
+// installed file is neither hidden nor read-only, and a replaced one keeps its own.
+TEST_F(SaveOnWindows, ASavedFileTakesNoAttributeOfItsStagingFile)
+{
+    const QString fresh = folder + QStringLiteral("/skinLoader.json");
+    saveLineDocument(LineDocument::fromBytes("new"), fresh);
+    const DWORD freshAttributes = ::GetFileAttributesW(wide(native(fresh)));
+    ASSERT_NE(freshAttributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(freshAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY), 0u);
+
+    const QString replaced = folder + QStringLiteral("/mod_zarn.json");
+    writeFile(replaced, "old\r\n");
+    saveLineDocument(LineDocument::fromBytes("new"), replaced);
+    EXPECT_EQ(::GetFileAttributesW(wide(native(replaced))) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+        (QStringList {QStringLiteral("mod_zarn.json"), QStringLiteral("skinLoader.json")}));
+}
+
 TEST_F(SaveOnWindows, AFileHeldOpenLongerIsReportedAndStaysWhole)
 {
     const QString path = folder + QStringLiteral("/mod_zarn.json");
