@@ -234,7 +234,9 @@ std::error_code StagedFile::takeOwnerAndModeOf([[maybe_unused]] const QString &l
         // A user who is not the owner may still keep the group, when it is one of theirs.
         error = lastSystemError();
         if (mine.st_gid != old.st_gid)
-            (void)::fchown(handle_, static_cast<uid_t>(-1), old.st_gid);
+            if (::fchown(handle_, static_cast<uid_t>(-1), old.st_gid) != 0) {
+                // The group stays this user's as well; the error above already says so.
+            }
     }
     // The mode after the owner: changing the owner clears the set-id bits.
     if (::fchmod(handle_, old.st_mode & 07777) != 0 && !error)
