@@ -239,7 +239,9 @@ std::error_code StagedFile::takeOwnerAndModeOf([[maybe_unused]] const QString &l
             }
     }
     // The mode after the owner: changing the owner clears the set-id bits.
-    if (::fchmod(handle_, old.st_mode & 07777) != 0 && !error)
+    const bool ownerChanged = mine.st_uid != old.st_uid || mine.st_gid != old.st_gid;
+    if ((ownerChanged || (mine.st_mode & 07777) != (old.st_mode & 07777)) && ::fchmod(handle_, old.st_mode & 07777) != 0
+        && !error)
         error = lastSystemError();
     return error;
 #endif

@@ -73,7 +73,8 @@ bool SettingsForm::loadConfigDocument(const QString &path)
         return false;
     }
     control(ControlId::readButton).setEnabled(false);
-    documentPlace_ = DocumentPlace {gameFolder(), clientVersion()};
+    documentPlace_ = DocumentPlace {
+        gameFolder(), clientVersion(), path, modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     configOnDisk_ = fingerprint;

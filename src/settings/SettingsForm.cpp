@@ -58,6 +58,10 @@ QString SettingsForm::documentFile(const QString &tail) const
 {
     if (!documentPlace_)
         return modFile(tail);
+    if (tail == modfiles::kConfigTail)
+        return documentPlace_->configFile;
+    if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
+        return documentPlace_->skinLoaderFile;
     return modFilePath(documentPlace_->gameFolder, documentPlace_->clientVersion, tail);
 }
 

@@ -192,6 +192,9 @@ private:
     struct DocumentPlace {
         QString gameFolder;
         QString clientVersion;
+        // The two documents' paths, found once at the read: each save and check asks for them.
+        QString configFile;
+        QString skinLoaderFile;
     };
     std::optional<DocumentPlace> documentPlace_;
     // The lines of the two files as this form last read or wrote them: a document that still holds
