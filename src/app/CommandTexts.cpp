@@ -166,6 +166,7 @@ const QString fieldDisabled = QString::fromUtf8("%1: поле сейчас не�
 const QString checkBoxValue = QString::fromUtf8("%1: флажок принимает true или false, а не «%2»");
 const QString noSuchItem = QString::fromUtf8("%1: в списке нет пункта «%2» (пункты: %3)");
 const QString characterRefused = QString::fromUtf8("%1: символ «%2» в это поле не вводится");
+const QString valueOutOfRange = QString::fromUtf8("%1: значение вне допустимого, поле принимает %2");
 const QString fieldTakesNoValue = QString::fromUtf8("%1: поле не принимает значений");
 
 const QString changeFailed = QString::fromUtf8("изменение вызвало ошибку");

@@ -69,6 +69,7 @@ extern const QString fieldDisabled;
 extern const QString checkBoxValue; // %2: the value given
 extern const QString noSuchItem; // %2: the value given, %3: the items
 extern const QString characterRefused; // %2: the character
+extern const QString valueOutOfRange; // %2: the range in words
 extern const QString fieldTakesNoValue;
 
 // The commands' own messages.

@@ -206,6 +206,17 @@ ExitStatus runSetControls(Session &s)
                 return stopped(ExitStatus::failure);
             }
         }
+        // Ranges are held once every field has its value: the zoom steps may pass through an order
+        // of their own while they are typed one by one.
+        for (const auto &[name, value] : s.call.assignments) {
+            const Setting *setting = s.form.settingOf(*s.form.find(name));
+            if (!setting)
+                continue;
+            if (const std::optional<QString> words = s.form.rangeBreach(*setting)) {
+                sayNothingWritten(s, texts::valueOutOfRange.arg(name, *words));
+                return stopped(ExitStatus::usage);
+            }
+        }
         return {};
     });
 }

@@ -64,7 +64,8 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     target.setClientVersion(window.clientVersion());
     if (!target.read())
         return {};
-    const profile::Outcome plan = profile::planProfile(target, settings);
+    // The values the replaced file held go over as they were, in range or not: they are the player's.
+    const profile::Outcome plan = profile::planProfile(target, settings, profile::Ranges::waived);
     if (plan.changes.empty())
         return {};
     if (!window.services().askYesNo(
@@ -73,7 +74,7 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
         return {Result::declined, {}, {}};
     const LineDocument configBefore = target.configDocument();
     const LineDocument skinLoaderBefore = target.skinLoaderDocument();
-    const profile::Outcome outcome = profile::applyProfile(target, settings);
+    const profile::Outcome outcome = profile::applyProfile(target, settings, profile::Ranges::waived);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
         const QString gameFolder = localGameFolder(window.gameFolder());

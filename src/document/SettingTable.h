@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace zarn {
 
@@ -12,7 +13,8 @@ namespace zarn {
 // located: its identifier, which is its key as the file spells it; how its line is found; the
 // setting whose line starts the search range (read only by the AfterStart and AfterArmor rules,
 // the setting itself elsewhere); the shape of its value; how the read takes the value out of its
-// line, where that is not the way of its kind; and, for a setting that is not a switch,
+// line, where that is not the way of its kind; the range its values must keep (below); and, for a
+// setting that is not a switch,
 // the whole line its edits write, %1 and %2 standing for the parts of the value. A switch's line is
 // never written whole: its word true or false is swapped. The odd blanks of the lines are the
 // shipped file's, kept so that an edit changes a line's value and nothing else of it, and a file
@@ -20,65 +22,65 @@ namespace zarn {
 // setting, and which controls edit it, is the control side's (settings/SettingControls.h).
 // clang-format off
 #define ZARN_SETTINGS(X) \
-    X(battleChat, Section, battleChat, Switch, ByKind, nullptr) \
-    X(cleaner, Section, cleaner, Switch, ByKind, nullptr) \
-    X(resultInformer, Section, resultInformer, Switch, ByKind, nullptr) \
-    X(battleGui, Section, battleGui, Switch, ByKind, nullptr) \
-    X(playersPanelState, AfterStart, battleGui, Word, ByKind, "\t\t\"playersPanelState\": \"%1\",") \
-    X(noBinoculars, Section, noBinoculars, Switch, ByKind, nullptr) \
-    X(scrollSensitivity, Section, scrollSensitivity, Switch, ByKind, nullptr) \
-    X(zoomX, Section, zoomX, Switch, ByKind, nullptr) \
-    X(zoomXSteps, Whole, zoomXSteps, Steps, ByKind, "\t\t\"zoomXSteps\": [%1]") \
-    X(arcadeScroll, Whole, arcadeScroll, Item, LastCharacterItem, "\t\t\"arcadeScroll\": %1") \
-    X(zoomIndicator, Section, zoomIndicator, Switch, ByKind, nullptr) \
-    X(zoomDistance, Section, zoomDistance, Switch, ByKind, nullptr) \
-    X(arcadeDistance, Whole, arcadeDistance, Pair, ByKind, "\t\t\"arcadeDistance\": [%1,%2],") \
-    X(artilleryDistance, Whole, artilleryDistance, Pair, ByKind, "\t\t\"artilleryDistance\": [%1,%2]") \
-    X(squadFunctional, Section, squadFunctional, Switch, ByKind, nullptr) \
-    X(minimapAnglesFix, Key, minimapAnglesFix, Switch, ByKind, nullptr) \
-    X(hideDynSquadMessages, Key, hideDynSquadMessages, Switch, ByKind, nullptr) \
-    X(showBattleRibbons, Key, showBattleRibbons, Switch, ByKind, nullptr) \
-    X(cameraOptions, Section, cameraOptions, Switch, ByKind, nullptr) \
-    X(noGlideCamera, Key, noGlideCamera, Switch, ByKind, nullptr) \
-    X(noFlashBang, Key, noFlashBang, Switch, ByKind, nullptr) \
-    X(noShockWave, Key, noShockWave, Switch, ByKind, nullptr) \
-    X(defaultZoom, Section, defaultZoom, Switch, ByKind, nullptr) \
-    X(hangar, Section, hangar, Switch, ByKind, nullptr) \
-    X(autoEquip, Section, autoEquip, Switch, ByKind, nullptr) \
-    X(messagesCleaner, Section, messagesCleaner, Switch, ByKind, nullptr) \
-    X(popUpMessages, Key, popUpMessages, Switch, ByKind, nullptr) \
-    X(systemLog, Key, systemLog, Switch, ByKind, nullptr) \
-    X(battleLoading, Section, battleLoading, Switch, ByKind, nullptr) \
-    X(changeTitle, Key, changeTitle, Switch, ByKind, nullptr) \
-    X(usePlayerPosition, Key, usePlayerPosition, Switch, ByKind, nullptr) \
-    X(loginWindow, Section, loginWindow, Switch, ByKind, nullptr) \
-    X(autoLogin, Key, autoLogin, Switch, ByKind, nullptr) \
-    X(saveServer, Key, saveServer, Switch, ByKind, nullptr) \
-    X(reducedArmor, Section, reducedArmor, Switch, ByKind, nullptr) \
-    X(enable_flash, Key, enable_flash, Switch, ByKind, nullptr) \
-    X(sessionStatistic, Section, sessionStatistic, Switch, ByKind, nullptr) \
-    X(autoReset, Key, autoReset, Switch, ByKind, nullptr) \
-    X(daysToBeSaved, Key, daysToBeSaved, Whole, ByKind, " \t\t\"daysToBeSaved\": %1,") \
-    X(hourOffset, Key, hourOffset, Item, ByKind, " \t\t\"hourOffset\": %1,") \
-    X(processOnlyStatBattles, Key, processOnlyStatBattles, Switch, ByKind, nullptr) \
-    X(statBySession, Key, statBySession, Switch, ByKind, nullptr) \
-    X(debugButton, DebugButton, debugButton, Switch, ByKind, nullptr) \
-    X(trackUI, AfterArmor, reducedArmor, Switch, ByKind, nullptr) \
-    X(enemysOnly, Key, enemysOnly, Switch, ByKind, nullptr) \
-    X(arcade, AfterArmor, reducedArmor, Pair, ByKind, "\t  \t\"arcade\": [%1,%2],") \
-    X(sniper, AfterArmor, reducedArmor, Pair, ByKind, "\t  \t\"sniper\": [%1,%2]") \
-    X(sixthSenseDuration, Whole, sixthSenseDuration, Tenths, ByKind, " \t\t\"sixthSenseDuration\": %1.%2,") \
-    X(heightOffset, AfterStart, cameraOptions, Whole, WholePart, "\t\t\"heightOffset\": %1.0") \
-    X(defaultZoomValue, Whole, defaultZoomValue, Whole, ByKind, " \t\t\"defaultZoomValue\": %1") \
-    X(equipKey, AfterStart, autoEquip, Word, KeyFromF, " \t\t\"equipKey\": \"%1\"")
+    X(battleChat, Section, battleChat, Switch, ByKind, anyValue(), nullptr) \
+    X(cleaner, Section, cleaner, Switch, ByKind, anyValue(), nullptr) \
+    X(resultInformer, Section, resultInformer, Switch, ByKind, anyValue(), nullptr) \
+    X(battleGui, Section, battleGui, Switch, ByKind, anyValue(), nullptr) \
+    X(playersPanelState, AfterStart, battleGui, Word, ByKind, anyValue(), "\t\t\"playersPanelState\": \"%1\",") \
+    X(noBinoculars, Section, noBinoculars, Switch, ByKind, anyValue(), nullptr) \
+    X(scrollSensitivity, Section, scrollSensitivity, Switch, ByKind, anyValue(), nullptr) \
+    X(zoomX, Section, zoomX, Switch, ByKind, anyValue(), nullptr) \
+    X(zoomXSteps, Whole, zoomXSteps, Steps, ByKind, ascendingSteps(1, 60, 4, 20), "\t\t\"zoomXSteps\": [%1]") \
+    X(arcadeScroll, Whole, arcadeScroll, Item, LastCharacterItem, anyValue(), "\t\t\"arcadeScroll\": %1") \
+    X(zoomIndicator, Section, zoomIndicator, Switch, ByKind, anyValue(), nullptr) \
+    X(zoomDistance, Section, zoomDistance, Switch, ByKind, anyValue(), nullptr) \
+    X(arcadeDistance, Whole, arcadeDistance, Pair, ByKind, between(1, 400), "\t\t\"arcadeDistance\": [%1,%2],") \
+    X(artilleryDistance, Whole, artilleryDistance, Pair, ByKind, between(1, 400), "\t\t\"artilleryDistance\": [%1,%2]") \
+    X(squadFunctional, Section, squadFunctional, Switch, ByKind, anyValue(), nullptr) \
+    X(minimapAnglesFix, Key, minimapAnglesFix, Switch, ByKind, anyValue(), nullptr) \
+    X(hideDynSquadMessages, Key, hideDynSquadMessages, Switch, ByKind, anyValue(), nullptr) \
+    X(showBattleRibbons, Key, showBattleRibbons, Switch, ByKind, anyValue(), nullptr) \
+    X(cameraOptions, Section, cameraOptions, Switch, ByKind, anyValue(), nullptr) \
+    X(noGlideCamera, Key, noGlideCamera, Switch, ByKind, anyValue(), nullptr) \
+    X(noFlashBang, Key, noFlashBang, Switch, ByKind, anyValue(), nullptr) \
+    X(noShockWave, Key, noShockWave, Switch, ByKind, anyValue(), nullptr) \
+    X(defaultZoom, Section, defaultZoom, Switch, ByKind, anyValue(), nullptr) \
+    X(hangar, Section, hangar, Switch, ByKind, anyValue(), nullptr) \
+    X(autoEquip, Section, autoEquip, Switch, ByKind, anyValue(), nullptr) \
+    X(messagesCleaner, Section, messagesCleaner, Switch, ByKind, anyValue(), nullptr) \
+    X(popUpMessages, Key, popUpMessages, Switch, ByKind, anyValue(), nullptr) \
+    X(systemLog, Key, systemLog, Switch, ByKind, anyValue(), nullptr) \
+    X(battleLoading, Section, battleLoading, Switch, ByKind, anyValue(), nullptr) \
+    X(changeTitle, Key, changeTitle, Switch, ByKind, anyValue(), nullptr) \
+    X(usePlayerPosition, Key, usePlayerPosition, Switch, ByKind, anyValue(), nullptr) \
+    X(loginWindow, Section, loginWindow, Switch, ByKind, anyValue(), nullptr) \
+    X(autoLogin, Key, autoLogin, Switch, ByKind, anyValue(), nullptr) \
+    X(saveServer, Key, saveServer, Switch, ByKind, anyValue(), nullptr) \
+    X(reducedArmor, Section, reducedArmor, Switch, ByKind, anyValue(), nullptr) \
+    X(enable_flash, Key, enable_flash, Switch, ByKind, anyValue(), nullptr) \
+    X(sessionStatistic, Section, sessionStatistic, Switch, ByKind, anyValue(), nullptr) \
+    X(autoReset, Key, autoReset, Switch, ByKind, anyValue(), nullptr) \
+    X(daysToBeSaved, Key, daysToBeSaved, Whole, ByKind, atLeast(1), " \t\t\"daysToBeSaved\": %1,") \
+    X(hourOffset, Key, hourOffset, Item, ByKind, anyValue(), " \t\t\"hourOffset\": %1,") \
+    X(processOnlyStatBattles, Key, processOnlyStatBattles, Switch, ByKind, anyValue(), nullptr) \
+    X(statBySession, Key, statBySession, Switch, ByKind, anyValue(), nullptr) \
+    X(debugButton, DebugButton, debugButton, Switch, ByKind, anyValue(), nullptr) \
+    X(trackUI, AfterArmor, reducedArmor, Switch, ByKind, anyValue(), nullptr) \
+    X(enemysOnly, Key, enemysOnly, Switch, ByKind, anyValue(), nullptr) \
+    X(arcade, AfterArmor, reducedArmor, Pair, ByKind, anyValue(), "\t  \t\"arcade\": [%1,%2],") \
+    X(sniper, AfterArmor, reducedArmor, Pair, ByKind, anyValue(), "\t  \t\"sniper\": [%1,%2]") \
+    X(sixthSenseDuration, Whole, sixthSenseDuration, Tenths, ByKind, anyValue(), " \t\t\"sixthSenseDuration\": %1.%2,") \
+    X(heightOffset, AfterStart, cameraOptions, Whole, WholePart, anyValue(), "\t\t\"heightOffset\": %1.0") \
+    X(defaultZoomValue, Whole, defaultZoomValue, Whole, ByKind, oneOfSteps(Setting::zoomXSteps), " \t\t\"defaultZoomValue\": %1") \
+    X(equipKey, AfterStart, autoEquip, Word, KeyFromF, anyValue(), " \t\t\"equipKey\": \"%1\"")
 // clang-format on
 
 enum class Setting : int {
-#define ZARN_SETTING_IDENTIFIER(name, rule, start, kind, read, line) name,
+#define ZARN_SETTING_IDENTIFIER(name, rule, start, kind, read, range, line) name,
     ZARN_SETTINGS(ZARN_SETTING_IDENTIFIER)
 #undef ZARN_SETTING_IDENTIFIER
 };
-#define ZARN_SETTING_ONE(name, rule, start, kind, read, line) +1
+#define ZARN_SETTING_ONE(name, rule, start, kind, read, range, line) +1
 inline constexpr int kSettingsInTable = 0 ZARN_SETTINGS(ZARN_SETTING_ONE);
 #undef ZARN_SETTING_ONE
 
@@ -106,7 +108,7 @@ enum class ValueKind {
 
 // The kind of each setting, by its place in the table, for checks the compiler makes.
 inline constexpr std::array<ValueKind, kSettingsInTable> kSettingKinds = {
-#define ZARN_SETTING_KIND(name, rule, start, kind, read, line) ValueKind::kind,
+#define ZARN_SETTING_KIND(name, rule, start, kind, read, range, line) ValueKind::kind,
     ZARN_SETTINGS(ZARN_SETTING_KIND)
 #undef ZARN_SETTING_KIND
 };
@@ -130,6 +132,56 @@ enum class ValueRead {
     KeyFromF, // two characters from the first capital F
 };
 
+// The range a setting's numbers must keep, as its hint states it. Where the hint is silent the range
+// is what the mod can use: at least one day of statistics; the camera height and the armour
+// position may be any whole number, negative ones included; lists keep to their items.
+struct ValueRange {
+    enum class Rule {
+        any, // no range beyond the kind's own
+        bounds, // each number from least to most
+        steps, // fewest to mostCount numbers, each from least to most, each greater than the one before
+        oneOfSteps, // one of the numbers the setting stepsFrom holds, when it holds any
+    };
+    Rule rule = Rule::any;
+    double least = -2147483648.0;
+    double most = 2147483647.0;
+    int fewest = 0;
+    int mostCount = 0;
+    Setting stepsFrom {};
+
+    bool hasLeast() const { return least > -2147483648.0; }
+    bool hasMost() const { return most < 2147483647.0; }
+};
+constexpr ValueRange anyValue()
+{
+    return {};
+}
+constexpr ValueRange between(int least, int most)
+{
+    return {ValueRange::Rule::bounds, double(least), double(most), 0, 0, {}};
+}
+constexpr ValueRange atLeast(int least)
+{
+    return {ValueRange::Rule::bounds, double(least), 2147483647.0, 0, 0, {}};
+}
+constexpr ValueRange ascendingSteps(int least, int most, int fewest, int mostCount)
+{
+    return {ValueRange::Rule::steps, double(least), double(most), fewest, mostCount, {}};
+}
+constexpr ValueRange oneOfSteps(Setting steps)
+{
+    return {ValueRange::Rule::oneOfSteps, -2147483648.0, 2147483647.0, 0, 0, steps};
+}
+
+// Which of a setting's numbers break its range: one flag a number; `steps` are the numbers of the
+// setting a oneOfSteps range names. A count outside the range flags every number.
+struct RangeVerdict {
+    bool holds = true;
+    std::vector<bool> outside;
+};
+RangeVerdict checkRange(
+    const ValueRange &range, const std::vector<double> &values, const std::vector<double> &steps = {});
+
 struct SettingRow {
     Setting setting;
     const char *key; // without quotes
@@ -137,6 +189,7 @@ struct SettingRow {
     Setting start; // for AfterStart and AfterArmor: the setting whose line starts the range
     ValueKind kind;
     ValueRead read;
+    ValueRange range;
     const char *lineTemplate; // null for a switch
 };
 

@@ -78,4 +78,12 @@ void Control::setPicture(const QString &picture)
     notify();
 }
 
+void Control::setOutOfRange(bool outside)
+{
+    if (outOfRange_ == outside)
+        return;
+    outOfRange_ = outside;
+    notify();
+}
+
 } // namespace zarn

@@ -33,6 +33,8 @@ public:
     QString selectedText() const;
     // The picture an image shows: a resource path, or empty for none.
     const QString &picture() const { return picture_; }
+    // An edit whose value lies outside its setting's range, which the view marks.
+    bool isOutOfRange() const { return outOfRange_; }
 
     void setEnabled(bool enabled);
     void setChecked(bool checked);
@@ -41,6 +43,7 @@ public:
     void setItems(const QStringList &items);
     void clearItems();
     void setPicture(const QString &picture);
+    void setOutOfRange(bool outside);
 
     // Event handlers bound by the form; empty ones are not called.
     // Set off by a changed tick, a pressed button, a click into an edit and a user's pick (first).
@@ -71,6 +74,7 @@ private:
     QStringList items_;
     int itemIndex_;
     QString picture_;
+    bool outOfRange_ = false;
 };
 
 } // namespace zarn

@@ -106,14 +106,14 @@ const QString profileFieldNotNumber = QString::fromUtf8("«%1» не равно 
 const QString profileFieldNotAnObject = QString::fromUtf8("«%1» не является объектом");
 const QString newerProfile
     = QString::fromUtf8("Профиль настроек создан более новой программой (версия формата %1), эта читает версию %2.");
-const QString wholeRange = QString::fromUtf8("целое число от -2147483648 до 2147483647");
 const QString takes = QString::fromUtf8("принимает ");
 const QString takesTrueOrFalse = QString::fromUtf8("принимает только true или false");
 const QString takesOneOfWords = QString::fromUtf8("принимает одно из слов %1");
 const QString takesWholeBetween = QString::fromUtf8("принимает целое число от %1 до %2");
 const QString takesTenths = QString::fromUtf8("принимает секунды с одним знаком после точки, от 0 до 9.9");
 const QString takesPair = QString::fromUtf8("принимает два числа в скобках, каждое — ");
-const QString takesSteps = QString::fromUtf8("принимает не больше %1 чисел в скобках, каждое — ");
+const QString outOfRangeHelp = QString::fromUtf8("%1: значение вне допустимого, нужно %2.");
+const QString outOfRangeQuestion = QString::fromUtf8("Эти значения вне допустимых пределов:\n%1\nВсё равно сохранить?");
 const QString notChangeable = QString::fromUtf8("не изменяется");
 const QString noSuchSkinFolder = QString::fromUtf8("такой папки скина в этой установке нет");
 const QString takesSkinFolder = QString::fromUtf8("принимает имя папки скина");
@@ -132,6 +132,32 @@ const QString valueNotForProfile = QString::fromUtf8("значение из фа
 const QString noSkinLinesToReplace = QString::fromUtf8("в skinLoader.json нет строк скина, которые можно заменить");
 const QString lineRefusedValue = QString::fromUtf8("строка настройки не приняла значение");
 const QString outOfMemory = QString::fromUtf8("Недостаточно памяти.");
+
+QString rangeWords(const ValueRange &range, const QStringList &chosenSteps)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 10); };
+    switch (range.rule) {
+    case ValueRange::Rule::any:
+        break;
+    case ValueRange::Rule::bounds:
+        if (range.hasLeast() && range.hasMost())
+            return QString::fromUtf8("целое число от %1 до %2").arg(number(range.least), number(range.most));
+        if (range.hasLeast())
+            return QString::fromUtf8("целое число не меньше %1").arg(number(range.least));
+        if (range.hasMost())
+            return QString::fromUtf8("целое число не больше %1").arg(number(range.most));
+        break;
+    case ValueRange::Rule::steps:
+        return QString::fromUtf8("от %1 до %2 целых чисел в скобках, каждое от %3 до %4 и больше предыдущего")
+            .arg(QString::number(range.fewest), QString::number(range.mostCount), number(range.least),
+                number(range.most));
+    case ValueRange::Rule::oneOfSteps:
+        if (chosenSteps.isEmpty())
+            return QString::fromUtf8("одно из выбранных значений зума");
+        return QString::fromUtf8("одно из выбранных значений зума (%1)").arg(chosenSteps.join(QStringLiteral(", ")));
+    }
+    return QString::fromUtf8("целое число");
+}
 
 const QString &skinNameFaultText(SkinNameFault fault)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "document/SettingTable.h"
 #include "document/SkinNames.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zarn {
 
@@ -121,15 +123,13 @@ extern const QString profileFieldNotNumber; // %1: the field, %2: the number it 
 extern const QString profileFieldNotAnObject; // %1: the field
 extern const QString newerProfile;
 // Why a profile's value is passed over: what the setting's controls take, or what is missing.
-// takes precedes wholeRange; takesPair and takesSteps (%1: how many) are followed by it.
-extern const QString wholeRange;
+// takes and takesPair are followed by the range's words (rangeWords).
 extern const QString takes;
 extern const QString takesTrueOrFalse;
 extern const QString takesOneOfWords; // %1: the words, comma-separated
 extern const QString takesWholeBetween; // %1, %2: the first and last item of the list
 extern const QString takesTenths;
 extern const QString takesPair;
-extern const QString takesSteps;
 extern const QString notChangeable;
 extern const QString noSuchSkinFolder;
 extern const QString takesSkinFolder;
@@ -149,6 +149,14 @@ extern const QString noSkinLinesToReplace;
 extern const QString lineRefusedValue;
 // Any action that ran out of memory.
 extern const QString outOfMemory;
+
+// A setting's range in words: "целое число от 1 до 400", the rule of the zoom steps, the steps a
+// start zoom may take (the chosen ones, when known).
+QString rangeWords(const ValueRange &range, const QStringList &chosenSteps = {});
+// The help box's words on a field whose value is outside its range (%1: the caption, %2: the range).
+extern const QString outOfRangeHelp;
+// The save's question on values outside their ranges (%1: one "caption — range" a line).
+extern const QString outOfRangeQuestion;
 
 // The words of skinNameUnwritable for one fault.
 const QString &skinNameFaultText(SkinNameFault fault);

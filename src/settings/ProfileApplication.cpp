@@ -137,7 +137,22 @@ std::optional<QStringList> wholeNumbers(const QJsonValue &value)
     return texts;
 }
 
-Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
+// Whether numbers keep the setting's range; a start zoom is held against the steps the form shows.
+bool withinRange(const SettingsForm &form, Setting s, const QStringList &numbers, Ranges ranges)
+{
+    const ValueRange &range = settingRow(s).range;
+    if (ranges == Ranges::waived)
+        return true;
+    std::vector<double> values;
+    for (const QString &number : numbers)
+        values.push_back(number.toDouble());
+    std::vector<double> steps;
+    if (range.rule == ValueRange::Rule::oneOfSteps)
+        steps = form.shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
+    return checkRange(range, values, steps).holds;
+}
+
+Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value, Ranges ranges)
 {
     const std::vector<Control *> controls = controlsOf(form, s);
     switch (valueKindOf(s)) {
@@ -175,15 +190,15 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     }
     case ValueKind::Whole: {
         const auto number = wholeNumber(value);
-        if (!number)
-            return refuse(texts::takes + texts::wholeRange);
+        if (!number || !withinRange(form, s, {QString::number(*number)}, ranges))
+            return refuse(texts::takes + form.rangeWordsOf(s));
         Control &edit = *controls.front();
         return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
     }
     case ValueKind::Pair: {
         const auto numbers = wholeNumbers(value);
-        if (!numbers || numbers->size() != 2)
-            return refuse(texts::takesPair + texts::wholeRange);
+        if (!numbers || numbers->size() != 2 || !withinRange(form, s, *numbers, ranges))
+            return refuse(texts::takesPair + form.rangeWordsOf(s));
         return {{}, [controls, texts = *numbers] {
                     type(*controls.at(0), texts.at(0));
                     type(*controls.at(1), texts.at(1));
@@ -191,8 +206,9 @@ Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value)
     }
     case ValueKind::Steps: {
         const auto numbers = wholeNumbers(value);
-        if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size()))
-            return refuse(texts::takesSteps.arg(controls.size()) + texts::wholeRange);
+        if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size())
+            || !withinRange(form, s, *numbers, ranges))
+            return refuse(texts::takes + form.rangeWordsOf(s));
         return {{}, [controls, texts = *numbers] {
                     for (size_t k = 0; k < controls.size(); ++k)
                         type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
@@ -227,7 +243,7 @@ QJsonValue selectedSkin(SettingsForm &form)
     return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
 }
 
-Outcome run(SettingsForm &form, const Profile &profile, bool apply)
+Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges ranges)
 {
     Outcome outcome;
     auto skip = [&outcome](const ProfileName &name, const QString &why) { outcome.skipped.push_back({name, why}); };
@@ -275,7 +291,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
         const QJsonValue before = valueOfLine(form.configDocument().line(index), *setting);
         if (before == value)
             continue; // the file holds it already, whether or not its controls could show it
-        const Input input = inputFor(form, *setting, value);
+        const Input input = inputFor(form, *setting, value, ranges);
         if (!input.refusal.isEmpty()) {
             skip(key, input.refusal);
             continue;
@@ -337,14 +353,14 @@ Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
     return profile;
 }
 
-Outcome planProfile(SettingsForm &form, const Profile &profile)
+Outcome planProfile(SettingsForm &form, const Profile &profile, Ranges ranges)
 {
-    return run(form, profile, false);
+    return run(form, profile, false, ranges);
 }
 
-Outcome applyProfile(SettingsForm &form, const Profile &profile)
+Outcome applyProfile(SettingsForm &form, const Profile &profile, Ranges ranges)
 {
-    return run(form, profile, true);
+    return run(form, profile, true, ranges);
 }
 
 QString resultMessage(const Outcome &outcome, Written written, ChangesListed listed)

@@ -41,12 +41,16 @@ struct Outcome {
     std::vector<Skipped> skipped;
 };
 
+// Whether a value outside its setting's range is refused: always for what a player brings in, not
+// for the values a player's own file held, which an install carries over as they were.
+enum class Ranges { held, waived };
+
 // What applying the profile to the form's read document would change, touching nothing.
-Outcome planProfile(SettingsForm &form, const Profile &profile);
+Outcome planProfile(SettingsForm &form, const Profile &profile, Ranges ranges = Ranges::held);
 // Applies the profile as the player would: each value through its controls and their handlers,
 // so that the same templates and rules write the lines. A setting the document does not hold, or a
 // value its controls cannot take, is skipped whole and reported, and changes nothing.
-Outcome applyProfile(SettingsForm &form, const Profile &profile);
+Outcome applyProfile(SettingsForm &form, const Profile &profile, Ranges ranges = Ranges::held);
 
 // Whether the values a message reports are in the files already or only in the window.
 enum class Written { toFiles, onlyInWindow };

@@ -153,6 +153,9 @@ bool SettingsForm::saveDocuments(SaveBox box)
     const bool configChanged = configDocument_ != configAsRead_;
     const bool skinLoaderChanged = skinLoaderDocumentLoaded_ && skinLoaderDocument_ != skinLoaderAsRead_;
     QStringList ownerChanged;
+    // Asked before the lock is taken: another writer need not wait for the player's answer.
+    if (configChanged && !mayWriteOutOfRange())
+        return false;
     if (configChanged || skinLoaderChanged) {
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system

@@ -112,6 +112,13 @@ void SettingsForm::bindHandlers()
         const bool writesOnChange = kind != ValueKind::Steps;
         const bool writesOnLeave = isEdit;
         c.changed = valueHandler(c.entry(), Help::onChange, writesOnChange);
+        // An edit's range is held at each change of its text, the zoom steps' too.
+        if (isEdit)
+            c.changed = [this, setting, handler = std::move(c.changed)] {
+                if (handler)
+                    handler();
+                markRange(setting);
+            };
         c.focusLeft = valueHandler(c.entry(), Help::onLeave, writesOnLeave);
         c.focusEntered = valueHandler(c.entry(), Help::onEnter, false);
         c.clicked = valueHandler(c.entry(), Help::onClick, false);

@@ -124,6 +124,14 @@ public:
     void showHelp(const QString &text);
     // Reads the skin loader file into its document (empty, with a message, when there is none).
     void loadSkinLoaderDocument(const QString &path);
+    // The numbers a number setting's edits show, the empty ones left out; nothing when an edit holds
+    // no number.
+    std::optional<std::vector<double>> shownNumbers(Setting setting) const;
+    // The range's words when the numbers a setting's edits show break its range, else nothing.
+    std::optional<QString> rangeBreach(Setting setting) const;
+    // The setting's range in words, with the steps chosen at the moment for a start zoom.
+    QString rangeWordsOf(Setting setting) const;
+
     // The setting a settings control edits, if any.
     const Setting *settingOf(const Control &control) const;
 
@@ -158,6 +166,12 @@ private:
     // The handler an event of a value control runs: its hint into the help box on the events its
     // row names, then the write when the event is one its kind writes on.
     std::function<void()> valueHandler(const ControlEntry &entry, unsigned event, bool writes);
+    // Marks the setting's edits whose numbers break its range, and those of the settings whose range
+    // depends on it; a breach typed by the player is named in the help box.
+    void markRange(Setting setting);
+    // Whether a save may write the values outside their ranges that edits put in: none, or the
+    // player answers yes to the one question that lists them.
+    bool mayWriteOutOfRange();
     static std::optional<QChar> numericKeyFilter(QChar key);
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.

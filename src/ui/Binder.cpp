@@ -5,12 +5,14 @@
 #include "ui/Pictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -93,6 +95,15 @@ void Binder::draw(const Control &control)
         auto *edit = static_cast<QLineEdit *>(widget);
         if (edit->text() != control.text())
             edit->setText(control.text()); // only when changed, so that the cursor stays
+        // A value outside its range turns the text red; the property keeps the mark drawn.
+        const bool marked = edit->property("outOfRange").toBool();
+        if (marked != control.isOutOfRange()) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text,
+                control.isOutOfRange() ? QColor(Qt::red) : QApplication::palette().color(QPalette::Text));
+            edit->setPalette(palette);
+            edit->setProperty("outOfRange", control.isOutOfRange());
+        }
         break;
     }
     case ControlKind::Memo: {

@@ -402,7 +402,7 @@ TEST_F(ConfigCommand, SetTakesTheValueFormsOfAProfile)
     } cases[] = {
         {"battleChat=false", "battleChat\teditable\tfalse"},
         {"arcadeDistance=[5,350]", "arcadeDistance\teditable\t[5,350]"},
-        {"zoomXSteps=[2,4,6]", "zoomXSteps\teditable\t[2,4,6]"},
+        {"zoomXSteps=[2,4,6,8]", "zoomXSteps\teditable\t[2,4,6,8]"},
         {"sixthSenseDuration=2.5", "sixthSenseDuration\teditable\t2.5"},
         {"hourOffset=12", "hourOffset\teditable\t12"},
         {"playersPanelState=large", "playersPanelState\teditable\t\"large\""},
