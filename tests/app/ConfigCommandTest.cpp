@@ -7,6 +7,7 @@
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
 #include "settings/ControlTable.h"
+#include "settings/Messages.h"
 #include "settings/ProfileApplication.h"
 #include "settings/SettingControls.h"
 
@@ -805,6 +806,166 @@ TEST_F(ConfigCommand, ProfileCommandsRefuseWrongArguments)
         EXPECT_EQ(r.out, QString());
     }
     EXPECT_EQ(folder.config(), before);
+}
+
+// --- ranges -------------------------------------------------------------------------------------
+
+struct RangeCase {
+    Setting setting;
+    QString value;
+    bool accepted;
+};
+
+QString numberList(int first, int last)
+{
+    QStringList numbers;
+    for (int n = first; n <= last; ++n)
+        numbers << QString::number(n);
+    return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+// For every row with a range: values at its edges, which set takes, and values just outside, which
+// it refuses. A start zoom is held to the steps of the template file (2, 4, 6, 8, 12, 16, 25).
+std::vector<RangeCase> rangeCases()
+{
+    std::vector<RangeCase> cases;
+    for (const SettingRow &row : settingTable()) {
+        const ValueRange &r = row.range;
+        const auto add = [&](const QString &value, bool accepted) { cases.push_back({row.setting, value, accepted}); };
+        const QString least = QString::number(r.least, 'f', 0);
+        const QString most = QString::number(r.most, 'f', 0);
+        const QString belowLeast = QString::number(r.least - 1, 'f', 0);
+        const QString aboveMost = QString::number(r.most + 1, 'f', 0);
+        switch (r.rule) {
+        case ValueRange::Rule::any:
+            break;
+        case ValueRange::Rule::bounds:
+            if (row.kind == ValueKind::Pair) {
+                add(QStringLiteral("[%1,%2]").arg(least, r.hasMost() ? most : least), true);
+                add(QStringLiteral("[%1,%2]").arg(belowLeast, r.hasMost() ? most : least), false);
+                if (r.hasMost())
+                    add(QStringLiteral("[%1,%2]").arg(least, aboveMost), false);
+            } else {
+                add(least, true);
+                add(belowLeast, false);
+                if (r.hasMost()) {
+                    add(most, true);
+                    add(aboveMost, false);
+                }
+            }
+            break;
+        case ValueRange::Rule::steps: {
+            const int leastStep = static_cast<int>(r.least);
+            const int mostStep = static_cast<int>(r.most);
+            add(numberList(leastStep, leastStep + r.fewest - 1), true);
+            add(numberList(mostStep - r.mostCount + 1, mostStep), true);
+            add(numberList(leastStep, leastStep + r.fewest - 2), false);
+            add(numberList(mostStep - r.mostCount, mostStep), false);
+            add(numberList(leastStep - 1, leastStep + r.fewest - 2), false);
+            add(numberList(mostStep - r.fewest + 2, mostStep + 1), false);
+            // Not ascending, and a step repeated.
+            add(QStringLiteral("[8,4,6,2]"), false);
+            add(QStringLiteral("[2,4,4,8]"), false);
+            break;
+        }
+        case ValueRange::Rule::oneOfSteps:
+            add(QStringLiteral("4"), true);
+            add(QStringLiteral("25"), true);
+            add(QStringLiteral("5"), false);
+            break;
+        }
+    }
+    return cases;
+}
+
+class ConfigRange : public ConfigCommand, public ::testing::WithParamInterface<RangeCase> { };
+
+TEST_P(ConfigRange, SetTakesTheEdgesAndRefusesWhatLiesOutside)
+{
+    const RangeCase &c = GetParam();
+    const QString name = profile::nameOf(c.setting);
+    const QByteArray before = folder.config();
+    const ProgramRun set = run({QStringLiteral("set"), name + QLatin1Char('=') + c.value});
+    if (c.accepted) {
+        ASSERT_EQ(set.status, 0) << set.err.toStdString();
+        const ProgramRun shown = run({QStringLiteral("show"), name});
+        EXPECT_EQ(shown.out, name + QStringLiteral("\teditable\t") + c.value + QLatin1Char('\n'));
+        return;
+    }
+    EXPECT_EQ(set.status, 2);
+    const ValueRange &range = settingRow(c.setting).range;
+    const QStringList templateSteps {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"),
+        QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("25")};
+    EXPECT_TRUE(set.err.contains(name + QStringLiteral(": ")
+        + (settingRow(c.setting).kind == ValueKind::Pair ? texts::takesPair : texts::takes)
+        + texts::rangeWords(range, templateSteps)))
+        << set.err.toStdString();
+    EXPECT_EQ(folder.config(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRange, ConfigRange, ::testing::ValuesIn(rangeCases()), [](const ::testing::TestParamInfo<RangeCase> &param) {
+        std::string name = (profile::nameOf(param.param.setting) + QLatin1Char('_') + param.param.value).toStdString();
+        for (char &ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name + (param.param.accepted ? "_taken" : "_refused") + '_' + std::to_string(param.index);
+    });
+
+TEST_F(ConfigCommand, RangesAreNamedInWordsAndControlsSetHoldsThemToo)
+{
+    const QByteArray before = folder.config();
+    ProgramRun r = run({QStringLiteral("set"), QStringLiteral("arcadeDistance=[2,9999]")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+        QString::fromUtf8(
+            "zarn-config: arcadeDistance: принимает два числа в скобках, каждое — целое число от 1 до 400\n"
+            "zarn-config: ничего не записано\n"));
+    r = run({QStringLiteral("set"), QStringLiteral("zoomXSteps=[2,4]")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(
+        "zoomXSteps: принимает от 4 до 20 целых чисел в скобках, каждое от 1 до 60 и больше предыдущего")))
+        << r.err.toStdString();
+    r = run({QStringLiteral("set"), QStringLiteral("heightOffset=2.5")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("heightOffset: принимает целое число\n"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("2147483647")));
+
+    expectRefused({QStringLiteral("controls"), QStringLiteral("set")},
+        {
+            {{QStringLiteral("arcadeDistanceMax=12345")}, "arcadeDistanceMax"},
+            {{QStringLiteral("artilleryDistanceMin=0")}, "artilleryDistanceMin"},
+            {{QStringLiteral("daysToBeSaved=0")}, "daysToBeSaved"},
+            {{QStringLiteral("zoomXSteps3=70")}, "zoomXSteps3"},
+            {{QStringLiteral("defaultZoomValue=5")}, "defaultZoomValue"},
+        });
+    r = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("arcadeDistanceMax=12345")});
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("arcadeDistanceMax: значение вне допустимого, поле принимает целое "
+                                                 "число от 1 до 400")))
+        << r.err.toStdString();
+    // The steps are held once all of them are typed: a new order passes through disorder on the way.
+    r = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("zoomXSteps1=3"),
+        QStringLiteral("zoomXSteps2=5"), QStringLiteral("zoomXSteps1=1")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_NE(folder.config(), before);
+}
+
+TEST_F(ConfigCommand, ImportSkipsAValueOutOfRangeAndAppliesTheOthers)
+{
+    QTemporaryDir dir;
+    const QString path
+        = writeProfile(dir, "p.json", R"({"battleChat": false, "arcadeDistance": [2,9999], "daysToBeSaved": 0})");
+    const QByteArray before = folder.config();
+    const ProgramRun r = run({QStringLiteral("import"), path});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::fromUtf8("battleChat: true → false\nДанные перезаписаны.\n"));
+    EXPECT_EQ(r.err,
+        QString::fromUtf8("zarn-config: пропущено arcadeDistance: принимает два числа в скобках, каждое — целое число "
+                          "от 1 до 400\n"
+                          "zarn-config: пропущено daysToBeSaved: принимает целое число не меньше 1\n"));
+    EXPECT_EQ(folder.config(),
+        QByteArray(before).replace(
+            "\t\t\"enable\": true,\r\n\t\t\"cleaner\"", "\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
 }
 
 } // namespace
