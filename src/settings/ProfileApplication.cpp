@@ -137,19 +137,15 @@ std::optional<QStringList> wholeNumbers(const QJsonValue &value)
     return texts;
 }
 
-// Whether numbers keep the setting's range; a start zoom is held against the steps the form shows.
+// Whether numbers keep the setting's range, where it is held.
 bool withinRange(const SettingsForm &form, Setting s, const QStringList &numbers, Ranges ranges)
 {
-    const ValueRange &range = settingRow(s).range;
     if (ranges == Ranges::waived)
         return true;
     std::vector<double> values;
     for (const QString &number : numbers)
         values.push_back(number.toDouble());
-    std::vector<double> steps;
-    if (range.rule == ValueRange::Rule::oneOfSteps)
-        steps = form.shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
-    return checkRange(range, values, steps).holds;
+    return form.rangeVerdict(s, values).holds;
 }
 
 Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value, Ranges ranges)

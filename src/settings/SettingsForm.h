@@ -127,6 +127,8 @@ public:
     // The numbers a number setting's edits show, the empty ones left out; nothing when an edit holds
     // no number.
     std::optional<std::vector<double>> shownNumbers(Setting setting) const;
+    // Which of the numbers break the setting's range; a start zoom is held to the steps shown.
+    RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const;
     // The range's words when the numbers a setting's edits show break its range, else nothing.
     std::optional<QString> rangeBreach(Setting setting) const;
     // The setting's range in words, with the steps chosen at the moment for a start zoom.

@@ -53,32 +53,30 @@ QString SettingsForm::rangeWordsOf(Setting setting) const
     return texts::rangeWords(range, steps);
 }
 
-std::optional<QString> SettingsForm::rangeBreach(Setting setting) const
+RangeVerdict SettingsForm::rangeVerdict(Setting setting, const std::vector<double> &values) const
 {
     const ValueRange &range = settingRow(setting).range;
-    const ShownNumbers shown = numbersIn(*this, setting);
-    // Edits that hold no number, or none at all, are no value to hold against the range.
-    if (range.rule == ValueRange::Rule::any || !shown.allNumbers || shown.values.empty())
-        return std::nullopt;
     std::vector<double> steps;
     if (range.rule == ValueRange::Rule::oneOfSteps)
         steps = shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
-    if (checkRange(range, shown.values, steps).holds)
+    return checkRange(range, values, steps);
+}
+
+std::optional<QString> SettingsForm::rangeBreach(Setting setting) const
+{
+    const ShownNumbers shown = numbersIn(*this, setting);
+    // Edits that hold no number are no value to hold against the range.
+    if (!shown.allNumbers || shown.values.empty() || rangeVerdict(setting, shown.values).holds)
         return std::nullopt;
     return rangeWordsOf(setting);
 }
 
 void SettingsForm::markRange(Setting setting)
 {
-    const ValueRange &range = settingRow(setting).range;
     const ShownNumbers shown = numbersIn(*this, setting);
     std::vector<bool> outside(shown.values.size(), false);
-    if (range.rule != ValueRange::Rule::any && shown.allNumbers && !shown.values.empty()) {
-        std::vector<double> steps;
-        if (range.rule == ValueRange::Rule::oneOfSteps)
-            steps = shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
-        outside = checkRange(range, shown.values, steps).outside;
-    }
+    if (shown.allNumbers && !shown.values.empty())
+        outside = rangeVerdict(setting, shown.values).outside;
     bool anyOutside = false;
     for (const ControlId id : controlsOfSetting(setting)) {
         const auto at = std::find(shown.edits.begin(), shown.edits.end(), id);
