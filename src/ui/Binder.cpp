@@ -5,7 +5,6 @@
 #include "ui/Pictures.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -95,12 +94,11 @@ void Binder::draw(const Control &control)
         auto *edit = static_cast<QLineEdit *>(widget);
         if (edit->text() != control.text())
             edit->setText(control.text()); // only when changed, so that the cursor stays
-        // A value outside its range turns the text red; the property keeps the mark drawn.
-        const bool marked = edit->property("outOfRange").toBool();
-        if (marked != control.isOutOfRange()) {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Text,
-                control.isOutOfRange() ? QColor(Qt::red) : QApplication::palette().color(QPalette::Text));
+        // A value outside its range turns the text red; otherwise the edit takes its parent's colours.
+        if (edit->property("outOfRange").toBool() != control.isOutOfRange()) {
+            QPalette palette;
+            if (control.isOutOfRange())
+                palette.setColor(QPalette::Text, Qt::red);
             edit->setPalette(palette);
             edit->setProperty("outOfRange", control.isOutOfRange());
         }

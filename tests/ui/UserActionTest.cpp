@@ -277,5 +277,16 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonAndNothingElse)
     EXPECT_TRUE(model(C::readButton).isEnabled());
 }
 
+TEST_F(UserActionTest, AnEditOutOfRangeIsDrawnInRedAndBackAgain)
+{
+    Control &edit = model(C::arcadeDistanceMax);
+    auto *w = widget<QLineEdit>(C::arcadeDistanceMax);
+    const QColor usual = w->palette().color(QPalette::Text);
+    edit.setOutOfRange(true);
+    EXPECT_EQ(w->palette().color(QPalette::Text), QColor(Qt::red));
+    edit.setOutOfRange(false);
+    EXPECT_EQ(w->palette().color(QPalette::Text), usual);
+}
+
 } // namespace
 } // namespace zarn::test
