@@ -7,6 +7,7 @@
 #include "assembly/WindowLogic.h"
 #include "finder/GameSource.h"
 #include "settings/ControlTable.h"
+#include "settings/Messages.h"
 #include "settings/ProfileApplication.h"
 #include "settings/SettingControls.h"
 
@@ -193,6 +194,18 @@ ExitStatus runInstall(Session &s)
     return finish(s, failedIf(s.services.failed()));
 }
 
+// Whether the edits made would write a value outside its range, which is then named: new zoom
+// steps may leave out the start zoom the file holds.
+bool refusedForRanges(Session &s)
+{
+    const auto breaches = s.form.breachesToWrite();
+    for (const auto &[setting, words] : breaches)
+        s.err << texts::programPrefix << profile::nameOf(setting) << ": " << zarn::texts::takes << words << '\n';
+    if (!breaches.empty())
+        s.err << texts::programPrefix << texts::nothingWrittenWords << '\n';
+    return !breaches.empty();
+}
+
 ExitStatus runSetControls(Session &s)
 {
     return changeAndSave(s, [&s]() -> Change {
@@ -217,6 +230,8 @@ ExitStatus runSetControls(Session &s)
                 return stopped(ExitStatus::usage);
             }
         }
+        if (refusedForRanges(s))
+            return stopped(ExitStatus::usage);
         return {};
     });
 }
@@ -240,6 +255,8 @@ ExitStatus runSetSettings(Session &s)
             s.err << texts::programPrefix << texts::nothingWrittenWords << '\n';
             return stopped(ExitStatus::usage);
         }
+        if (refusedForRanges(s))
+            return stopped(ExitStatus::usage);
         return {};
     });
 }

@@ -131,6 +131,8 @@ public:
     RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const;
     // The range's words when the numbers a setting's edits show break its range, else nothing.
     std::optional<QString> rangeBreach(Setting setting) const;
+    // The settings whose values a save would write outside their ranges, each with its range's words.
+    std::vector<std::pair<Setting, QString>> breachesToWrite() const;
     // The setting's range in words, with the steps chosen at the moment for a start zoom.
     QString rangeWordsOf(Setting setting) const;
 

@@ -92,22 +92,36 @@ void SettingsForm::markRange(Setting setting)
             markRange(row.setting);
 }
 
-bool SettingsForm::mayWriteOutOfRange()
+std::vector<std::pair<Setting, QString>> SettingsForm::breachesToWrite() const
 {
-    // Only values an edit wrote count: a line the save leaves as the file held it writes nothing new.
-    QStringList breaches;
+    // A line the save leaves as the file held it writes nothing new; a start zoom counts once its
+    // steps were edited, since its own line then says something else.
+    const auto edited = [this](Setting setting) {
+        const int index = lineOf(setting);
+        return index >= configAsRead_.lineCount() || configDocument_.line(index) != configAsRead_.line(index);
+    };
+    std::vector<std::pair<Setting, QString>> breaches;
     for (const SettingRow &row : settingTable()) {
         if (!isLocated(row.setting))
             continue;
-        const int index = lineOf(row.setting);
-        if (index < configAsRead_.lineCount() && configDocument_.line(index) == configAsRead_.line(index))
+        const bool stepsEdited = row.range.rule == ValueRange::Rule::oneOfSteps && isLocated(row.range.stepsFrom)
+            && edited(row.range.stepsFrom);
+        if (!edited(row.setting) && !stepsEdited)
             continue;
         if (const std::optional<QString> words = rangeBreach(row.setting))
-            breaches << profile::captionOf(row.setting) + QString::fromUtf8(" — ") + *words;
+            breaches.emplace_back(row.setting, *words);
     }
-    if (breaches.isEmpty())
+    return breaches;
+}
+
+bool SettingsForm::mayWriteOutOfRange()
+{
+    QStringList listed;
+    for (const auto &[setting, words] : breachesToWrite())
+        listed << profile::captionOf(setting) + QString::fromUtf8(" — ") + words;
+    if (listed.isEmpty())
         return true;
-    return services_.ask(texts::outOfRangeQuestion.arg(breaches.join(QLatin1Char('\n'))), Choices::yesNoDefaultNo)
+    return services_.ask(texts::outOfRangeQuestion.arg(listed.join(QLatin1Char('\n'))), Choices::yesNoDefaultNo)
         == Answer::yes;
 }
 

@@ -814,6 +814,7 @@ struct RangeCase {
     Setting setting;
     QString value;
     bool accepted;
+    QStringList alongside = {}; // assignments set takes with it
 };
 
 QString numberList(int first, int last)
@@ -857,8 +858,17 @@ std::vector<RangeCase> rangeCases()
         case ValueRange::Rule::steps: {
             const int leastStep = static_cast<int>(r.least);
             const int mostStep = static_cast<int>(r.most);
-            add(numberList(leastStep, leastStep + r.fewest - 1), true);
-            add(numberList(mostStep - r.mostCount + 1, mostStep), true);
+            // A start zoom goes with its steps, as the first of them.
+            const auto withStartZoom = [&](int firstStep, int lastStep) {
+                RangeCase taken {row.setting, numberList(firstStep, lastStep), true};
+                for (const SettingRow &other : settingTable())
+                    if (other.range.rule == ValueRange::Rule::oneOfSteps && other.range.stepsFrom == row.setting)
+                        taken.alongside << profile::nameOf(other.setting) + QLatin1Char('=')
+                                + QString::number(firstStep);
+                cases.push_back(taken);
+            };
+            withStartZoom(leastStep, leastStep + r.fewest - 1);
+            withStartZoom(mostStep - r.mostCount + 1, mostStep);
             add(numberList(leastStep, leastStep + r.fewest - 2), false);
             add(numberList(mostStep - r.mostCount, mostStep), false);
             add(numberList(leastStep - 1, leastStep + r.fewest - 2), false);
@@ -885,7 +895,7 @@ TEST_P(ConfigRange, SetTakesTheEdgesAndRefusesWhatLiesOutside)
     const RangeCase &c = GetParam();
     const QString name = profile::nameOf(c.setting);
     const QByteArray before = folder.config();
-    const ProgramRun set = run({QStringLiteral("set"), name + QLatin1Char('=') + c.value});
+    const ProgramRun set = run(QStringList {QStringLiteral("set"), name + QLatin1Char('=') + c.value} + c.alongside);
     if (c.accepted) {
         ASSERT_EQ(set.status, 0) << set.err.toStdString();
         const ProgramRun shown = run({QStringLiteral("show"), name});
@@ -944,8 +954,15 @@ TEST_F(ConfigCommand, RangesAreNamedInWordsAndControlsSetHoldsThemToo)
                                                  "число от 1 до 400")))
         << r.err.toStdString();
     // The steps are held once all of them are typed: a new order passes through disorder on the way.
+    r = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("zoomXSteps2=3")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(
+        r.err.startsWith(QString::fromUtf8("zarn-config: defaultZoomValue: принимает одно из выбранных значений "
+                                           "зума (2, 3, 6, 8, 12, 16, 25)\n")))
+        << r.err.toStdString();
+    EXPECT_EQ(folder.config(), before);
     r = run({QStringLiteral("controls"), QStringLiteral("set"), QStringLiteral("zoomXSteps1=3"),
-        QStringLiteral("zoomXSteps2=5"), QStringLiteral("zoomXSteps1=1")});
+        QStringLiteral("zoomXSteps2=4"), QStringLiteral("zoomXSteps1=1")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_NE(folder.config(), before);
 }
@@ -966,6 +983,21 @@ TEST_F(ConfigCommand, ImportSkipsAValueOutOfRangeAndAppliesTheOthers)
     EXPECT_EQ(folder.config(),
         QByteArray(before).replace(
             "\t\t\"enable\": true,\r\n\t\t\"cleaner\"", "\t\t\"enable\": false,\r\n\t\t\"cleaner\""));
+}
+
+TEST_F(ConfigCommand, NewStepsThatLeaveTheStartZoomOutAreRefusedUnlessItMovesWithThem)
+{
+    const QByteArray before = folder.config();
+    ProgramRun r = run({QStringLiteral("set"), QStringLiteral("zoomXSteps=[3,5,7,9]")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+        QString::fromUtf8("zarn-config: defaultZoomValue: принимает одно из выбранных значений зума (3, 5, 7, 9)\n"
+                          "zarn-config: ничего не записано\n"));
+    EXPECT_EQ(folder.config(), before);
+    r = run({QStringLiteral("set"), QStringLiteral("zoomXSteps=[3,5,7,9]"), QStringLiteral("defaultZoomValue=5")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    r = run({QStringLiteral("show"), QStringLiteral("defaultZoomValue")});
+    EXPECT_EQ(r.out, QStringLiteral("defaultZoomValue\teditable\t5\n"));
 }
 
 } // namespace

@@ -107,5 +107,18 @@ TEST_F(ValueRanges, AResetClearsTheMarks)
     EXPECT_FALSE(c(C::arcadeDistanceMax).isOutOfRange());
 }
 
+TEST_F(ValueRanges, StepsThatLeaveTheStartZoomOutMakeTheSaveAsk)
+{
+    readShipped();
+    const QByteArray before = folder.config();
+    type(C::zoomXSteps2, QStringLiteral("3")); // the start zoom 4 is no step any more
+    EXPECT_TRUE(c(C::defaultZoomValue).isOutOfRange());
+    save();
+    ASSERT_EQ(services.questions.size(), 1);
+    EXPECT_TRUE(services.questions.front().contains(QString::fromUtf8("Стартовое значение зума — одно из выбранных")))
+        << services.questions.front().toStdString();
+    EXPECT_EQ(folder.config(), before);
+}
+
 } // namespace
 } // namespace zarn::test
