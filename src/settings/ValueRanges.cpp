@@ -5,6 +5,9 @@
 #include "settings/ProfileApplication.h"
 #include "settings/SettingsForm.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zarn {
 
 namespace {
