@@ -40,6 +40,11 @@ extern const QString configWithoutSettings;
 // A read stopped by a line whose value cannot be taken, under the conversion's own words (%1: the
 // setting's caption, %2: the file, %3: the line, counted from 1).
 extern const QString valueUnreadable;
+// A read that left fields empty for values their kind cannot take exactly (%1: the file), then a line
+// for each such file line (%1: the line, counted from 1, %2: the text as the file has it).
+extern const QString valuesLeftUnread;
+extern const QString valueLineNotNumber;
+extern const QString valueLineNotWhole;
 extern const QString folderNotFound;
 extern const QString folderDialogTitle;
 extern const QString installDone;
