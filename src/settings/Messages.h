@@ -6,6 +6,13 @@
 
 namespace zarn {
 
+// Why the read left a value's field empty.
+enum class UnreadReason {
+    notNumber,
+    notWhole, // a number where the field takes whole numbers only
+    notTenths, // a number that is no seconds with one digit of tenths
+};
+
 // The settings layer's texts that are not a control's caption or hint, each written once: the
 // window's and the help box's fixed texts, its messages and questions, and why a profile or one
 // of its values is refused.
@@ -45,6 +52,8 @@ extern const QString valueUnreadable;
 extern const QString valuesLeftUnread;
 extern const QString valueLineNotNumber;
 extern const QString valueLineNotWhole;
+extern const QString valueLineNotTenths;
+const QString &valueLineUnread(UnreadReason reason);
 extern const QString folderNotFound;
 extern const QString folderDialogTitle;
 extern const QString installDone;

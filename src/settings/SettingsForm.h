@@ -6,6 +6,7 @@
 #include "document/WriteLock.h"
 #include "settings/Control.h"
 #include "settings/Features.h"
+#include "settings/Messages.h"
 #include "settings/PlatformServices.h"
 #include "settings/SettingControls.h"
 
@@ -199,7 +200,7 @@ private:
         Setting setting;
         int line;
         QStringList texts; // as the file has them
-        bool notWhole; // a number, but the kind takes whole numbers only
+        UnreadReason reason;
     };
     std::vector<UnreadLine> unreadLines_;
     std::set<Setting> unread_;
@@ -211,7 +212,7 @@ private:
     std::set<Setting> edited_;
     // The read is putting a value into a field that its line holds already in another form.
     bool showingOnly_ = false;
-    void noteUnread(Setting setting, int line, const QStringList &texts, bool notWhole);
+    void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason);
     void tellUnreadLines();
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
     // document (a reset, a save that went through).

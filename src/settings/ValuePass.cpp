@@ -84,31 +84,33 @@ std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
     return lines;
 }
 
-// Whether a value the read showed in a single field or list is the value the line holds: a
-// decimal comma, letters or a fraction where a whole number is wanted would show a different
-// number. Nothing when it is; else whether the text is a number that is not whole.
-std::optional<bool> inexactSingleValue(Setting setting, const QByteArray &value)
+// Why a value the read would show in a single field or list is not the value the line holds: a
+// decimal comma, letters, a fraction where a whole number is wanted, or seconds with more than
+// their one digit of tenths would show a different number. Nothing when it is the line's value.
+std::optional<UnreadReason> inexactSingleValue(Setting setting, const QByteArray &value)
 {
     const SettingRow &row = settingRow(setting);
-    const bool number = text::isNumber(value);
-    switch (row.kind) {
-    case ValueKind::Item: {
-        const bool digits
-            = !value.isEmpty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-        return digits ? std::nullopt : std::optional<bool>(number);
-    }
-    case ValueKind::Whole:
-        if (!number)
-            return false;
-        if (row.read == ValueRead::WholePart) {
-            // The field takes the whole part and the line writes ".0" itself.
-            const qsizetype dot = value.indexOf('.');
-            if (dot >= 0 && !std::all_of(value.begin() + dot + 1, value.end(), [](char c) { return c == '0'; }))
-                return true;
-        }
+    if (row.kind != ValueKind::Item && row.kind != ValueKind::Whole && row.kind != ValueKind::Tenths)
         return std::nullopt;
-    case ValueKind::Tenths:
-        return number ? std::nullopt : std::optional<bool>(false);
+    if (!text::isNumber(value))
+        return UnreadReason::notNumber;
+    const qsizetype dot = value.indexOf('.');
+    const bool zerosAfterDot
+        = dot < 0 || std::all_of(value.begin() + dot + 1, value.end(), [](char c) { return c == '0'; });
+    switch (row.kind) {
+    case ValueKind::Item:
+        return text::isWholeNumber(QString::fromLatin1(value)) ? std::nullopt : std::optional(UnreadReason::notWhole);
+    case ValueKind::Whole:
+        // The field of a line that writes ".0" itself takes the whole part.
+        if (row.read == ValueRead::WholePart && !zerosAfterDot)
+            return UnreadReason::notWhole;
+        return std::nullopt;
+    case ValueKind::Tenths: {
+        // One digit of seconds, one of tenths, any zeros after them.
+        const bool tenths = dot == 1 && value.size() >= 3
+            && std::all_of(value.begin() + 3, value.end(), [](char c) { return c == '0'; });
+        return tenths ? std::nullopt : std::optional(UnreadReason::notTenths);
+    }
     default:
         return std::nullopt;
     }
@@ -277,7 +279,7 @@ void SettingsForm::loadControlValues()
                     texts << shown;
             if (texts.isEmpty())
                 return;
-            noteUnread(s, index, texts, false);
+            noteUnread(s, index, texts, UnreadReason::notNumber);
             for (const ControlId id : parts)
                 if (const QString shown = control(id).text(); !shown.isEmpty() && !text::isNumber(shown)) {
                     unreadParts_[id] = shown;
@@ -286,12 +288,12 @@ void SettingsForm::loadControlValues()
             return;
         }
         const QByteArray value = text::settingValueText(line(index), keyText(s));
-        const std::optional<bool> notWhole = inexactSingleValue(s, value);
-        if (!notWhole) {
+        const std::optional<UnreadReason> reason = inexactSingleValue(s, value);
+        if (!reason) {
             showExactly(s, value);
             return;
         }
-        noteUnread(s, index, {QString::fromUtf8(value)}, *notWhole);
+        noteUnread(s, index, {QString::fromUtf8(value)}, *reason);
         for (const ControlId id : parts) {
             Control &part = control(id);
             if (part.kind() == ControlKind::ComboBox)
@@ -429,15 +431,15 @@ void SettingsForm::loadControlValues()
     edited_.clear();
 }
 
-void SettingsForm::noteUnread(Setting setting, int line, const QStringList &texts, bool notWhole)
+void SettingsForm::noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason)
 {
     unread_.insert(setting);
     for (UnreadLine &known : unreadLines_)
         if (known.line == line) {
-            known = {setting, line, texts, notWhole};
+            known = {setting, line, texts, reason};
             return;
         }
-    unreadLines_.push_back({setting, line, texts, notWhole});
+    unreadLines_.push_back({setting, line, texts, reason});
 }
 
 void SettingsForm::tellUnreadLines()
@@ -449,9 +451,8 @@ void SettingsForm::tellUnreadLines()
     QString message = texts::valuesLeftUnread.arg(QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)));
     for (const UnreadLine &unread : lines) {
         const QString quoted = unread.texts.join(QStringLiteral("», «"));
-        message += QLatin1Char('\n')
-            + (unread.notWhole ? texts::valueLineNotWhole : texts::valueLineNotNumber)
-                  .arg(QString::number(unread.line + 1), quoted);
+        message
+            += QLatin1Char('\n') + texts::valueLineUnread(unread.reason).arg(QString::number(unread.line + 1), quoted);
     }
     services_.showMessage(message, MessageKind::failure);
 }

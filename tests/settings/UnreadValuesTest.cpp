@@ -18,11 +18,12 @@ int lineNumberOf(const QByteArray &config, const QByteArray &text)
     return -1;
 }
 
-QString messageLine(int line, const char *text, bool notWhole)
+QString messageLine(int line, const char *text, UnreadReason reason = UnreadReason::notNumber)
 {
+    const char *const why[] = {"не число", "не целое число", "не число секунд вида 2.5"};
     return QString::fromUtf8("строка %1: «%2» — %3, строка останется без изменений")
         .arg(line)
-        .arg(QString::fromUtf8(text), QString::fromUtf8(notWhole ? "не целое число" : "не число"));
+        .arg(QString::fromUtf8(text), QString::fromUtf8(why[static_cast<int>(reason)]));
 }
 
 struct UnreadCase {
@@ -31,7 +32,7 @@ struct UnreadCase {
     const char *line;
     ControlId empty; // left empty or unselected
     const char *named; // the text the message quotes
-    bool notWhole;
+    UnreadReason reason;
     Setting setting;
 };
 
@@ -58,7 +59,7 @@ TEST_P(UnreadValue, LeavesTheFieldEmptyNamesTheLineAndKeepsItAtASaveOfAnother)
         = QString::fromUtf8("В файле «%1» есть значения, которые программа не может прочитать точно; их поля "
                             "оставлены пустыми:\n")
               .arg(QDir::toNativeSeparators(folder.configPath()))
-        + messageLine(lineNumberOf(config, u.key), u.named, u.notWhole);
+        + messageLine(lineNumberOf(config, u.key), u.named, u.reason);
     EXPECT_EQ(services.messages.front(), expected);
 
     // Entering and leaving every field of the setting is no edit.
@@ -76,23 +77,28 @@ TEST_P(UnreadValue, LeavesTheFieldEmptyNamesTheLineAndKeepsItAtASaveOfAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, UnreadValue,
-    ::testing::Values(UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2,5", C::heightOffset, "2,5", false,
-                          Setting::heightOffset},
-        UnreadCase {
-            "\"heightOffset\"", "\t\t\"heightOffset\": 2.5", C::heightOffset, "2.5", true, Setting::heightOffset},
-        UnreadCase {
-            "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3.5", C::arcadeScroll, "3.5", true, Setting::arcadeScroll},
-        UnreadCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": семь,", C::daysToBeSaved, "семь", false,
-            Setting::daysToBeSaved},
-        UnreadCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7a,", C::hourOffset, "7a", false, Setting::hourOffset},
-        UnreadCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4,5", C::defaultZoomValue, "4,5", false,
-            Setting::defaultZoomValue},
-        UnreadCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],", C::arcadeDistanceMax, "1O0", false,
-            Setting::arcadeDistance},
+    ::testing::Values(UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2,5", C::heightOffset, "2,5",
+                          UnreadReason::notNumber, Setting::heightOffset},
+        UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2.5", C::heightOffset, "2.5", UnreadReason::notWhole,
+            Setting::heightOffset},
+        UnreadCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3.5", C::arcadeScroll, "3.5", UnreadReason::notWhole,
+            Setting::arcadeScroll},
+        UnreadCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": семь,", C::daysToBeSaved, "семь",
+            UnreadReason::notNumber, Setting::daysToBeSaved},
+        UnreadCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7a,", C::hourOffset, "7a", UnreadReason::notNumber,
+            Setting::hourOffset},
+        UnreadCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4,5", C::defaultZoomValue, "4,5",
+            UnreadReason::notNumber, Setting::defaultZoomValue},
+        UnreadCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],", C::arcadeDistanceMax, "1O0",
+            UnreadReason::notNumber, Setting::arcadeDistance},
         UnreadCase {"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [x6, 100]", C::artilleryDistanceMin, "x6",
-            false, Setting::artilleryDistance},
-        UnreadCase {
-            "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]", C::zoomXSteps2, "x6", false, Setting::zoomXSteps}));
+            UnreadReason::notNumber, Setting::artilleryDistance},
+        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.55,", C::sixthSenseDurationTenths, "1.55",
+            UnreadReason::notTenths, Setting::sixthSenseDuration},
+        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": -1.5,", C::sixthSenseDurationSeconds,
+            "-1.5", UnreadReason::notTenths, Setting::sixthSenseDuration},
+        UnreadCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]", C::zoomXSteps2, "x6", UnreadReason::notNumber,
+            Setting::zoomXSteps}));
 
 // A pair half or zoom step the read could not take stays the file's text when the player edits
 // another part of the same setting; the part the player typed is written.
@@ -107,8 +113,8 @@ TEST_F(FormFixture, AnEditBesideAnUnreadPartWritesItAndKeepsTheFilesText)
     EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("2"));
     EXPECT_EQ(c(C::zoomXSteps3).text(), QStringLiteral("8"));
     ASSERT_EQ(services.messages.size(), 1);
-    EXPECT_TRUE(services.messages.front().endsWith(messageLine(lineNumberOf(config, "\"zoomXSteps\""), "x6", false)
-        + QLatin1Char('\n') + messageLine(lineNumberOf(config, "\"arcadeDistance\""), "1O0", false)))
+    EXPECT_TRUE(services.messages.front().endsWith(messageLine(lineNumberOf(config, "\"zoomXSteps\""), "x6")
+        + QLatin1Char('\n') + messageLine(lineNumberOf(config, "\"arcadeDistance\""), "1O0")))
         << services.messages.front().toStdString();
 
     type(C::arcadeDistanceMin, QStringLiteral("3"));
@@ -148,13 +154,14 @@ TEST_F(FormFixture, TheReadNamesEveryUnreadLineOnceInOneMessage)
     const QString &message = services.messages.front();
     const struct {
         const char *key, *text;
-        bool notWhole;
-    } named[] = {{"\"heightOffset\"", "2,5", false}, {"\"arcadeScroll\"", "3.5", true},
-        {"\"daysToBeSaved\"", "семь", false}, {"\"arcadeDistance\"", "1O0", false}, {"\"zoomXSteps\"", "x6", false}};
+        UnreadReason reason;
+    } named[] = {{"\"heightOffset\"", "2,5", UnreadReason::notNumber},
+        {"\"arcadeScroll\"", "3.5", UnreadReason::notWhole}, {"\"daysToBeSaved\"", "семь", UnreadReason::notNumber},
+        {"\"arcadeDistance\"", "1O0", UnreadReason::notNumber}, {"\"zoomXSteps\"", "x6", UnreadReason::notNumber}};
     qsizetype previous = -1;
     std::vector<std::pair<int, qsizetype>> places;
     for (const auto &n : named) {
-        const QString expected = messageLine(lineNumberOf(config, n.key), n.text, n.notWhole);
+        const QString expected = messageLine(lineNumberOf(config, n.key), n.text, n.reason);
         EXPECT_EQ(message.count(expected), 1) << n.key << " in " << message.toStdString();
         places.emplace_back(lineNumberOf(config, n.key), message.indexOf(expected));
     }
