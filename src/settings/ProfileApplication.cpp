@@ -285,6 +285,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply)
             const QByteArray saved = form.configDocument().line(index);
             QString failure;
             try {
+                form.takeWholeValue(*setting);
                 input.act();
             } catch (const ProgramError &error) {
                 failure = error.message();

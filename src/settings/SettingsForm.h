@@ -75,6 +75,10 @@ public:
     // Whether the read left the setting's line as it is, its controls (or some of them) empty,
     // because its kind cannot take the value the line holds exactly.
     bool isUnread(Setting s) const { return unread_.contains(s); }
+    // A whole value is about to be put into the setting's controls (a profile's): the file's text of
+    // the parts the read left empty is no longer kept for it, and leaving its fields writes them,
+    // changed or not, so that the line becomes that value.
+    void takeWholeValue(Setting s);
 
     // Path of a file of the mod, from the current game folder text and client version.
     QString modFile(const QString &tail) const;

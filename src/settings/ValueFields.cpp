@@ -22,6 +22,13 @@ void SettingsForm::writePair(Setting setting, const QString &first, const QStrin
     writeNumberLine(setting, text::isNumber(first) && text::isNumber(second), {first, second});
 }
 
+void SettingsForm::takeWholeValue(Setting s)
+{
+    for (const ControlId id : controlsOfSetting(s))
+        unreadParts_.erase(id);
+    edited_.insert(s);
+}
+
 std::optional<QString> SettingsForm::partToWrite(ControlId id) const
 {
     const QString &shown = control(id).text();

@@ -2,6 +2,7 @@
 // once, and keeps the line as it stands until the player enters a value for it.
 #include "FormFixture.h"
 #include "assembly/UnsavedEdits.h"
+#include "settings/ProfileApplication.h"
 
 #include <QDir>
 
@@ -188,6 +189,28 @@ TEST_F(FormFixture, EnteringAndLeavingAFieldIsNoEdit)
     EXPECT_TRUE(unsavedChanges(form).empty());
     save();
     EXPECT_EQ(folder.config(), shippedConfig());
+}
+
+} // namespace
+} // namespace zarn::test
+
+namespace zarn::test {
+namespace {
+
+// A profile's value is the whole value: the file's text of an unread zoom step or pair half is not
+// kept beside it.
+TEST_F(FormFixture, AProfileValueReplacesTheUnreadPartsWhole)
+{
+    QByteArray config = replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,6,x6]");
+    config = replacingLine(config, "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],");
+    read(config);
+    ASSERT_TRUE(loaded());
+    const profile::Outcome outcome = profile::applyProfile(form,
+        profile::parseProfile(R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": )"
+                              R"({"zoomXSteps": [2,4,6], "arcadeDistance": [2,100]}})"));
+    EXPECT_TRUE(outcome.skipped.empty());
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,6]"));
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,100],"));
 }
 
 } // namespace
