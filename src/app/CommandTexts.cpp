@@ -31,7 +31,9 @@ const QString showHelp = QString::fromUtf8(R"(нажать «Считать да
 последним; поля разделены одним TAB:
   ИМЯ  СОСТОЯНИЕ  ЗНАЧЕНИЕ
 СОСТОЯНИЕ: "editable"; "off", когда главный выключатель настройки выключен
-и окно показывает её поля недоступными; "missing", когда в файле нет этой
+и окно показывает её поля недоступными; "unreadable", когда значение
+в строке нельзя прочитать точно (окно оставляет поле пустым, поток
+ошибок называет настройку); "missing", когда в файле нет этой
 настройки или её нельзя изменить. ЗНАЧЕНИЕ: значение из файла в виде
 краткого JSON (true, [2,350], "large"); пусто, если в строке его нет.
 Если файл не прочитан, выводится одно сообщение о причине и ничего больше.)");
@@ -171,6 +173,8 @@ const QString fieldTakesNoValue = QString::fromUtf8("%1: поле не прин�
 
 const QString changeFailed = QString::fromUtf8("изменение вызвало ошибку");
 const QString profileFailed = QString::fromUtf8("профиль вызвал ошибку");
+const QString settingUnread = QString::fromUtf8(
+    "значение в файле прочитать точно нельзя, поле оставлено пустым, строка останется без изменений");
 const QString skipped = QString::fromUtf8("пропущено");
 const QString noBackups
     = QString::fromUtf8("рядом с файлами нет резервных копий mod_zarn.json.bak и skinLoader.json.bak");

@@ -75,6 +75,8 @@ extern const QString fieldTakesNoValue;
 // The commands' own messages.
 extern const QString changeFailed;
 extern const QString profileFailed;
+// After a setting that show reports as unreadable.
+extern const QString settingUnread;
 extern const QString skipped; // after a setting left out of a profile; before one passed over
 extern const QString noBackups;
 extern const QString noGameFolderFound;

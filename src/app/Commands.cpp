@@ -96,6 +96,7 @@ void printControls(SettingsForm &form, QTextStream &out)
 enum class SettingState {
     missing, // the file does not hold it, or the read failed
     off, // its master switch is off
+    unread, // the read left its fields empty: the line holds a value they cannot take exactly
     editable,
 };
 
@@ -107,6 +108,8 @@ const char *stateWord(SettingState state)
         return "missing";
     case SettingState::off:
         return "off";
+    case SettingState::unread:
+        return "unreadable";
     case SettingState::editable:
         return "editable";
     }
@@ -122,6 +125,8 @@ SettingState stateOf(SettingsForm &form, profile::ProfileKey key)
         return form.hasSkinLoaderDocument() ? SettingState::editable : SettingState::missing;
     if (!form.isLocated(*setting))
         return SettingState::missing;
+    if (form.isUnread(*setting))
+        return SettingState::unread;
     const std::optional<ControlId> &master = controlEntry(controlsOfSetting(*setting).front()).master;
     if (master && !form.control(*master).isChecked())
         return SettingState::off;
@@ -129,18 +134,23 @@ SettingState stateOf(SettingsForm &form, profile::ProfileKey key)
 }
 
 // The settings asked for, all when none is, in the order of the table.
-void printSettings(SettingsForm &form, const std::vector<profile::ProfileKey> &asked, QTextStream &out)
+void printSettings(
+    SettingsForm &form, const std::vector<profile::ProfileKey> &asked, QTextStream &out, QTextStream &err)
 {
     const profile::Profile values = profile::profileOfForm(form);
     for (const profile::ProfileKey key : profile::profileKeys()) {
         if (!asked.empty() && std::ranges::find(asked, key) == asked.end())
             continue;
-        out << profile::nameOf(key) << '\t' << stateWord(stateOf(form, key)) << '\t';
-        if (const QJsonValue *value = values.find(key))
+        const SettingState state = stateOf(form, key);
+        out << profile::nameOf(key) << '\t' << stateWord(state) << '\t';
+        if (const QJsonValue *value = values.find(key); value && state != SettingState::unread)
             out << profile::compactValue(*value);
         out << '\n';
+        if (state == SettingState::unread)
+            err << texts::programPrefix << profile::nameOf(key) << ": " << texts::settingUnread << '\n';
     }
     out.flush();
+    err.flush();
 }
 
 // A value as a profile writes it; a text that is no JSON value is a word.
@@ -178,7 +188,7 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
 
 ExitStatus runShow(Session &s)
 {
-    printSettings(s.form, s.call.settings, s.out);
+    printSettings(s.form, s.call.settings, s.out, s.err);
     return finish(s, failedIf(s.services.failed()));
 }
 

@@ -32,6 +32,10 @@ void SettingsForm::resetForm()
     configDocument_.clear();
     configAsRead_.clear();
     unwritten_.clear();
+    unreadLines_.clear();
+    unread_.clear();
+    unreadParts_.clear();
+    edited_.clear();
     documentPlace_.reset();
     for (Control &c : controls_) {
         if (!c.entry().onTabPage())

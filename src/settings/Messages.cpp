@@ -31,6 +31,25 @@ const QString configWithoutSettings
 const QString valueUnreadable
     = QString::fromUtf8("Не удалось прочитать настройку «%1»: значение в строке %3 файла «%2» "
                         "записано в виде, которого программа не понимает. Настройки не считаны.");
+const QString valuesLeftUnread = QString::fromUtf8(
+    "В файле «%1» есть значения, которые программа не может прочитать точно; их поля оставлены пустыми:");
+const QString valueLineNotNumber = QString::fromUtf8("строка %1: «%2» — не число, строка останется без изменений");
+const QString valueLineNotWhole = QString::fromUtf8("строка %1: «%2» — не целое число, строка останется без изменений");
+const QString valueLineNotTenths
+    = QString::fromUtf8("строка %1: «%2» — не число секунд вида 2.5, строка останется без изменений");
+
+const QString &valueLineUnread(UnreadReason reason)
+{
+    switch (reason) {
+    case UnreadReason::notNumber:
+        return valueLineNotNumber;
+    case UnreadReason::notWhole:
+        return valueLineNotWhole;
+    case UnreadReason::notTenths:
+        return valueLineNotTenths;
+    }
+    Q_UNREACHABLE();
+}
 const QString folderNotFound = QString::fromUtf8("Папка не найдена");
 const QString folderDialogTitle = QString::fromUtf8("Ищем папку \"Мир танков\"");
 const QString installDone = QString::fromUtf8("Модификация установлена.");

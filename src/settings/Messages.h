@@ -8,6 +8,13 @@
 
 namespace zarn {
 
+// Why the read left a value's field empty.
+enum class UnreadReason {
+    notNumber,
+    notWhole, // a number where the field takes whole numbers only
+    notTenths, // a number that is no seconds with one digit of tenths
+};
+
 // The settings layer's texts that are not a control's caption or hint, each written once: the
 // window's and the help box's fixed texts, its messages and questions, and why a profile or one
 // of its values is refused.
@@ -42,6 +49,13 @@ extern const QString configWithoutSettings;
 // A read stopped by a line whose value cannot be taken, under the conversion's own words (%1: the
 // setting's caption, %2: the file, %3: the line, counted from 1).
 extern const QString valueUnreadable;
+// A read that left fields empty for values their kind cannot take exactly (%1: the file), then a line
+// for each such file line (%1: the line, counted from 1, %2: the text as the file has it).
+extern const QString valuesLeftUnread;
+extern const QString valueLineNotNumber;
+extern const QString valueLineNotWhole;
+extern const QString valueLineNotTenths;
+const QString &valueLineUnread(UnreadReason reason);
 extern const QString folderNotFound;
 extern const QString folderDialogTitle;
 extern const QString installDone;

@@ -297,6 +297,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges range
             const QByteArray saved = form.configDocument().line(index);
             QString failure;
             try {
+                form.takeWholeValue(*setting);
                 input.act();
             } catch (const ProgramError &error) {
                 failure = error.message();

@@ -54,6 +54,10 @@ bool SettingsForm::readDocument()
     configDocument_.clear();
     configAsRead_.clear();
     unwritten_.clear();
+    unreadLines_.clear();
+    unread_.clear();
+    unreadParts_.clear();
+    edited_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused, MessageKind::failure);
         return false;
@@ -107,6 +111,7 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     loadControlValues();
     enableSettingsControls();
     showHelp(texts::loadedHelp);
+    tellUnreadLines();
     if (documentReadObserver)
         documentReadObserver();
     return true;

@@ -130,14 +130,19 @@ void SettingsForm::bindHandlers()
 std::function<void()> SettingsForm::valueHandler(const ControlEntry &entry, unsigned event, bool writes)
 {
     const bool helps = (entry.helpOn & event) != 0;
-    if (!helps && !writes)
+    const bool notesEdit = event == Help::onChange;
+    if (!helps && !writes && !notesEdit)
         return {};
     const ControlId hintFrom = entry.helpFrom.value_or(entry.id);
     const Setting setting = *entry.setting;
-    return [this, helps, writes, hintFrom, setting] {
+    // Leaving a field writes only what was changed in it: entering and leaving is no edit.
+    const bool writesIfEdited = event == Help::onLeave;
+    return [this, helps, writes, notesEdit, writesIfEdited, hintFrom, setting] {
+        if (notesEdit && !valuePassRunning_)
+            edited_.insert(setting);
         if (helps)
             showHelp(control(hintFrom).hint());
-        if (writes)
+        if (writes && (!writesIfEdited || edited_.contains(setting)))
             valueEdited(setting);
     };
 }

@@ -6,6 +6,7 @@
 #include "document/WriteLock.h"
 #include "settings/Control.h"
 #include "settings/Features.h"
+#include "settings/Messages.h"
 #include "settings/PlatformServices.h"
 #include "settings/SettingControls.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -71,6 +73,13 @@ public:
     const SettingLocations &locations() const { return locations_; }
     int lineOf(Setting s) const { return locations_.line(s); }
     bool isLocated(Setting s) const { return locations_.isLocated(s); }
+    // Whether the read left the setting's line as it is, its controls (or some of them) empty,
+    // because its kind cannot take the value the line holds exactly.
+    bool isUnread(Setting s) const { return unread_.contains(s); }
+    // A whole value is about to be put into the setting's controls (a profile's): the file's text of
+    // the parts the read left empty is no longer kept for it, and leaving its fields writes them,
+    // changed or not, so that the line becomes that value.
+    void takeWholeValue(Setting s);
 
     // Path of a file of the mod, from the current game folder text and client version.
     QString modFile(const QString &tail) const;
@@ -182,6 +191,9 @@ private:
     // runs, also unless the new line would change the value the file holds.
     void writeValueLine(Setting setting, const QByteArray &line);
     void writePair(Setting setting, const QString &first, const QString &second);
+    // What a number field of a pair or the zoom steps gives its line: the number it holds, or
+    // the file's text the read left in place of an empty one; nothing for a field without a number.
+    std::optional<QString> partToWrite(ControlId id) const;
     // Writes the line of a setting edited in number fields when they hold numbers; otherwise keeps
     // the line and notes the setting as not written, which the save then reports.
     void writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts);
@@ -206,6 +218,25 @@ private:
     bool documentRead_ = false;
     // Settings whose last edit left no number in a field, so their lines kept the old value.
     std::set<Setting> unwritten_;
+    // The lines of values the read could not take exactly, each named once in the read's message.
+    struct UnreadLine {
+        Setting setting;
+        int line;
+        QStringList texts; // as the file has them
+        UnreadReason reason;
+    };
+    std::vector<UnreadLine> unreadLines_;
+    std::set<Setting> unread_;
+    // The file's text of a pair half or zoom step the read left empty: written back as it stands
+    // while the player leaves that field empty and edits another part of the setting.
+    std::map<ControlId, QString> unreadParts_;
+    // Value settings whose fields the player changed since the read: leaving a field writes only
+    // for these, so that entering and leaving a field is no edit.
+    std::set<Setting> edited_;
+    // The read is putting a value into a field that its line holds already in another form.
+    bool showingOnly_ = false;
+    void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason);
+    void tellUnreadLines();
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
     // document (a reset, a save that went through).
     struct DocumentPlace {

@@ -11,7 +11,8 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
     const int index = lineOf(setting);
     const QByteArray oldLine = configDocument_.line(index);
     // The read itself may put a line into template form but never change the value it holds.
-    if (valuePassRunning_ && !text::sameSettingValue(oldLine, newLine, keyText(setting)))
+    if (valuePassRunning_
+        && (showingOnly_ || isUnread(setting) || !text::sameSettingValue(oldLine, newLine, keyText(setting))))
         return;
     configDocument_.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
 }
@@ -19,6 +20,23 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
 void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)
 {
     writeNumberLine(setting, text::isNumber(first) && text::isNumber(second), {first, second});
+}
+
+void SettingsForm::takeWholeValue(Setting s)
+{
+    for (const ControlId id : controlsOfSetting(s))
+        unreadParts_.erase(id);
+    edited_.insert(s);
+}
+
+std::optional<QString> SettingsForm::partToWrite(ControlId id) const
+{
+    const QString &shown = control(id).text();
+    if (const auto unread = unreadParts_.find(id); shown.isEmpty() && unread != unreadParts_.end())
+        return unread->second;
+    if (text::isNumber(shown))
+        return shown;
+    return std::nullopt;
 }
 
 void SettingsForm::writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts)
@@ -67,18 +85,25 @@ void SettingsForm::valueEdited(Setting setting)
         writeNumberLine(setting, wholeOnly ? text::isWholeNumber(value) : text::isNumber(value), {value});
         return;
     }
-    case ValueKind::Pair:
-        writePair(setting, first.text(), control(parts.at(1)).text());
+    case ValueKind::Pair: {
+        // A half the read could not take, still empty, keeps the file's text.
+        const std::optional<QString> low = partToWrite(parts.at(0));
+        const std::optional<QString> high = partToWrite(parts.at(1));
+        writeNumberLine(setting, low && high, {low.value_or(QString()), high.value_or(QString())});
         return;
+    }
     case ValueKind::Steps: {
-        // The steps typed so far, in order; an empty edit is no step.
+        // The steps typed so far, in order; an empty edit is no step, but one the read could not
+        // take keeps the file's text.
         QStringList steps;
         bool numbers = true;
-        for (const ControlId id : parts)
-            if (const QString &step = control(id).text(); !step.isEmpty()) {
-                steps << step;
-                numbers = numbers && text::isNumber(step);
-            }
+        for (const ControlId id : parts) {
+            const std::optional<QString> step = partToWrite(id);
+            if (step)
+                steps << *step;
+            else if (!control(id).text().isEmpty())
+                numbers = false;
+        }
         writeNumberLine(setting, numbers, {steps.join(QLatin1Char(','))});
         return;
     }

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace zarn {
 
@@ -81,6 +82,38 @@ std::vector<int> linesFrom(const std::vector<int> &occurrences, int first)
         if (line >= first)
             lines.push_back(line);
     return lines;
+}
+
+// Why a value the read would show in a single field or list is not the value the line holds: a
+// decimal comma, letters, a fraction where a whole number is wanted, or seconds with more than
+// their one digit of tenths would show a different number. Nothing when it is the line's value.
+std::optional<UnreadReason> inexactSingleValue(Setting setting, const QByteArray &value)
+{
+    const SettingRow &row = settingRow(setting);
+    if (row.kind != ValueKind::Item && row.kind != ValueKind::Whole && row.kind != ValueKind::Tenths)
+        return std::nullopt;
+    if (!text::isNumber(value))
+        return UnreadReason::notNumber;
+    const qsizetype dot = value.indexOf('.');
+    const bool zerosAfterDot
+        = dot < 0 || std::all_of(value.begin() + dot + 1, value.end(), [](char c) { return c == '0'; });
+    switch (row.kind) {
+    case ValueKind::Item:
+        return text::isWholeNumber(QString::fromLatin1(value)) ? std::nullopt : std::optional(UnreadReason::notWhole);
+    case ValueKind::Whole:
+        // The field of a line that writes ".0" itself takes the whole part.
+        if (row.read == ValueRead::WholePart && !zerosAfterDot)
+            return UnreadReason::notWhole;
+        return std::nullopt;
+    case ValueKind::Tenths: {
+        // One digit of seconds, one of tenths, any zeros after them.
+        const bool tenths = dot == 1 && value.size() >= 3
+            && std::all_of(value.begin() + 3, value.end(), [](char c) { return c == '0'; });
+        return tenths ? std::nullopt : std::optional(UnreadReason::notTenths);
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 // How the read takes a value out of its line: the way of its kind, or the odd cut its row names.
@@ -203,9 +236,77 @@ void SettingsForm::loadControlValues()
             return {lineOf(s)};
         }
     };
+    // The odd cuts of the read see the whole line, so that a comment's digits or a minus sign would
+    // show another number than the value: a value the kind takes shows as the line holds it, and
+    // the line is kept as it stands.
+    const auto showExactly = [&](Setting s, const QByteArray &value) {
+        Control &first = control(controlsOfSetting(s).front());
+        switch (settingKind(s)) {
+        case ValueKind::Whole: {
+            QString exact = QString::fromLatin1(value);
+            if (settingRow(s).read == ValueRead::WholePart && exact.contains(QLatin1Char('.')))
+                exact.truncate(exact.indexOf(QLatin1Char('.')));
+            if (first.text() != exact) {
+                showingOnly_ = true;
+                first.setText(exact);
+                showingOnly_ = false;
+            }
+            return;
+        }
+        case ValueKind::Item: {
+            bool ok = false;
+            const int number = value.toInt(&ok);
+            first.setItemIndex(ok ? static_cast<int>(first.items().indexOf(QString::number(number))) : -1);
+            return;
+        }
+        default:
+            return;
+        }
+    };
+    // A pair half or zoom step shown as a text that is no number, or a single value that its field
+    // or list shows as another number, is cleared; the line keeps its text.
+    const auto leaveInexactEmpty = [&](Setting s, int index) {
+        const std::vector<ControlId> parts = controlsOfSetting(s);
+        // A later line of the same key is read over an earlier one.
+        unread_.erase(s);
+        for (const ControlId id : parts)
+            unreadParts_.erase(id);
+        const ValueKind kind = settingKind(s);
+        if (kind == ValueKind::Pair || kind == ValueKind::Steps) {
+            QStringList texts;
+            for (const ControlId id : parts)
+                if (const QString shown = control(id).text(); !shown.isEmpty() && !text::isNumber(shown))
+                    texts << shown;
+            if (texts.isEmpty())
+                return;
+            noteUnread(s, index, texts, UnreadReason::notNumber);
+            for (const ControlId id : parts)
+                if (const QString shown = control(id).text(); !shown.isEmpty() && !text::isNumber(shown)) {
+                    unreadParts_[id] = shown;
+                    control(id).setText(QString());
+                }
+            return;
+        }
+        const QByteArray value = text::settingValueText(line(index), keyText(s));
+        const std::optional<UnreadReason> reason = inexactSingleValue(s, value);
+        if (!reason) {
+            showExactly(s, value);
+            return;
+        }
+        noteUnread(s, index, {QString::fromUtf8(value)}, *reason);
+        for (const ControlId id : parts) {
+            Control &part = control(id);
+            if (part.kind() == ControlKind::ComboBox)
+                part.setItemIndex(-1);
+            else
+                part.setText(QString());
+        }
+    };
     // Reads a setting's value from each of its lines. A line whose value cannot be converted stops
     // the read where it stands; the error then tells the player which setting, file and line to
     // look at, under the conversion's own words.
+    // A line read without such an error whose value the fields cannot show exactly leaves them
+    // empty, and the read names it afterwards.
     const auto readLines = [&](Setting s, const auto &readLine) {
         for (const int index : sourceLines(s)) {
             try {
@@ -215,6 +316,7 @@ void SettingsForm::loadControlValues()
                     + texts::valueUnreadable.arg(profile::captionOf(s),
                         QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)), QString::number(index + 1)));
             }
+            leaveInexactEmpty(s, index);
         }
     };
     // The first value shows before the second is found missing.
@@ -325,6 +427,34 @@ void SettingsForm::loadControlValues()
         if (setting == kPanelMaster)
             readValue(kPanelSize, readRuleOf(kPanelSize));
     }
+    // What the read put into the fields is no edit of the player's.
+    edited_.clear();
+}
+
+void SettingsForm::noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason)
+{
+    unread_.insert(setting);
+    for (UnreadLine &known : unreadLines_)
+        if (known.line == line) {
+            known = {setting, line, texts, reason};
+            return;
+        }
+    unreadLines_.push_back({setting, line, texts, reason});
+}
+
+void SettingsForm::tellUnreadLines()
+{
+    if (unreadLines_.empty())
+        return;
+    std::vector<UnreadLine> lines = unreadLines_;
+    std::ranges::sort(lines, {}, &UnreadLine::line);
+    QString message = texts::valuesLeftUnread.arg(QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)));
+    for (const UnreadLine &unread : lines) {
+        const QString quoted = unread.texts.join(QStringLiteral("», «"));
+        message
+            += QLatin1Char('\n') + texts::valueLineUnread(unread.reason).arg(QString::number(unread.line + 1), quoted);
+    }
+    services_.showMessage(message, MessageKind::failure);
 }
 
 } // namespace zarn

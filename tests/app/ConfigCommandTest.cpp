@@ -250,6 +250,37 @@ TEST_F(ConfigCommand, UsageErrorsAndHelp)
     EXPECT_TRUE(help.out.contains(QString::fromUtf8("Код завершения:")));
 }
 
+// A value the fields cannot take exactly: show gives its setting the state "unreadable" and no
+// value, standard error names the line (the read's message) and the setting; a set of another
+// setting saves and leaves that line byte for byte. Both fail, as the read's message does.
+TEST_F(ConfigCommand, ShowMarksAnUnreadValueAndASetOfAnotherKeepsItsLine)
+{
+    const QByteArray line = "\t\t\"heightOffset\": 2,5";
+    folder.writeConfig(folder.config().replace("\t\t\"heightOffset\": 2.0", line));
+    const QByteArray before = folder.config();
+    const QString readMessage
+        = QString::fromUtf8("В файле «%1» есть значения, которые программа не может прочитать точно; их поля "
+                            "оставлены пустыми:\nстрока %2: «2,5» — не число, строка останется без изменений\n")
+              .arg(QDir::toNativeSeparators(folder.configPath()))
+              .arg(lineNumberOf(before, "\"heightOffset\""));
+
+    const ProgramRun shown
+        = run({QStringLiteral("show"), QStringLiteral("heightOffset"), QStringLiteral("battleChat")});
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_EQ(shown.out, QStringLiteral("battleChat\teditable\ttrue\nheightOffset\tunreadable\t\n"));
+    EXPECT_EQ(shown.err,
+        readMessage
+            + QString::fromUtf8("zarn-config: heightOffset: значение в файле прочитать точно нельзя, поле оставлено "
+                                "пустым, строка останется без изменений\n"));
+    EXPECT_EQ(folder.config(), before);
+
+    const ProgramRun set = run({QStringLiteral("set"), QStringLiteral("battleChat=false")});
+    EXPECT_EQ(set.status, 1) << set.err.toStdString();
+    EXPECT_TRUE(set.err.startsWith(readMessage)) << set.err.toStdString();
+    EXPECT_NE(folder.config(), before);
+    EXPECT_TRUE(folder.config().contains("\r\n" + line + "\r\n"));
+}
+
 // A file that holds none of the settings: show says so in one Russian line and prints no table.
 TEST_F(ConfigCommand, ShowOfAFileWithoutSettingsPrintsOneMessageAndNoTable)
 {
@@ -689,8 +720,9 @@ TEST_F(ConfigCommand, ImportOfAFileThatIsNoProfileStopsBeforeAnythingIsRead)
 }
 
 // A value line that no profile can carry (a number JSON cannot write, no JSON, null) leaves its
-// setting out of the exported profile, and standard error names it once; so is the skin when there
-// is no skinLoader.json. No value is ever exported as null.
+// setting out of the exported profile, and standard error names it once, after the read's message
+// that named its line (which fails the command as --help tells); so is the skin when there is no
+// skinLoader.json. No value is ever exported as null.
 TEST_F(ConfigCommand, ExportLeavesOutWhatItCannotCarryAndNamesItOnce)
 {
     const char *const unreadable[] = {"1e999", "2.0.0", "null"};
@@ -698,14 +730,18 @@ TEST_F(ConfigCommand, ExportLeavesOutWhatItCannotCarryAndNamesItOnce)
         SetUp();
         folder.writeConfig(folder.config().replace("\"heightOffset\": 2.0", "\"heightOffset\": " + QByteArray(value)));
         const ProgramRun r = run({QStringLiteral("export")});
-        EXPECT_EQ(r.status, 0) << value << ": " << r.err.toStdString();
+        EXPECT_EQ(r.status, 1) << value << ": " << r.err.toStdString();
         EXPECT_FALSE(r.out.contains(QStringLiteral("null"))) << value << ": " << r.out.toStdString();
         const QJsonObject settings
             = QJsonDocument::fromJson(r.out.toUtf8()).object().value(QStringLiteral("settings")).toObject();
         EXPECT_EQ(settings.size(), kSettingsInTable) << value;
         EXPECT_FALSE(settings.contains(QStringLiteral("heightOffset"))) << value;
         EXPECT_EQ(r.err,
-            QString::fromUtf8("zarn-config: heightOffset: значение из файла не годится для профиля, пропущено\n"))
+            QString::fromUtf8("В файле «%1» есть значения, которые программа не может прочитать точно; их поля "
+                              "оставлены пустыми:\nстрока %2: «%3» — не число, строка останется без изменений\n"
+                              "zarn-config: heightOffset: значение из файла не годится для профиля, пропущено\n")
+                .arg(QDir::toNativeSeparators(folder.configPath()),
+                    QString::number(lineNumberOf(folder.config(), "\"heightOffset\"")), QString::fromUtf8(value)))
             << value;
     }
 
@@ -750,8 +786,8 @@ TEST_F(ConfigCommand, EachMessageIsRussianAndNamesItsFileOrSettingOnce)
             true},
         {"unreadable number, read by set", "\"arcadeScroll\": 3", "\"arcadeScroll\": 3x",
             {QStringLiteral("set"), QStringLiteral("battleChat=false")}, 1, {scrollCaption, config}, true},
-        {"unreadable value, export", "\"heightOffset\": 2.0", "\"heightOffset\": 2.0.0", {QStringLiteral("export")}, 0,
-            {QStringLiteral("heightOffset")}, false},
+        {"unreadable value, export", "\"heightOffset\": 2.0", "\"heightOffset\": 2.0.0", {QStringLiteral("export")}, 1,
+            {QStringLiteral("heightOffset"), QString::fromUtf8("«2.0.0»"), config}, false},
         {"missing profile", {}, {}, {QStringLiteral("import"), missing}, 1, {missing}, false},
     };
     for (const auto &c : cases) {

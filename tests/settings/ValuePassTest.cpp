@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
         ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", C::sixthSenseDurationTenths, "5"},
         ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", C::arcadeScroll, ""},
         ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", C::arcadeScroll, "9"},
-        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.5", C::heightOffset, "1"},
+        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.0", C::heightOffset, "-1"},
+        ValueCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум", C::daysToBeSaved, "7"},
+        ValueCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,", C::daysToBeSaved, "-7"},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 13", C::arcadeScroll, ""},
+        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7, // с 7 утра", C::hourOffset, "7"},
         ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", C::defaultZoomValue, "4.0"},
         ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", C::zoomXSteps1, "5"},
         ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", C::zoomXSteps3, "8"},
@@ -174,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReadKeepsValues,
 TEST_F(FormFixture, ZoomStepListEndingInACommaLeavesNoBracketInTheEdits)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"));
-    type(C::zoomXSteps1, QStringLiteral("2"));
-    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,8]"));
+    type(C::zoomXSteps1, QStringLiteral("3"));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [3,4,8]"));
 }
 
 TEST_F(FormFixture, SwitchLineWithCapitalFalseReadsAsUnticked)

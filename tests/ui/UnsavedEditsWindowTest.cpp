@@ -1,13 +1,17 @@
 // The window asks before unsaved edits go, and its question boxes answer Enter and Escape safely.
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
+#include "assembly/UnsavedEdits.h"
 #include "settings/ControlTable.h"
 #include "ui/QtServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +63,46 @@ TEST_F(UnsavedEditsWindow, YesSavesBeforeTheWindowCloses)
     EXPECT_TRUE(window.close());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
     EXPECT_NE(folder.config(), shippedConfig());
+}
+
+// A click into a field the read left empty and Tab away is no edit: nothing to ask about at the
+// close, nothing a save reports unwritten, and the line stays as the file has it.
+TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
+{
+    GameFolder folder;
+    folder.installShippedFiles();
+    const QByteArray line = "\t\t\"heightOffset\": 2,5";
+    folder.writeConfig(folder.config().replace("\t\t\"heightOffset\": 2.0", line));
+    model(C::gameFolderEdit).setText(folder.fieldText());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    mouseTap(widget(C::readButton), Qt::LeftButton);
+    ASSERT_TRUE(widget(C::saveButton)->isEnabled());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages.front().contains(QString::fromUtf8("«2,5» — не число")));
+
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("settingsPages"));
+    int camera = -1;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->objectName() == QStringLiteral("cameraPage"))
+            camera = i;
+    ASSERT_GE(camera, 0);
+    mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(camera).center());
+    mouseTap(widget(C::heightOffset), Qt::LeftButton);
+    ASSERT_TRUE(widget(C::heightOffset)->hasFocus());
+    keyTap(widget(C::heightOffset), Qt::Key_Tab);
+    EXPECT_FALSE(widget(C::heightOffset)->hasFocus());
+
+    EXPECT_EQ(widget<QLineEdit>(C::heightOffset)->text(), QString());
+    EXPECT_EQ(form().configDocument().line(form().lineOf(Setting::heightOffset)), line);
+    EXPECT_TRUE(unsavedChanges(form()).empty());
+    // A save then has nothing it left unwritten, and keeps the line.
+    mouseTap(widget(C::saveButton), Qt::LeftButton);
+    EXPECT_EQ(services.messages.back(), texts::dataSaved);
+    EXPECT_TRUE(folder.config().contains("\r\n" + line + "\r\n"));
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(services.questions.isEmpty());
 }
 
 struct KeyCase {
