@@ -107,12 +107,12 @@ TEST_F(FormFixture, AnEditBesideAnUnreadPartWritesItAndKeepsTheFilesText)
 {
     const QByteArray config
         = replacingLine(replacingLine(shippedConfig(), "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],"),
-            "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]");
+            "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,x6,8]");
     read(config);
     ASSERT_TRUE(loaded());
     EXPECT_EQ(c(C::arcadeDistanceMin).text(), QStringLiteral("2"));
     EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("2"));
-    EXPECT_EQ(c(C::zoomXSteps3).text(), QStringLiteral("8"));
+    EXPECT_EQ(c(C::zoomXSteps4).text(), QStringLiteral("8"));
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages.front().endsWith(messageLine(lineNumberOf(config, "\"zoomXSteps\""), "x6")
         + QLatin1Char('\n') + messageLine(lineNumberOf(config, "\"arcadeDistance\""), "1O0")))
@@ -121,14 +121,20 @@ TEST_F(FormFixture, AnEditBesideAnUnreadPartWritesItAndKeepsTheFilesText)
     type(C::arcadeDistanceMin, QStringLiteral("3"));
     type(C::zoomXSteps1, QStringLiteral("3"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [3,1O0],"));
-    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [3,x6,8]"));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [3,4,x6,8]"));
 
     // A number typed into the empty part replaces the file's text.
     type(C::arcadeDistanceMax, QStringLiteral("100"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [3,100],"));
+    // The steps the save writes still hold the file's "x6", which is no step: the save asks once,
+    // and a yes writes both lines as shown.
+    services.answers << Answer::yes;
     save();
+    ASSERT_EQ(services.questions.size(), 1);
+    EXPECT_TRUE(services.questions.front().contains(QString::fromUtf8("Зум и его кратность")))
+        << services.questions.front().toStdString();
     EXPECT_TRUE(folder.config().contains("\t\t\"arcadeDistance\": [3,100],\r\n"));
-    EXPECT_TRUE(folder.config().contains("\t\t\"zoomXSteps\": [3,x6,8]\r\n"));
+    EXPECT_TRUE(folder.config().contains("\t\t\"zoomXSteps\": [3,4,x6,8]\r\n"));
 }
 
 // A single value typed into its empty field is written like any other edit.
@@ -148,7 +154,7 @@ TEST_F(FormFixture, TheReadNamesEveryUnreadLineOnceInOneMessage)
     config = replacingLine(config, "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3.5");
     config = replacingLine(config, "\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": семь,");
     config = replacingLine(config, "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],");
-    config = replacingLine(config, "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]");
+    config = replacingLine(config, "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,x6,8]");
     read(config);
     ASSERT_TRUE(loaded());
     ASSERT_EQ(services.messages.size(), 1);
@@ -201,15 +207,15 @@ namespace {
 // kept beside it.
 TEST_F(FormFixture, AProfileValueReplacesTheUnreadPartsWhole)
 {
-    QByteArray config = replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,6,x6]");
+    QByteArray config = replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,6,8,x6]");
     config = replacingLine(config, "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],");
     read(config);
     ASSERT_TRUE(loaded());
     const profile::Outcome outcome = profile::applyProfile(form,
         profile::parseProfile(R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": )"
-                              R"({"zoomXSteps": [2,4,6], "arcadeDistance": [2,100]}})"));
+                              R"({"zoomXSteps": [2,4,6,8], "arcadeDistance": [2,100]}})"));
     EXPECT_TRUE(outcome.skipped.empty());
-    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,6]"));
+    EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [2,4,6,8]"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,100],"));
 }
 
