@@ -99,7 +99,7 @@ compare controls show
 compare install
 compare show
 compare controls show
-compare controls set battleChat=false arcadeDistanceMin=3 arcadeDistanceMax=120 hourOffset=5 zoomXSteps1=7 \
+compare controls set battleChat=false arcadeDistanceMin=3 arcadeDistanceMax=120 hourOffset=5 zoomXSteps1=3 \
   playersPanelState=medium2 skinLoader=Halcyon
 compare controls set hourOffset=99   # refused: no such list item
 compare set cleaner=false artilleryDistance=[20,390] sixthSenseDuration=3.5 skin=Juniper

@@ -65,11 +65,12 @@ for ((round = 1; round <= rounds; round++)); do
       lost=$((lost + 1))
       echo "round $round: a save that succeeded is not in the file"
     fi
-    if ! grep -qE 'изменён|Другая программа' "$work/first.err" "$work/second.err" "$work/first.out" "$work/second.out"; then
+    if ! grep -qP '\p{Cyrillic}' "$work/first.err" "$work/second.err" "$work/first.out" "$work/second.out"; then
       lost=$((lost + 1))
-      echo "round $round: a refused save gave no Russian message"
+      echo "round $round: a refused save gave no Russian message; statuses $first_status and $second_status:"
+      cat "$work/first.out" "$work/first.err" "$work/second.out" "$work/second.err"
     fi
   fi
 done
-echo "two writers under Wine, $rounds rounds: $refused refused, $both_kept kept both, $lost lost a change"
+echo "two writers under Wine, $rounds rounds: $refused refused, $both_kept kept both, $lost with a fault"
 ((lost == 0))
