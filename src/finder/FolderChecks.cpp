@@ -1,18 +1,16 @@
 #include "finder/FolderChecks.h"
 
+#include "document/Errors.h"
 #include "document/GamePaths.h"
+#include "document/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
-#include <QFile>
-
 #ifndef _WIN32
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace zarn {
@@ -20,13 +18,6 @@ namespace zarn {
 namespace {
 
 thread_local qint64 folderReads = 0;
-
-// The file at its size, not at the most it may hold: a buffer of maxSize for every small file would
-// cost more than its read.
-QByteArray readAtMost(QFile &file, qint64 maxSize)
-{
-    return file.read(std::min(maxSize, file.size()));
-}
 
 } // namespace
 
@@ -80,28 +71,12 @@ bool isGameFolder(const QString &folder)
 
 QByteArray readRegularFile(const QString &path, qint64 maxSize)
 {
-#ifdef _WIN32
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readAtMost(file, maxSize);
-#else
-    // Opened without waiting for a writer, then checked on the open file itself, so that nothing
-    // put in its place between a check and the open can block the read.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return {};
-    struct stat status { };
-    QFile file;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
-        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    // The finder only looks: a file it cannot read, or that is no regular file, holds no game.
+    try {
+        return readRegularBytes(path, maxSize);
+    } catch (const FileError &) {
         return {};
     }
-    return readAtMost(file, maxSize);
-#endif
 }
 
 bool namesTheGame(const QString &name)
