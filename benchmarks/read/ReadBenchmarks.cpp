@@ -168,6 +168,20 @@ struct Setup {
     void save() { form.userPress(form.control(ControlId::saveButton)); }
     // An edit for the save to write: a save writes only a document that an edit changed.
     void edit() { form.userPress(form.control(ControlId::battleChat)); }
+    // The file as built, read afresh and edited, so that the next save has a change to write; false
+    // (and the benchmark stopped with the reason) when the read did not load.
+    bool readAndEdit(benchmark::State &state)
+    {
+        game.restore();
+        reset();
+        read();
+        if (!form.hasReadDocument()) {
+            state.SkipWithError("the read did not load");
+            return false;
+        }
+        edit();
+        return true;
+    }
 
     Game game;
     SilentServices services;
@@ -197,14 +211,8 @@ void BM_Save(benchmark::State &state)
     Setup setup(kind, state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        setup.game.restore();
-        setup.reset();
-        setup.read();
-        if (!setup.form.hasReadDocument()) {
-            state.SkipWithError("the read did not load");
+        if (!setup.readAndEdit(state))
             break;
-        }
-        setup.edit();
         state.ResumeTiming();
         setup.save();
     }
@@ -261,14 +269,8 @@ void BM_SaveAgainstCopy(benchmark::State &state)
     std::vector<double> saves;
     std::vector<double> copies;
     for (auto _ : state) {
-        setup.game.restore();
-        setup.reset();
-        setup.read();
-        if (!setup.form.hasReadDocument()) {
-            state.SkipWithError("the read did not load");
+        if (!setup.readAndEdit(state))
             break;
-        }
-        setup.edit();
         // In turns first, so that neither always follows the other's uncommitted changes.
         const bool copyFirst = saves.size() % 2 == 1;
         double copy = 0;

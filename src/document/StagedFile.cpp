@@ -230,7 +230,8 @@ std::error_code StagedFile::takeOwnerAndModeOf([[maybe_unused]] const QString &l
     if (::fstat(handle_, &mine) != 0)
         return errorOrIo(lastSystemError());
     std::error_code error;
-    if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) && ::fchown(handle_, old.st_uid, old.st_gid) != 0) {
+    const bool ownerDiffers = mine.st_uid != old.st_uid || mine.st_gid != old.st_gid;
+    if (ownerDiffers && ::fchown(handle_, old.st_uid, old.st_gid) != 0) {
         // A user who is not the owner may still keep the group, when it is one of theirs.
         error = lastSystemError();
         if (mine.st_gid != old.st_gid)
@@ -239,8 +240,7 @@ std::error_code StagedFile::takeOwnerAndModeOf([[maybe_unused]] const QString &l
             }
     }
     // The mode after the owner: changing the owner clears the set-id bits.
-    const bool ownerChanged = mine.st_uid != old.st_uid || mine.st_gid != old.st_gid;
-    if ((ownerChanged || (mine.st_mode & 07777) != (old.st_mode & 07777)) && ::fchmod(handle_, old.st_mode & 07777) != 0
+    if ((ownerDiffers || (mine.st_mode & 07777) != (old.st_mode & 07777)) && ::fchmod(handle_, old.st_mode & 07777) != 0
         && !error)
         error = lastSystemError();
     return error;
