@@ -6,8 +6,8 @@ namespace zarn {
 
 const std::array<SettingRow, kSettingsInTable> &settingTable()
 {
-#define ZARN_SETTING_ROW(name, rule, start, kind, read, range, line)                                                   \
-    SettingRow {Setting::name, #name, SearchRule::rule, Setting::start, ValueKind::kind, ValueRead::read, range, line},
+#define ZARN_SETTING_ROW(name, rule, start, kind, read, after, range, line)                                                   \
+    SettingRow {Setting::name, #name, SearchRule::rule, Setting::start, ValueKind::kind, ValueRead::read, Setting::after, range, line},
     static const std::array<SettingRow, kSettingsInTable> table {{ZARN_SETTINGS(ZARN_SETTING_ROW)}};
 #undef ZARN_SETTING_ROW
     return table;

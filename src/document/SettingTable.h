@@ -13,74 +13,75 @@ namespace zarn {
 // located: its identifier, which is its key as the file spells it; how its line is found; the
 // setting whose line starts the search range (read only by the AfterStart and AfterArmor rules,
 // the setting itself elsewhere); the shape of its value; how the read takes the value out of its
-// line, where that is not the way of its kind; the range its values must keep (below); and, for a
-// setting that is not a switch,
-// the whole line its edits write, %1 and %2 standing for the parts of the value. A switch's line is
-// never written whole: its word true or false is swapped. The odd blanks of the lines are the
-// shipped file's, kept so that an edit changes a line's value and nothing else of it, and a file
-// saved unchanged stays byte for byte the same. What the window shows for a
+// line, where that is not the way of its kind; the setting it is read right after (itself when it
+// is read in its own turn); the range its values must keep (below); and, for a setting that is not
+// a switch, the whole line its edits write, %1 and %2 standing for the parts of the value. A
+// switch's line is never written whole: its word true or false is swapped. The odd blanks of the
+// lines are the shipped file's, kept so that an edit changes a line's value and nothing else of
+// it, and a file saved unchanged stays byte for byte the same. How each kind of value is read,
+// written and carried is its value type's (settings/ValueType.h); what the window shows for a
 // setting, and which controls edit it, is the control side's (settings/SettingControls.h).
 // clang-format off
 #define ZARN_SETTINGS(X) \
-    X(battleChat, Section, battleChat, Switch, ByKind, anyValue(), nullptr) \
-    X(cleaner, Section, cleaner, Switch, ByKind, anyValue(), nullptr) \
-    X(resultInformer, Section, resultInformer, Switch, ByKind, anyValue(), nullptr) \
-    X(battleGui, Section, battleGui, Switch, ByKind, anyValue(), nullptr) \
-    X(playersPanelState, AfterStart, battleGui, Word, ByKind, anyValue(), "\t\t\"playersPanelState\": \"%1\",") \
-    X(noBinoculars, Section, noBinoculars, Switch, ByKind, anyValue(), nullptr) \
-    X(scrollSensitivity, Section, scrollSensitivity, Switch, ByKind, anyValue(), nullptr) \
-    X(zoomX, Section, zoomX, Switch, ByKind, anyValue(), nullptr) \
-    X(zoomXSteps, Whole, zoomXSteps, Steps, ByKind, ascendingSteps(1, 60, 4, 20), "\t\t\"zoomXSteps\": [%1]") \
-    X(arcadeScroll, Whole, arcadeScroll, Item, LastCharacterItem, anyValue(), "\t\t\"arcadeScroll\": %1") \
-    X(zoomIndicator, Section, zoomIndicator, Switch, ByKind, anyValue(), nullptr) \
-    X(zoomDistance, Section, zoomDistance, Switch, ByKind, anyValue(), nullptr) \
-    X(arcadeDistance, Whole, arcadeDistance, Pair, ByKind, between(1, 400), "\t\t\"arcadeDistance\": [%1,%2],") \
-    X(artilleryDistance, Whole, artilleryDistance, Pair, ByKind, between(1, 400), "\t\t\"artilleryDistance\": [%1,%2]") \
-    X(squadFunctional, Section, squadFunctional, Switch, ByKind, anyValue(), nullptr) \
-    X(minimapAnglesFix, Key, minimapAnglesFix, Switch, ByKind, anyValue(), nullptr) \
-    X(hideDynSquadMessages, Key, hideDynSquadMessages, Switch, ByKind, anyValue(), nullptr) \
-    X(showBattleRibbons, Key, showBattleRibbons, Switch, ByKind, anyValue(), nullptr) \
-    X(cameraOptions, Section, cameraOptions, Switch, ByKind, anyValue(), nullptr) \
-    X(noGlideCamera, Key, noGlideCamera, Switch, ByKind, anyValue(), nullptr) \
-    X(noFlashBang, Key, noFlashBang, Switch, ByKind, anyValue(), nullptr) \
-    X(noShockWave, Key, noShockWave, Switch, ByKind, anyValue(), nullptr) \
-    X(defaultZoom, Section, defaultZoom, Switch, ByKind, anyValue(), nullptr) \
-    X(hangar, Section, hangar, Switch, ByKind, anyValue(), nullptr) \
-    X(autoEquip, Section, autoEquip, Switch, ByKind, anyValue(), nullptr) \
-    X(messagesCleaner, Section, messagesCleaner, Switch, ByKind, anyValue(), nullptr) \
-    X(popUpMessages, Key, popUpMessages, Switch, ByKind, anyValue(), nullptr) \
-    X(systemLog, Key, systemLog, Switch, ByKind, anyValue(), nullptr) \
-    X(battleLoading, Section, battleLoading, Switch, ByKind, anyValue(), nullptr) \
-    X(changeTitle, Key, changeTitle, Switch, ByKind, anyValue(), nullptr) \
-    X(usePlayerPosition, Key, usePlayerPosition, Switch, ByKind, anyValue(), nullptr) \
-    X(loginWindow, Section, loginWindow, Switch, ByKind, anyValue(), nullptr) \
-    X(autoLogin, Key, autoLogin, Switch, ByKind, anyValue(), nullptr) \
-    X(saveServer, Key, saveServer, Switch, ByKind, anyValue(), nullptr) \
-    X(reducedArmor, Section, reducedArmor, Switch, ByKind, anyValue(), nullptr) \
-    X(enable_flash, Key, enable_flash, Switch, ByKind, anyValue(), nullptr) \
-    X(sessionStatistic, Section, sessionStatistic, Switch, ByKind, anyValue(), nullptr) \
-    X(autoReset, Key, autoReset, Switch, ByKind, anyValue(), nullptr) \
-    X(daysToBeSaved, Key, daysToBeSaved, Whole, ByKind, atLeast(1), " \t\t\"daysToBeSaved\": %1,") \
-    X(hourOffset, Key, hourOffset, Item, ByKind, anyValue(), " \t\t\"hourOffset\": %1,") \
-    X(processOnlyStatBattles, Key, processOnlyStatBattles, Switch, ByKind, anyValue(), nullptr) \
-    X(statBySession, Key, statBySession, Switch, ByKind, anyValue(), nullptr) \
-    X(debugButton, DebugButton, debugButton, Switch, ByKind, anyValue(), nullptr) \
-    X(trackUI, AfterArmor, reducedArmor, Switch, ByKind, anyValue(), nullptr) \
-    X(enemysOnly, Key, enemysOnly, Switch, ByKind, anyValue(), nullptr) \
-    X(arcade, AfterArmor, reducedArmor, Pair, ByKind, anyValue(), "\t  \t\"arcade\": [%1,%2],") \
-    X(sniper, AfterArmor, reducedArmor, Pair, ByKind, anyValue(), "\t  \t\"sniper\": [%1,%2]") \
-    X(sixthSenseDuration, Whole, sixthSenseDuration, Tenths, ByKind, anyValue(), " \t\t\"sixthSenseDuration\": %1.%2,") \
-    X(heightOffset, AfterStart, cameraOptions, Whole, WholePart, anyValue(), "\t\t\"heightOffset\": %1.0") \
-    X(defaultZoomValue, Whole, defaultZoomValue, Whole, ByKind, oneOfSteps(Setting::zoomXSteps), " \t\t\"defaultZoomValue\": %1") \
-    X(equipKey, AfterStart, autoEquip, Word, KeyFromF, anyValue(), " \t\t\"equipKey\": \"%1\"")
+    X(battleChat, Section, battleChat, Switch, ByKind, battleChat, anyValue(), nullptr) \
+    X(cleaner, Section, cleaner, Switch, ByKind, cleaner, anyValue(), nullptr) \
+    X(resultInformer, Section, resultInformer, Switch, ByKind, resultInformer, anyValue(), nullptr) \
+    X(battleGui, Section, battleGui, Switch, ByKind, battleGui, anyValue(), nullptr) \
+    X(playersPanelState, AfterStart, battleGui, Word, ByKind, battleGui, anyValue(), "\t\t\"playersPanelState\": \"%1\",") \
+    X(noBinoculars, Section, noBinoculars, Switch, ByKind, noBinoculars, anyValue(), nullptr) \
+    X(scrollSensitivity, Section, scrollSensitivity, Switch, ByKind, scrollSensitivity, anyValue(), nullptr) \
+    X(zoomX, Section, zoomX, Switch, ByKind, zoomX, anyValue(), nullptr) \
+    X(zoomXSteps, Whole, zoomXSteps, Steps, ByKind, zoomXSteps, ascendingSteps(1, 60, 4, 20), "\t\t\"zoomXSteps\": [%1]") \
+    X(arcadeScroll, Whole, arcadeScroll, Item, LastCharacterItem, arcadeScroll, anyValue(), "\t\t\"arcadeScroll\": %1") \
+    X(zoomIndicator, Section, zoomIndicator, Switch, ByKind, zoomIndicator, anyValue(), nullptr) \
+    X(zoomDistance, Section, zoomDistance, Switch, ByKind, zoomDistance, anyValue(), nullptr) \
+    X(arcadeDistance, Whole, arcadeDistance, Pair, CommaAfterPair, arcadeDistance, between(1, 400), "\t\t\"arcadeDistance\": [%1,%2],") \
+    X(artilleryDistance, Whole, artilleryDistance, Pair, ByKind, artilleryDistance, between(1, 400), "\t\t\"artilleryDistance\": [%1,%2]") \
+    X(squadFunctional, Section, squadFunctional, Switch, ByKind, squadFunctional, anyValue(), nullptr) \
+    X(minimapAnglesFix, Key, minimapAnglesFix, Switch, ByKind, minimapAnglesFix, anyValue(), nullptr) \
+    X(hideDynSquadMessages, Key, hideDynSquadMessages, Switch, ByKind, hideDynSquadMessages, anyValue(), nullptr) \
+    X(showBattleRibbons, Key, showBattleRibbons, Switch, ByKind, showBattleRibbons, anyValue(), nullptr) \
+    X(cameraOptions, Section, cameraOptions, Switch, ByKind, cameraOptions, anyValue(), nullptr) \
+    X(noGlideCamera, Key, noGlideCamera, Switch, ByKind, noGlideCamera, anyValue(), nullptr) \
+    X(noFlashBang, Key, noFlashBang, Switch, ByKind, noFlashBang, anyValue(), nullptr) \
+    X(noShockWave, Key, noShockWave, Switch, ByKind, noShockWave, anyValue(), nullptr) \
+    X(defaultZoom, Section, defaultZoom, Switch, ByKind, defaultZoom, anyValue(), nullptr) \
+    X(hangar, Section, hangar, Switch, ByKind, hangar, anyValue(), nullptr) \
+    X(autoEquip, Section, autoEquip, Switch, ByKind, autoEquip, anyValue(), nullptr) \
+    X(messagesCleaner, Section, messagesCleaner, Switch, ByKind, messagesCleaner, anyValue(), nullptr) \
+    X(popUpMessages, Key, popUpMessages, Switch, ByKind, popUpMessages, anyValue(), nullptr) \
+    X(systemLog, Key, systemLog, Switch, ByKind, systemLog, anyValue(), nullptr) \
+    X(battleLoading, Section, battleLoading, Switch, ByKind, battleLoading, anyValue(), nullptr) \
+    X(changeTitle, Key, changeTitle, Switch, ByKind, changeTitle, anyValue(), nullptr) \
+    X(usePlayerPosition, Key, usePlayerPosition, Switch, ByKind, usePlayerPosition, anyValue(), nullptr) \
+    X(loginWindow, Section, loginWindow, Switch, ByKind, loginWindow, anyValue(), nullptr) \
+    X(autoLogin, Key, autoLogin, Switch, ByKind, autoLogin, anyValue(), nullptr) \
+    X(saveServer, Key, saveServer, Switch, ByKind, saveServer, anyValue(), nullptr) \
+    X(reducedArmor, Section, reducedArmor, Switch, ByKind, reducedArmor, anyValue(), nullptr) \
+    X(enable_flash, Key, enable_flash, Switch, ByKind, enable_flash, anyValue(), nullptr) \
+    X(sessionStatistic, Section, sessionStatistic, Switch, ByKind, sessionStatistic, anyValue(), nullptr) \
+    X(autoReset, Key, autoReset, Switch, ByKind, autoReset, anyValue(), nullptr) \
+    X(daysToBeSaved, Key, daysToBeSaved, Whole, ByKind, daysToBeSaved, atLeast(1), " \t\t\"daysToBeSaved\": %1,") \
+    X(hourOffset, Key, hourOffset, Item, ByKind, hourOffset, anyValue(), " \t\t\"hourOffset\": %1,") \
+    X(processOnlyStatBattles, Key, processOnlyStatBattles, Switch, ByKind, processOnlyStatBattles, anyValue(), nullptr) \
+    X(statBySession, Key, statBySession, Switch, ByKind, statBySession, anyValue(), nullptr) \
+    X(debugButton, DebugButton, debugButton, Switch, ByKind, debugButton, anyValue(), nullptr) \
+    X(trackUI, AfterArmor, reducedArmor, Switch, ByKind, enable_flash, anyValue(), nullptr) \
+    X(enemysOnly, Key, enemysOnly, Switch, ByKind, enable_flash, anyValue(), nullptr) \
+    X(arcade, AfterArmor, reducedArmor, Pair, CommaAfterPair, arcade, anyValue(), "\t  \t\"arcade\": [%1,%2],") \
+    X(sniper, AfterArmor, reducedArmor, Pair, ByKind, sniper, anyValue(), "\t  \t\"sniper\": [%1,%2]") \
+    X(sixthSenseDuration, Whole, sixthSenseDuration, Tenths, ByKind, sixthSenseDuration, anyValue(), " \t\t\"sixthSenseDuration\": %1.%2,") \
+    X(heightOffset, AfterStart, cameraOptions, Whole, WholePart, heightOffset, anyValue(), "\t\t\"heightOffset\": %1.0") \
+    X(defaultZoomValue, Whole, defaultZoomValue, Whole, ByKind, defaultZoomValue, oneOfSteps(Setting::zoomXSteps), " \t\t\"defaultZoomValue\": %1") \
+    X(equipKey, AfterStart, autoEquip, Word, KeyFromF, equipKey, anyValue(), " \t\t\"equipKey\": \"%1\"")
 // clang-format on
 
 enum class Setting : int {
-#define ZARN_SETTING_IDENTIFIER(name, rule, start, kind, read, range, line) name,
+#define ZARN_SETTING_IDENTIFIER(name, rule, start, kind, read, after, range, line) name,
     ZARN_SETTINGS(ZARN_SETTING_IDENTIFIER)
 #undef ZARN_SETTING_IDENTIFIER
 };
-#define ZARN_SETTING_ONE(name, rule, start, kind, read, range, line) +1
+#define ZARN_SETTING_ONE(name, rule, start, kind, read, after, range, line) +1
 inline constexpr int kSettingsInTable = 0 ZARN_SETTINGS(ZARN_SETTING_ONE);
 #undef ZARN_SETTING_ONE
 
@@ -105,23 +106,7 @@ enum class ValueKind {
     Pair, // two whole numbers in brackets
     Steps, // up to twenty whole numbers in brackets
 };
-
-// The kind of each setting, by its place in the table, for checks the compiler makes.
-inline constexpr std::array<ValueKind, kSettingsInTable> kSettingKinds = {
-#define ZARN_SETTING_KIND(name, rule, start, kind, read, range, line) ValueKind::kind,
-    ZARN_SETTINGS(ZARN_SETTING_KIND)
-#undef ZARN_SETTING_KIND
-};
-inline constexpr int kSwitchCount = [] {
-    int count = 0;
-    for (const ValueKind kind : kSettingKinds)
-        count += kind == ValueKind::Switch ? 1 : 0;
-    return count;
-}();
-constexpr ValueKind settingKind(Setting s)
-{
-    return kSettingKinds[static_cast<size_t>(s)];
-}
+inline constexpr size_t kValueKinds = static_cast<size_t>(ValueKind::Steps) + 1;
 
 // How the read takes a value out of its line. Most settings are read the way of their kind; a few
 // by the odd cuts of the file's own editor, kept so that a file reads the same in both.
@@ -130,6 +115,7 @@ enum class ValueRead {
     LastCharacterItem, // the list item numbered by the line's last character
     WholePart, // the number up to its dot; the line writes the decimal part itself
     KeyFromF, // two characters from the first capital F
+    CommaAfterPair, // a pair whose line ends in "],": the count of its values is cut before the bracket
 };
 
 // The range a setting's numbers must keep, as its hint states it. Where the hint is silent the range
@@ -189,6 +175,10 @@ struct SettingRow {
     Setting start; // for AfterStart and AfterArmor: the setting whose line starts the range
     ValueKind kind;
     ValueRead read;
+    // The read takes the values in the order of the table, the switches after every other value;
+    // a setting whose `after` names another is read right after that one, as the file's own editor
+    // reads it (the player panel's list after its master switch, which it needs).
+    Setting after;
     ValueRange range;
     const char *lineTemplate; // null for a switch
 };

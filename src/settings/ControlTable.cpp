@@ -157,6 +157,11 @@ struct Row {
         entry.names = std::move(settings);
         return *this;
     }
+    Row &ruleAgainAfter(std::vector<Setting> switches)
+    {
+        entry.ruleAgainAfter = std::move(switches);
+        return *this;
+    }
     Row &onReset(ResetRule rule)
     {
         entry.reset = rule;

@@ -85,6 +85,9 @@ struct ControlEntry {
     // controls' (a label beside value fields, a master switch above them).
     std::vector<Setting> names;
     ResetRule reset = ResetRule::byKind;
+    // For a master switch: the switches after whose tick the read applies its rule once more, as
+    // the file's own editor does, whether or not the tick changed.
+    std::vector<Setting> ruleAgainAfter;
 
     // A settings control or label on one of the eight tab pages.
     bool onTabPage() const { return parentId && *parentId != ControlId::settingsPages; }

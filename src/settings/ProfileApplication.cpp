@@ -4,6 +4,7 @@
 #include "document/TextRules.h"
 #include "settings/Messages.h"
 #include "settings/SettingsForm.h"
+#include "settings/ValueType.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,200 +19,22 @@ namespace zarn::profile {
 
 namespace {
 
-// A number JSON can write: a line may hold one too large for a double (1e999), which would go
-// into a profile as null.
-bool isFiniteNumber(const QJsonValue &value)
-{
-    return value.isDouble() && std::isfinite(value.toDouble());
-}
-
-bool fitsKind(const QJsonValue &value, ValueKind kind)
-{
-    switch (kind) {
-    case ValueKind::Switch:
-        return value.isBool();
-    case ValueKind::Word:
-        return value.isString();
-    case ValueKind::Item:
-    case ValueKind::Tenths:
-    case ValueKind::Whole:
-        return isFiniteNumber(value);
-    case ValueKind::Pair:
-    case ValueKind::Steps:
-        if (!value.isArray())
-            return false;
-        for (const QJsonValue &item : value.toArray())
-            if (!isFiniteNumber(item))
-                return false;
-        return true;
-    }
-    return false;
-}
-
-// The value a setting's line holds: a switch as the read ticks it, any other setting as the JSON
-// after its key's colon. Undefined when that is no JSON of the setting's kind: a default-made
-// QJsonValue is null, which a profile would write as a value.
+// The value a setting's line holds, as its type carries it in a profile.
 QJsonValue valueOfLine(const QByteArray &line, Setting s)
 {
-    const ValueKind kind = valueKindOf(s);
-    if (kind == ValueKind::Switch)
-        return !text::falseTest(line);
-    QJsonParseError error {};
-    const QJsonDocument parsed = QJsonDocument::fromJson('[' + text::settingValueText(line, keyText(s)) + ']', &error);
-    if (error.error != QJsonParseError::NoError || parsed.array().size() != 1)
-        return QJsonValue(QJsonValue::Undefined);
-    const QJsonValue value = parsed.array().at(0);
-    return fitsKind(value, kind) ? value : QJsonValue(QJsonValue::Undefined);
+    return valueTypeOf(s).valueOfLine(line, settingRow(s));
 }
 
-// What the numeric edits take: a whole number that the whole-number conversion can hold.
-std::optional<int> wholeNumber(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || number != std::floor(number) || number < -2147483648.0 || number > 2147483647.0)
-        return std::nullopt;
-    return static_cast<int>(number);
-}
-
-// A pick in a list and typing into an edit, with the events a player's action sets off. They go
-// to the control directly, so that a value whose control is disabled by its master switch still
-// arrives: the file holds that value whatever the master says.
-void pick(Control &list, int index)
-{
-    list.setItemIndex(index);
-    if (list.clicked)
-        list.clicked();
-    if (list.changed)
-        list.changed();
-}
-
-void type(Control &edit, const QString &text)
-{
-    if (edit.focusEntered)
-        edit.focusEntered();
-    edit.setText(text);
-    if (edit.focusLeft)
-        edit.focusLeft();
-}
-
-std::vector<Control *> controlsOf(SettingsForm &form, Setting s)
-{
-    std::vector<Control *> found;
-    for (const ControlId id : controlsOfSetting(s))
-        found.push_back(&form.control(id));
-    return found;
-}
-
-// How the controls take a value: the actions, or why they cannot take it.
-struct Input {
-    QString refusal;
-    std::function<void()> act;
-};
+using Input = ValueInput;
 
 Input refuse(const QString &why)
 {
-    return {why, {}};
-}
-
-Input listInput(Control &list, const QString &itemText, const QString &refusal)
-{
-    const qsizetype index = list.items().indexOf(itemText);
-    if (index < 0)
-        return refuse(refusal);
-    return {{}, [&list, index] { pick(list, static_cast<int>(index)); }};
-}
-
-std::optional<QStringList> wholeNumbers(const QJsonValue &value)
-{
-    if (!value.isArray())
-        return std::nullopt;
-    QStringList texts;
-    for (const QJsonValue &item : value.toArray()) {
-        const auto number = wholeNumber(item);
-        if (!number)
-            return std::nullopt;
-        texts << QString::number(*number);
-    }
-    return texts;
-}
-
-// Whether numbers keep the setting's range, where it is held.
-bool withinRange(const SettingsForm &form, Setting s, const QStringList &numbers, Ranges ranges)
-{
-    if (ranges == Ranges::waived)
-        return true;
-    std::vector<double> values;
-    for (const QString &number : numbers)
-        values.push_back(number.toDouble());
-    return form.rangeVerdict(s, values).holds;
+    return ValueInput::refused(why);
 }
 
 Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value, Ranges ranges)
 {
-    const std::vector<Control *> controls = controlsOf(form, s);
-    switch (valueKindOf(s)) {
-    case ValueKind::Switch: {
-        if (!value.isBool())
-            return refuse(texts::takesTrueOrFalse);
-        Control &box = *controls.front();
-        return {{}, [&box, ticked = value.toBool()] { box.setChecked(ticked); }};
-    }
-    case ValueKind::Word: {
-        Control &list = *controls.front();
-        const QString refusal = texts::takesOneOfWords.arg(list.items().join(QStringLiteral(", ")));
-        return value.isString() ? listInput(list, value.toString(), refusal) : refuse(refusal);
-    }
-    case ValueKind::Item: {
-        Control &list = *controls.front();
-        const QString refusal = texts::takesWholeBetween.arg(list.items().constFirst(), list.items().constLast());
-        const auto number = wholeNumber(value);
-        return number ? listInput(list, QString::number(*number), refusal) : refuse(refusal);
-    }
-    case ValueKind::Tenths: {
-        const QString refusal = texts::takesTenths;
-        if (!value.isDouble())
-            return refuse(refusal);
-        const double tenths = value.toDouble() * 10;
-        if (!std::isfinite(tenths) || std::fabs(tenths - std::round(tenths)) > 1e-6 || tenths < -0.5 || tenths > 99.5)
-            return refuse(refusal);
-        const int whole = static_cast<int>(std::lround(tenths));
-        Control &seconds = *controls.at(0);
-        Control &fraction = *controls.at(1);
-        return {{}, [&seconds, &fraction, whole] {
-                    pick(seconds, whole / 10);
-                    pick(fraction, whole % 10);
-                }};
-    }
-    case ValueKind::Whole: {
-        const auto number = wholeNumber(value);
-        if (!number || !withinRange(form, s, {QString::number(*number)}, ranges))
-            return refuse(texts::takes + form.rangeWordsOf(s));
-        Control &edit = *controls.front();
-        return {{}, [&edit, number] { type(edit, QString::number(*number)); }};
-    }
-    case ValueKind::Pair: {
-        const auto numbers = wholeNumbers(value);
-        if (!numbers || numbers->size() != 2 || !withinRange(form, s, *numbers, ranges))
-            return refuse(texts::takesPair + form.rangeWordsOf(s));
-        return {{}, [controls, texts = *numbers] {
-                    type(*controls.at(0), texts.at(0));
-                    type(*controls.at(1), texts.at(1));
-                }};
-    }
-    case ValueKind::Steps: {
-        const auto numbers = wholeNumbers(value);
-        if (!numbers || numbers->size() > static_cast<qsizetype>(controls.size())
-            || !withinRange(form, s, *numbers, ranges))
-            return refuse(texts::takes + form.rangeWordsOf(s));
-        return {{}, [controls, texts = *numbers] {
-                    for (size_t k = 0; k < controls.size(); ++k)
-                        type(*controls[k], static_cast<qsizetype>(k) < texts.size() ? texts.at(k) : QString());
-                }};
-    }
-    }
-    return refuse(texts::notChangeable);
+    return valueTypeOf(s).inputFor(form, settingRow(s), value, ranges);
 }
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)
@@ -229,7 +52,7 @@ Input skinInput(SettingsForm &form, const QJsonValue &value)
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
         || name == QLatin1String(".."))
         return refuse(refusal);
-    return listInput(list, name, refusal);
+    return ValueType::pickItem(list, name, refusal);
 }
 
 // The skin selected in the list; undefined when none is, as for a setting whose line holds no value.

@@ -3,6 +3,7 @@
 #include "document/LineDocument.h"
 #include "document/SettingLocator.h"
 #include "settings/SettingsProfile.h"
+#include "settings/ValueType.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -41,9 +42,7 @@ struct Outcome {
     std::vector<Skipped> skipped;
 };
 
-// Whether a value outside its setting's range is refused: always for what a player brings in, not
-// for the values a player's own file held, which an install carries over as they were.
-enum class Ranges { held, waived };
+using zarn::Ranges;
 
 // What applying the profile to the form's read document would change, touching nothing.
 Outcome planProfile(SettingsForm &form, const Profile &profile, Ranges ranges = Ranges::held);

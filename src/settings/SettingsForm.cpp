@@ -1,4 +1,5 @@
 #include "settings/SettingsForm.h"
+#include "settings/ValueType.h"
 
 #include "document/GamePaths.h"
 
@@ -101,15 +102,15 @@ void SettingsForm::bindHandlers()
     for (const ControlEntry *entry : settingControls()) {
         Control &c = control(entry->id);
         const Setting setting = *entry->setting;
-        const ValueKind kind = valueKindOf(setting);
-        if (kind == ValueKind::Switch) {
+        const ValueWrites writes = valueTypeOf(setting).writes();
+        if (writes == ValueWrites::onTick) {
             c.clicked = [this, setting] { switchToggled(setting); };
             continue;
         }
         // Lists write when a pick changes them, edits at each change of text and when left again;
         // the zoom steps only when left, as they are typed one after the other.
         const bool isEdit = c.kind() == ControlKind::Edit;
-        const bool writesOnChange = kind != ValueKind::Steps;
+        const bool writesOnChange = writes == ValueWrites::onChange;
         const bool writesOnLeave = isEdit;
         c.changed = valueHandler(c.entry(), Help::onChange, writesOnChange);
         // An edit's range is held at each change of its text, the zoom steps' too.

@@ -9,6 +9,7 @@
 #include "settings/Messages.h"
 #include "settings/PlatformServices.h"
 #include "settings/SettingControls.h"
+#include "settings/ValueEditor.h"
 
 #include <QHash>
 #include <array>
@@ -27,15 +28,15 @@ namespace zarn {
 // documents, the line-index variables and every handler of the window. The Qt window and the
 // headless companion drive it through the user actions below, which are the only places that
 // catch a handler's error and show it in the error box.
-class SettingsForm {
+class SettingsForm final : public ValueEditor {
 public:
     explicit SettingsForm(PlatformServices &services);
     SettingsForm(const SettingsForm &) = delete;
     SettingsForm &operator=(const SettingsForm &) = delete;
 
     // --- controls -------------------------------------------------------------------------------
-    Control &control(ControlId id) { return *byId_[static_cast<size_t>(id)]; }
-    const Control &control(ControlId id) const { return *byId_[static_cast<size_t>(id)]; }
+    Control &control(ControlId id) override { return *byId_[static_cast<size_t>(id)]; }
+    const Control &control(ControlId id) const override { return *byId_[static_cast<size_t>(id)]; }
     // The control of that name, or null: for names that come from outside (a command line, a test).
     Control *find(const QString &name);
     const std::deque<Control> &controls() const { return controls_; }
@@ -67,12 +68,13 @@ public:
     bool hasSkinLoaderDocument() const { return skinLoaderDocumentLoaded_; }
     // The few changes from outside the form's handlers: the skin part rewrites its include lines,
     // a profile that could not be applied puts back what it found.
-    void replaceConfigLine(int index, const QByteArray &line) { configDocument_.replaceLine(index, line); }
+    void replaceConfigLine(int index, const QByteArray &line) override { configDocument_.replaceLine(index, line); }
     void replaceSkinLoaderLine(int index, const QByteArray &line) { skinLoaderDocument_.replaceLine(index, line); }
     void restoreSkinLoaderDocument(const LineDocument &document) { skinLoaderDocument_ = document; }
     const SettingLocations &locations() const { return locations_; }
-    int lineOf(Setting s) const { return locations_.line(s); }
-    bool isLocated(Setting s) const { return locations_.isLocated(s); }
+    int lineOf(Setting s) const override { return locations_.line(s); }
+    bool isLocated(Setting s) const override { return locations_.isLocated(s); }
+    QByteArray configLine(int index) const override { return configDocument_.line(index); }
     // Whether the read left the setting's line as it is, its controls (or some of them) empty,
     // because its kind cannot take the value the line holds exactly.
     bool isUnread(Setting s) const { return unread_.contains(s); }
@@ -138,13 +140,13 @@ public:
     // no number.
     std::optional<std::vector<double>> shownNumbers(Setting setting) const;
     // Which of the numbers break the setting's range; a start zoom is held to the steps shown.
-    RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const;
+    RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const override;
     // The range's words when the numbers a setting's edits show break its range, else nothing.
     std::optional<QString> rangeBreach(Setting setting) const;
     // The settings whose values a save would write outside their ranges, each with its range's words.
     std::vector<std::pair<Setting, QString>> breachesToWrite() const;
     // The setting's range in words, with the steps chosen at the moment for a start zoom.
-    QString rangeWordsOf(Setting setting) const;
+    QString rangeWordsOf(Setting setting) const override;
 
     // The setting a settings control edits, if any.
     const Setting *settingOf(const Control &control) const;
@@ -171,7 +173,6 @@ private:
     void setDocumentRead(bool read);
 
     // Switches.
-    void toggleLine(bool ticked, const QString &helpText, Setting setting);
     void switchToggled(Setting setting);
     void applyMasterRule(ControlId master);
 
@@ -189,14 +190,13 @@ private:
     static std::optional<QChar> numericKeyFilter(QChar key);
     // Replaces the line of a value setting, unless the setting is missing; while the value pass
     // runs, also unless the new line would change the value the file holds.
-    void writeValueLine(Setting setting, const QByteArray &line);
-    void writePair(Setting setting, const QString &first, const QString &second);
+    void writeValueLine(Setting setting, const QByteArray &line) override;
     // What a number field of a pair or the zoom steps gives its line: the number it holds, or
     // the file's text the read left in place of an empty one; nothing for a field without a number.
-    std::optional<QString> partToWrite(ControlId id) const;
+    std::optional<QString> partToWrite(ControlId id) const override;
     // Writes the line of a setting edited in number fields when they hold numbers; otherwise keeps
     // the line and notes the setting as not written, which the save then reports.
-    void writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts);
+    void writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts) override;
     // Whether the file at path may be written: it holds what this form read or last wrote there,
     // or the player answers the question with yes.
     bool mayWriteOver(const QString &path, const std::optional<FileFingerprint> &known, const QString &question);
@@ -235,7 +235,9 @@ private:
     std::set<Setting> edited_;
     // The read is putting a value into a field that its line holds already in another form.
     bool showingOnly_ = false;
-    void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason);
+    void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason) override;
+    void keepUnreadPart(ControlId id, const QString &fileText) override;
+    void showOnly(Control &edit, const QString &text) override;
     void tellUnreadLines();
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
     // document (a reset, a save that went through).

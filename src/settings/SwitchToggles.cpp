@@ -1,27 +1,15 @@
-// The switches: each tick or untick swaps the boolean words of its own line.
-#include "document/TextRules.h"
+// The switches: each tick or untick writes its own line, and a master enables its dependants.
 #include "settings/SettingsForm.h"
+#include "settings/ValueType.h"
 
 namespace zarn {
-
-void SettingsForm::toggleLine(bool ticked, const QString &helpText, Setting setting)
-{
-    showHelp(helpText);
-    // A switch whose line was not located has no line of its own to change.
-    if (!isLocated(setting))
-        return;
-    const int index = lineOf(setting);
-    const QByteArray line = configDocument_.line(index);
-    // Words before the key belong to something else and keep their value.
-    const qsizetype start = text::rewritableStart(line, lineKeyText(setting));
-    configDocument_.replaceLine(index, line.left(start) + text::swapBooleanWords(line.mid(start), ticked));
-}
 
 void SettingsForm::switchToggled(Setting setting)
 {
     const ControlId id = controlsOfSetting(setting).front();
     Control &box = control(id);
-    toggleLine(box.isChecked(), box.hint(), setting);
+    showHelp(box.hint());
+    valueTypeOf(setting).writeFromControls(*this, settingRow(setting));
     applyMasterRule(id);
 }
 

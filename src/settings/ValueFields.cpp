@@ -1,6 +1,7 @@
 // Lists and numeric edits: each change writes its setting's whole line from the line template.
 #include "document/TextRules.h"
 #include "settings/SettingsForm.h"
+#include "settings/ValueType.h"
 
 namespace zarn {
 
@@ -15,11 +16,6 @@ void SettingsForm::writeValueLine(Setting setting, const QByteArray &newLine)
         && (showingOnly_ || isUnread(setting) || !text::sameSettingValue(oldLine, newLine, keyText(setting))))
         return;
     configDocument_.replaceLine(index, text::keepTextBeforeKey(oldLine, newLine, keyText(setting)));
-}
-
-void SettingsForm::writePair(Setting setting, const QString &first, const QString &second)
-{
-    writeNumberLine(setting, text::isNumber(first) && text::isNumber(second), {first, second});
 }
 
 void SettingsForm::takeWholeValue(Setting s)
@@ -61,55 +57,7 @@ std::optional<QChar> SettingsForm::numericKeyFilter(QChar key)
 
 void SettingsForm::valueEdited(Setting setting)
 {
-    const std::vector<ControlId> parts = controlsOfSetting(setting);
-    const Control &first = control(parts.front());
-    switch (valueKindOf(setting)) {
-    case ValueKind::Word:
-    case ValueKind::Item:
-        // A list writes the item it shows; none shows when the file held no value it knows.
-        if (first.itemIndex() >= 0)
-            writeValueLine(setting, settingLine(setting, {first.selectedText()}));
-        return;
-    case ValueKind::Tenths: {
-        const Control &tenths = control(parts.at(1));
-        if (first.itemIndex() >= 0 && tenths.itemIndex() >= 0)
-            writeValueLine(setting,
-                settingLine(setting, {QString::number(first.itemIndex()), QString::number(tenths.itemIndex())}));
-        return;
-    }
-    case ValueKind::Whole: {
-        // A line that writes a decimal part of its own, and is read up to its dot, takes only a
-        // whole number.
-        const QString &value = first.text();
-        const bool wholeOnly = settingRow(setting).read == ValueRead::WholePart;
-        writeNumberLine(setting, wholeOnly ? text::isWholeNumber(value) : text::isNumber(value), {value});
-        return;
-    }
-    case ValueKind::Pair: {
-        // A half the read could not take, still empty, keeps the file's text.
-        const std::optional<QString> low = partToWrite(parts.at(0));
-        const std::optional<QString> high = partToWrite(parts.at(1));
-        writeNumberLine(setting, low && high, {low.value_or(QString()), high.value_or(QString())});
-        return;
-    }
-    case ValueKind::Steps: {
-        // The steps typed so far, in order; an empty edit is no step, but one the read could not
-        // take keeps the file's text.
-        QStringList steps;
-        bool numbers = true;
-        for (const ControlId id : parts) {
-            const std::optional<QString> step = partToWrite(id);
-            if (step)
-                steps << *step;
-            else if (!control(id).text().isEmpty())
-                numbers = false;
-        }
-        writeNumberLine(setting, numbers, {steps.join(QLatin1Char(','))});
-        return;
-    }
-    case ValueKind::Switch:
-        return;
-    }
+    valueTypeOf(setting).writeFromControls(*this, settingRow(setting));
 }
 
 } // namespace zarn

@@ -18,7 +18,6 @@ TEST(SettingTableTest, EveryRowHoldsTogether)
         const SettingRow &row = table[static_cast<size_t>(i)];
         SCOPED_TRACE(row.key);
         EXPECT_EQ(settingIndex(row.setting), i);
-        EXPECT_EQ(settingKind(row.setting), row.kind);
         EXPECT_EQ(keyText(row.setting), QByteArray("\"") + row.key + "\"");
         EXPECT_EQ(settingNamed(QLatin1String(row.key)), std::optional<Setting>(row.setting));
         switch (row.rule) {
@@ -58,8 +57,27 @@ TEST(SettingTableTest, EveryRowHoldsTogether)
         EXPECT_EQ(lineTemplate.contains("%2"), twoParts) << lineTemplate.constData();
     }
     EXPECT_EQ(debugButtonRows, 1);
-    EXPECT_EQ(kSwitchCount,
-        std::count_if(table.begin(), table.end(), [](const SettingRow &row) { return row.kind == ValueKind::Switch; }));
+}
+
+// The pair's cut depends on how its line ends; the row says it, and its template must agree.
+TEST(SettingTableTest, APairsReadCutFollowsItsLineEnd)
+{
+    for (const SettingRow &row : settingTable()) {
+        if (row.kind != ValueKind::Pair) {
+            EXPECT_NE(row.read, ValueRead::CommaAfterPair) << row.key;
+            continue;
+        }
+        EXPECT_EQ(QByteArray(row.lineTemplate).endsWith("],"), row.read == ValueRead::CommaAfterPair) << row.key;
+    }
+}
+
+// A setting read after another is read right after it; a chain must end at a setting read in order.
+TEST(SettingTableTest, ReadAfterNamesASettingReadInItsOwnTurn)
+{
+    for (const SettingRow &row : settingTable()) {
+        const SettingRow &first = settingRow(row.after);
+        EXPECT_EQ(first.after, first.setting) << row.key;
+    }
 }
 
 TEST(SettingTableTest, KeyTextsAreDistinctAndNeverTheInnerKey)

@@ -1,6 +1,7 @@
 // The one table that ties the controls to the settings they edit.
 #include "settings/SettingControls.h"
 #include "settings/ControlTable.h"
+#include "settings/ValueType.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +17,24 @@ TEST(SettingControls, EverySettingHasItsControlsInTheOrderOfTheirParts)
     for (const SettingRow &row : settingTable()) {
         const std::vector<ControlId> controls = controlsOfSetting(row.setting);
         ASSERT_FALSE(controls.empty()) << row.key;
-        const ValueKind kind = valueKindOf(row.setting);
-        // A switch is edited by its check box, a value by edits and lists.
-        for (const ControlId id : controls)
-            EXPECT_EQ(controlEntry(id).kind == ControlKind::CheckBox, kind == ValueKind::Switch) << row.key;
+        const ValueType &type = valueTypeOf(row.setting);
         std::vector<ValuePart> parts;
-        for (const ControlId id : controls)
+        for (const ControlId id : controls) {
             parts.push_back(controlEntry(id).part);
-        switch (kind) {
-        case ValueKind::Switch:
-        case ValueKind::Word:
-        case ValueKind::Item:
-        case ValueKind::Whole:
-            // One control for the whole value, which bears the setting's key.
-            EXPECT_EQ(parts, std::vector<ValuePart> {ValuePart::Whole}) << row.key;
+            EXPECT_EQ(controlEntry(id).kind, type.controlKind()) << row.key;
+        }
+        EXPECT_EQ(parts, type.parts()) << row.key;
+        // A value of one control bears the setting's key; the zoom step edits are numbered.
+        if (controls.size() == 1) {
             EXPECT_EQ(controlName(controls.front()), QLatin1String(row.key));
-            break;
-        case ValueKind::Pair:
-            EXPECT_EQ(parts, (std::vector<ValuePart> {ValuePart::First, ValuePart::Second})) << row.key;
-            break;
-        case ValueKind::Tenths:
-            EXPECT_EQ(parts, (std::vector<ValuePart> {ValuePart::Seconds, ValuePart::Tenths})) << row.key;
-            break;
-        case ValueKind::Steps:
-            ASSERT_EQ(controls.size(), static_cast<size_t>(kZoomSteps));
-            for (int n = 1; n <= kZoomSteps; ++n) {
-                EXPECT_EQ(controls[static_cast<size_t>(n - 1)], zoomStepControl(n));
-                EXPECT_EQ(controlEntry(zoomStepControl(n)).step, n);
-                EXPECT_EQ(controlName(zoomStepControl(n)), QStringLiteral("zoomXSteps%1").arg(n));
-            }
-            break;
+        }
+        for (size_t k = 0; k < controls.size(); ++k) {
+            if (parts[k] != ValuePart::Step)
+                continue;
+            const int n = static_cast<int>(k) + 1;
+            EXPECT_EQ(controls[k], zoomStepControl(n));
+            EXPECT_EQ(controlEntry(controls[k]).step, n);
+            EXPECT_EQ(controlName(controls[k]), QStringLiteral("zoomXSteps%1").arg(n));
         }
     }
 }
@@ -57,10 +46,7 @@ TEST(SettingControls, EachControlEditsOneSettingAndSitsOnATabPage)
         EXPECT_TRUE(seen.insert(row->id).second) << row->name.toStdString();
         const ControlEntry &entry = *row;
         EXPECT_TRUE(entry.onTabPage()) << entry.name.toStdString();
-        const ValueKind kind = valueKindOf(*entry.setting);
-        const ControlKind expected = kind == ValueKind::Switch                                ? ControlKind::CheckBox
-            : kind == ValueKind::Word || kind == ValueKind::Item || kind == ValueKind::Tenths ? ControlKind::ComboBox
-                                                                                              : ControlKind::Edit;
+        const ControlKind expected = valueTypeOf(*entry.setting).controlKind();
         EXPECT_EQ(entry.kind, expected) << entry.name.toStdString();
     }
 }
