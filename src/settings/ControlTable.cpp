@@ -21,14 +21,6 @@ QStringList numberItems(int first, int last)
     return items;
 }
 
-std::vector<ControlId> zoomStepControls()
-{
-    std::vector<ControlId> steps;
-    for (int n = 1; n <= kZoomSteps; ++n)
-        steps.push_back(zoomStepControl(n));
-    return steps;
-}
-
 const char *const kDistanceHint
     = "Параметры минимального и максимального \"отлета \" камеры в аркадном  режиме и режиме арты. Задаются параметры от 1 до 400";
 const char *const kZoomStepHint
@@ -37,16 +29,11 @@ const char *const kArmorPositionHint
     = "Положение на экране данных о приведенной броне. Только для аркадного и снайперского режимов. Отсчет от центра экрана.";
 const char *const kMainSwitch = "Основной выключатель";
 
-// The window's own controls in their tab order, the read button first.
-const ControlId kWindowTabOrder[] = {ControlId::readButton, ControlId::focusSink, ControlId::saveButton,
-    ControlId::settingsPages, ControlId::gameFolderEdit, ControlId::browseFolderButton, ControlId::helpBox,
-    ControlId::resetButton, ControlId::installButton};
-
 // One row of the control table as the rows file writes it: each method sets one fact.
 struct Row {
     ControlEntry entry;
     bool takesFocus = true;
-    std::vector<ControlId> childTabOrder; // the parent's own order of its children, if it gives one
+    std::optional<int> place; // the control's place in its parent's tab order, if its row gives one
 
     Row(ControlId id, ControlKind kind, std::optional<ControlId> parent)
     {
@@ -121,11 +108,9 @@ struct Row {
         takesFocus = false;
         return *this;
     }
-    // The tab order of the parent's children, from lists joined one after the other.
-    Row &tabOrder(std::initializer_list<std::vector<ControlId>> pieces)
+    Row &tabPlace(int n)
     {
-        for (const std::vector<ControlId> &piece : pieces)
-            childTabOrder.insert(childTabOrder.end(), piece.begin(), piece.end());
+        place = n;
         return *this;
     }
     // A control that edits a setting, or one part of its value.
@@ -176,32 +161,25 @@ struct Row {
         hint(kZoomStepHint);
         edits(Setting::zoomXSteps, ValuePart::Step);
         entry.step = n;
+        // Right after the scroll switch, the first control of the page.
+        tabPlace(n);
         return enabledBy(ControlId::zoomX).helpOn(Help::onClick).helpFrom(ControlId::zoomX);
     }
 };
 
-// Numbers each parent's children in its tab order: the order its row gives, else the rows' own.
+// Numbers each parent's children in its tab order: the placed ones by their places, then the
+// others in the order of the rows.
 void numberTabOrder(std::vector<Row> &rows)
 {
-    std::map<std::optional<ControlId>, std::vector<ControlId>> orders;
-    orders[std::nullopt].assign(std::begin(kWindowTabOrder), std::end(kWindowTabOrder));
+    std::map<std::optional<ControlId>, int> placed;
     for (const Row &row : rows)
-        if (!row.childTabOrder.empty())
-            orders[row.entry.id] = row.childTabOrder;
+        if (row.takesFocus && row.place)
+            ++placed[row.entry.parentId];
     std::map<std::optional<ControlId>, int> next;
     for (Row &row : rows) {
         if (!row.takesFocus)
             continue;
-        const auto order = orders.find(row.entry.parentId);
-        if (order == orders.end()) {
-            row.entry.tabOrder = next[row.entry.parentId]++;
-            continue;
-        }
-        // A control its parent's order leaves out comes after the ones it names.
-        const auto place = std::find(order->second.begin(), order->second.end(), row.entry.id);
-        row.entry.tabOrder = static_cast<int>(place - order->second.begin());
-        if (place == order->second.end())
-            row.entry.tabOrder += next[row.entry.parentId]++;
+        row.entry.tabOrder = row.place ? *row.place : placed[row.entry.parentId] + next[row.entry.parentId]++;
     }
 }
 
