@@ -2,6 +2,7 @@
 #include "FakeServices.h"
 #include "FileSizeLimit.h"
 #include "InstallTestSupport.h"
+#include "TemplateForm.h"
 #include "TestSupport.h"
 #include "document/GamePaths.h"
 #include "document/SettingTable.h"
@@ -54,7 +55,7 @@ class ConfigCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.writeConfig(fixture(QStringLiteral("template_form.json")));
+        folder.writeConfig(templateFormConfig());
         folder.writeSkinLoader(kSkinLoader);
         folder.addSkinFolder(QStringLiteral("default"));
     }
@@ -137,7 +138,23 @@ TEST_F(ConfigCommand, ShowOfTheShippedFileListsTheRecordedLines)
         fields[3] = skins.join(QLatin1Char('|'));
         line = fields.join(QLatin1Char('\t'));
     }
-    EXPECT_EQ(lines.join(QLatin1Char('\n')), QString::fromUtf8(fixture(QStringLiteral("controls_show_shipped.txt"))));
+    expectRecorded(QStringLiteral("controls_show_shipped.txt"), lines.join(QLatin1Char('\n')).toUtf8());
+}
+
+// The recording names every control that edits a setting, so that a row added to the tables and
+// not recorded is named here rather than found as a one-line difference.
+TEST(ConfigCommandRecording, TheRecordedListingHoldsEveryControlOfASetting)
+{
+    QStringList recorded;
+    for (const QByteArray &line : fixture(QStringLiteral("controls_show_shipped.txt")).split('\n'))
+        recorded << QString::fromUtf8(line.left(line.indexOf('\t')));
+    QStringList lacking;
+    for (const ControlEntry *entry : settingControls())
+        if (!recorded.contains(entry->name))
+            lacking << entry->name;
+    EXPECT_TRUE(lacking.isEmpty()) << "controls_show_shipped.txt lacks "
+                                   << lacking.join(QStringLiteral(", ")).toStdString()
+                                   << "; record it anew with ZARN_RECORD=1";
 }
 
 struct Assignment {
@@ -372,7 +389,7 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
                 folder.writeConfig(folder.config().replace("\"hourOffset\": 4,", "\"hourOffset\": x,"));
             },
             unreadableValueMessage("'' is not a valid integer value", "hourOffset", folder.configPath(),
-                lineNumberOf(fixture(QStringLiteral("template_form.json")), "\"hourOffset\""))
+                lineNumberOf(templateFormConfig(), "\"hourOffset\""))
                 + QLatin1Char('\n')},
     };
     for (const auto &c : cases) {
@@ -526,8 +543,7 @@ TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
         << r.err.toStdString();
     // Laid out there, it is read like any other folder.
     const QString modsTail = QStringLiteral("/:/modpack/res_mods/0.9.15.0.1/scripts/client/gui/mods");
-    writeFile(
-        working.path() + modsTail + QStringLiteral("/mod_zarn.json"), fixture(QStringLiteral("template_form.json")));
+    writeFile(working.path() + modsTail + QStringLiteral("/mod_zarn.json"), templateFormConfig());
     r = runZarnConfig(show, std::nullopt, working.path());
     EXPECT_EQ(r.status, 1) << "no skin loader file there";
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\teditable\ttrue"))) << r.out.toStdString();

@@ -1,6 +1,7 @@
 // Settings profiles: the format, the profile of a read file, and a profile applied as the player
 // would apply it.
 #include "FormFixture.h"
+#include "TemplateForm.h"
 #include "settings/ProfileActions.h"
 #include "settings/ProfileApplication.h"
 
@@ -155,7 +156,8 @@ class ProfileIntoLayout : public Profiles, public ::testing::WithParamInterface<
 
 TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
 {
-    const QByteArray original = fixture(QString::fromLatin1(GetParam()));
+    const QByteArray original
+        = GetParam() == std::string("template form") ? templateFormConfig() : fixture(QString::fromLatin1(GetParam()));
     readInstalled(original);
     save();
     const QByteArray plainSave = folder.config();
@@ -187,7 +189,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
         EXPECT_EQ(arrived.value(nameOf(key)), value) << nameOf(key).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ProfileIntoLayout, ::testing::Values("template_form.json", "commented_layout.json"));
+INSTANTIATE_TEST_SUITE_P(Layouts, ProfileIntoLayout, ::testing::Values("template form", "commented_layout.json"));
 
 // A value its controls cannot take, or a name that is no setting, is skipped whole: no line of
 // either document changes.

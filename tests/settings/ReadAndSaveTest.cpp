@@ -1,6 +1,7 @@
 // The read and save buttons: states, messages, and what a save writes.
 #include "FileSizeLimit.h"
 #include "FormFixture.h"
+#include "TemplateForm.h"
 #include "settings/ProfileApplication.h"
 
 #include "document/GamePaths.h"
@@ -96,7 +97,7 @@ TEST_F(ReadAndSave, SaveWithoutEditsRewritesOnlyTheLinesTheReadPutsInTemplateFor
 
 TEST_F(ReadAndSave, ConfigurationInTemplateFormIsWrittenBackByteForByte)
 {
-    const QByteArray templateForm = fixture(QStringLiteral("template_form.json"));
+    const QByteArray templateForm = templateFormConfig();
     read(templateForm);
     ASSERT_TRUE(loaded());
     save();

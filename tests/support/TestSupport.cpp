@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -37,6 +38,17 @@ void writeFile(const QString &path, const QByteArray &content)
 QString fixturePath(const QString &name)
 {
     return QStringLiteral(ZARN_SOURCE_FIXTURES_DIR "/") + name;
+}
+
+void expectRecorded(const QString &name, const QByteArray &listing)
+{
+    if (qEnvironmentVariable("ZARN_RECORD") == QLatin1String("1")) {
+        writeFile(fixturePath(name), listing);
+        std::fprintf(stderr, "recorded %s\n", qPrintable(fixturePath(name)));
+        return;
+    }
+    EXPECT_EQ(QString::fromUtf8(listing), QString::fromUtf8(fixture(name)))
+        << "a listing that changed on purpose is recorded anew with ZARN_RECORD=1";
 }
 
 QByteArray fixture(const QString &name)

@@ -26,6 +26,9 @@ void addGameProgram(const QString &gameFolder);
 // A file of tests/fixtures/.
 QByteArray fixture(const QString &name);
 QString fixturePath(const QString &name);
+// A listing checked against its recording in tests/fixtures. With ZARN_RECORD=1 in the environment
+// the listing is recorded there instead (review the change with git diff before committing it).
+void expectRecorded(const QString &name, const QByteArray &listing);
 // The mod's folder inside a game folder, for the client version the mod pack carries.
 inline const QString kShippedModsTail = QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods");
 // The shipped mod pack tree and its configuration file.
