@@ -1,7 +1,7 @@
 #pragma once
 
 #include "install/ModPackInstall.h"
-#include "settings/Features.h"
+#include "settings/InstallFeature.h"
 #include "settings/SettingsForm.h"
 
 #include <QByteArray>

@@ -104,7 +104,7 @@ enum class ValueKind {
     Tenths, // seconds with one decimal
     Whole, // a whole number (the default zoom may have a fraction)
     Pair, // two whole numbers in brackets
-    Steps, // up to twenty whole numbers in brackets
+    Steps, // whole numbers in brackets, one to each zoom step edit
 };
 inline constexpr size_t kValueKinds = static_cast<size_t>(ValueKind::Steps) + 1;
 

@@ -36,7 +36,7 @@ inline ControlId zoomStepControl(int n)
     return static_cast<ControlId>(static_cast<int>(ControlId::zoomXSteps1) + n - 1);
 }
 
-// The eight tab pages, zoomPage to statisticsPage.
+// The tab pages, zoomPage to statisticsPage.
 inline constexpr int kPageCount
     = static_cast<int>(ControlId::statisticsPage) - static_cast<int>(ControlId::zoomPage) + 1;
 

@@ -89,7 +89,7 @@ struct ControlEntry {
     // the file's own editor does, whether or not the tick changed.
     std::vector<Setting> ruleAgainAfter;
 
-    // A settings control or label on one of the eight tab pages.
+    // A settings control or label on one of the tab pages.
     bool onTabPage() const { return parentId && *parentId != ControlId::settingsPages; }
 };
 

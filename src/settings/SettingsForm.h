@@ -5,10 +5,12 @@
 #include "document/SettingTable.h"
 #include "document/WriteLock.h"
 #include "settings/Control.h"
-#include "settings/Features.h"
+#include "settings/InstallFeature.h"
 #include "settings/Messages.h"
 #include "settings/PlatformServices.h"
 #include "settings/SettingControls.h"
+#include "settings/SkinFeature.h"
+#include "settings/UnsavedEditsGuard.h"
 #include "settings/ValueEditor.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Features.h"
+#include "settings/SkinFeature.h"
 #include "settings/SettingsForm.h"
 
 #include <QString>

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zarn {
+
+// The statistics-skin steps that the read, the skin list and the save call. Implemented above
+// this layer, so that the form's own logic does not depend on how skins are found.
+class SkinFeature {
+public:
+    virtual ~SkinFeature() = default;
+    virtual void loadSkins() = 0;
+    virtual void skinPicked() = 0;
+    virtual void stepSkinFont() = 0;
+};
+
+} // namespace zarn
