@@ -69,14 +69,15 @@ Change savedIf(bool save)
 // loader file) lets the change go on, as the window does; the exit status still reports it.
 ExitStatus changeAndSave(Session &s, const std::function<Change()> &change)
 {
-    const bool readFailed = s.services.failed();
-    s.services.resetFailure();
     const Change changed = change();
     if (changed.stop)
         return finish(s, *changed.stop);
-    if (changed.save)
-        s.form.save();
-    return finish(s, failedIf(readFailed || s.services.failed()));
+    bool savedWhole = true;
+    if (changed.save) {
+        const SaveResult saved = s.form.save();
+        savedWhole = saved && saved.complete;
+    }
+    return finish(s, failedIf(!s.read.complete || !savedWhole));
 }
 
 void printControls(SettingsForm &form, QTextStream &out)
@@ -189,19 +190,21 @@ ExitStatus applyValues(Session &s, const profile::Profile &settings)
 ExitStatus runShow(Session &s)
 {
     printSettings(s.form, s.call.settings, s.out, s.err);
-    return finish(s, failedIf(s.services.failed()));
+    return finish(s, failedIf(!s.read.complete));
 }
 
 ExitStatus runControlsShow(Session &s)
 {
     printControls(s.form, s.out);
-    return finish(s, failedIf(s.services.failed()));
+    return finish(s, failedIf(!s.read.complete));
 }
 
 ExitStatus runInstall(Session &s)
 {
-    s.form.userPress(s.form.control(ControlId::installButton));
-    return finish(s, failedIf(s.services.failed()));
+    bool installed = false;
+    const bool withoutError
+        = s.form.dispatch([&s, &installed] { installed = s.assembled.installer().installClicked(); });
+    return finish(s, failedIf(!withoutError || !installed));
 }
 
 // Whether the edits made would write a value outside its range, which is then named: new zoom
@@ -220,11 +223,12 @@ ExitStatus runSetControls(Session &s)
 {
     return changeAndSave(s, [&s]() -> Change {
         for (const auto &[name, value] : s.call.assignments) {
-            if (const std::optional<QString> refusal = assign(s.form, name, value)) {
-                sayNothingWritten(s, *refusal);
+            const Assignment assigned = assign(s.form, name, value);
+            if (assigned.outcome == Assignment::Outcome::refused) {
+                sayNothingWritten(s, assigned.refusal);
                 return stopped(ExitStatus::usage);
             }
-            if (s.services.failed()) {
+            if (assigned.outcome == Assignment::Outcome::failed) {
                 sayNothingWritten(s, name + QStringLiteral(": ") + texts::changeFailed);
                 return stopped(ExitStatus::failure);
             }
@@ -255,7 +259,7 @@ ExitStatus runSetSettings(Session &s)
             values.values.emplace_back(s.call.settings.at(i), parseValue(s.call.assignments[i].second));
         profile::Outcome outcome;
         const bool applied = s.form.dispatch([&] { outcome = profile::applyProfile(s.form, values); });
-        if (!applied || s.services.failed()) {
+        if (!applied) {
             sayNothingWritten(s, texts::changeFailed);
             return stopped(ExitStatus::failure);
         }
@@ -283,7 +287,7 @@ ExitStatus runExport(Session &s)
         s.out << QString::fromUtf8(profile::serializeProfile(settings));
     else if (!s.form.dispatch([&] { profile::writeProfileFile(settings, file); }))
         return finish(s, ExitStatus::failure);
-    return finish(s, failedIf(s.services.failed()));
+    return finish(s, failedIf(!s.read.complete));
 }
 
 ExitStatus runImport(Session &s)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "settings/ReadResult.h"
 
 #include <QTextStream>
 
@@ -20,6 +21,8 @@ struct Session {
     SettingsForm &form;
     QTextStream &out;
     QTextStream &err;
+    // What the read before the command came to; none for a command that reads nothing.
+    ReadResult read {};
 };
 
 // Flushes what the command wrote and hands its status on.

@@ -45,11 +45,12 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         form.beforeReplaceObserver = [pause] { QThread::msleep(static_cast<unsigned long>(pause)); };
     cli::Session session {call, services, assembled, form, out, err};
 
-    const bool read = row.start != cli::Start::assembled && form.read();
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
     // The read has said why (one message, Russian, as the window's box); nothing more follows.
-    if (row.start == cli::Start::readDocument && !read)
+    if (row.start != cli::Start::assembled)
+        session.read = form.read();
+    if (row.start == cli::Start::readDocument && !session.read)
         return static_cast<int>(cli::finish(session, ExitStatus::failure));
     return static_cast<int>(row.run(session));
 }

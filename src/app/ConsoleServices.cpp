@@ -8,15 +8,11 @@ namespace zarn {
 
 void ConsoleServices::showMessage(const QString &text, MessageKind kind)
 {
-    const bool success = kind == MessageKind::success;
-    if (!success)
-        failed_ = true;
-    writeLine(success ? out_ : err_, text);
+    writeLine(kind == MessageKind::success ? out_ : err_, text);
 }
 
 void ConsoleServices::showError(const QString &text)
 {
-    failed_ = true;
     writeLine(err_, text);
 }
 
@@ -53,7 +49,6 @@ Answer ConsoleServices::ask(const QString &question, Choices choices, QuestionKi
     if (kind == QuestionKind::carrySettings)
         return carryOver_ ? Answer::yes : Answer::no;
     err_ << question << Qt::endl;
-    failed_ = true;
     return choices == Choices::yesNoCancel ? Answer::cancel : Answer::no;
 }
 

@@ -25,14 +25,10 @@ public:
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     // Nobody is asked. Whether to carry the settings over on install is answered as set
     // beforehand (no unless told otherwise). Any other question is printed on standard error and
-    // answered no (cancel where offered), which counts as a failure: nothing is written over a
+    // answered no (cancel where offered): nothing is written over a
     // file that changed, and nothing is thrown away, without the player's word.
     Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     void setCarryOverAnswer(bool yes) { carryOver_ = yes; }
-
-    // Whether a failure message or an error has been shown since the last reset.
-    bool failed() const { return failed_; }
-    void resetFailure() { failed_ = false; }
 
 private:
     // Writes a line to the stream, unless it repeats the line just written to either stream: the
@@ -42,7 +38,6 @@ private:
 
     QTextStream &out_;
     QTextStream &err_;
-    bool failed_ = false;
     QString lastLine_;
     bool carryOver_ = false;
 };

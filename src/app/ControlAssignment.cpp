@@ -34,38 +34,38 @@ QString controlValue(const Control &control)
     }
 }
 
-std::optional<QString> assign(SettingsForm &form, const QString &name, const QString &value)
+Assignment assign(SettingsForm &form, const QString &name, const QString &value)
 {
+    const auto refused = [](const QString &why) { return Assignment {Assignment::Outcome::refused, why}; };
+    const auto madeIf = [](bool withoutError) {
+        return Assignment {withoutError ? Assignment::Outcome::made : Assignment::Outcome::failed, {}};
+    };
     Control *c = form.find(name);
     if (!c || !isSettingsControl(*c) || c->kind() == ControlKind::Label)
-        return texts::noSuchField.arg(name);
+        return refused(texts::noSuchField.arg(name));
     if (!c->isEnabled())
-        return texts::fieldDisabled.arg(name);
+        return refused(texts::fieldDisabled.arg(name));
     switch (c->kind()) {
     case ControlKind::CheckBox: {
         if (value != QLatin1String("true") && value != QLatin1String("false"))
-            return texts::checkBoxValue.arg(name, value);
-        if (c->isChecked() != (value == QLatin1String("true")))
-            form.userPress(*c);
-        return std::nullopt;
+            return refused(texts::checkBoxValue.arg(name, value));
+        return madeIf(c->isChecked() == (value == QLatin1String("true")) || form.userPress(*c));
     }
     case ControlKind::ComboBox: {
         const qsizetype index = c->items().indexOf(value);
         if (index < 0)
-            return texts::noSuchItem.arg(name, value, c->items().join(QLatin1Char('|')));
-        form.userPick(*c, static_cast<int>(index));
-        return std::nullopt;
+            return refused(texts::noSuchItem.arg(name, value, c->items().join(QLatin1Char('|'))));
+        return madeIf(form.userPick(*c, static_cast<int>(index)));
     }
     case ControlKind::Edit: {
         // Each character goes through the field's key filter, as typed; one it refuses stops here.
         for (const QChar character : value)
             if (form.userTypeKey(*c, character) != std::optional<QChar>(character))
-                return texts::characterRefused.arg(name, character);
-        form.userTypeInto(*c, value);
-        return std::nullopt;
+                return refused(texts::characterRefused.arg(name, character));
+        return madeIf(form.userTypeInto(*c, value));
     }
     default:
-        return texts::fieldTakesNoValue.arg(name);
+        return refused(texts::fieldTakesNoValue.arg(name));
     }
 }
 

@@ -20,7 +20,15 @@ bool isSettingsControl(const Control &control);
 // has none.
 QString controlValue(const Control &control);
 
-// Acts on one settings field as a player would; returns why the assignment is refused, if it is.
-std::optional<QString> assign(SettingsForm &form, const QString &name, const QString &value);
+// What came of an assignment: made, refused before anything was done (with why), or made and ended
+// in an error the form has shown.
+struct Assignment {
+    enum class Outcome { made, refused, failed };
+    Outcome outcome = Outcome::made;
+    QString refusal;
+};
+
+// Acts on one settings field as a player would.
+Assignment assign(SettingsForm &form, const QString &name, const QString &value);
 
 } // namespace zarn::cli

@@ -39,7 +39,7 @@ ModPack ModPackInstaller::pack() const
     return pack_ ? *pack_ : embeddedPack();
 }
 
-void ModPackInstaller::installClicked()
+bool ModPackInstaller::installClicked()
 {
     // Read on this thread: the work below runs on another one and touches no control.
     const QString gameFolder = form_.gameFolder();
@@ -49,7 +49,7 @@ void ModPackInstaller::installClicked()
     if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
         const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
         if (form_.services().ask(question, Choices::yesNoDefaultNo) != Answer::yes)
-            return;
+            return false;
     }
 
     // Whether the document in the window came from the folder the install is about to change.
@@ -57,7 +57,7 @@ void ModPackInstaller::installClicked()
     const bool readFromTarget = readBefore && !form_.fieldNamesAnotherFolder();
     // A save the player asks for here is told of by the install's one closing message.
     if (readBefore && !settleUnsavedEdits(form_, SettingsForm::SaveBox::leftToCaller))
-        return;
+        return false;
     const QString label = form_.control(ControlId::installButton).entry().caption;
     const ModPack pack = this->pack();
     if (pack.archive.isEmpty() || pack.manifest.isEmpty())
@@ -78,7 +78,7 @@ void ModPackInstaller::installClicked()
         form_.services().showMessage(
             folder.isEmpty() ? texts::installFolderEmpty : texts::installFolderMissing.arg(folder),
             MessageKind::failure);
-        return;
+        return false;
     }
     // The carry-over question comes before the one message that closes the install.
     const CarryOver carried = outcome.copied ? offerSettingsCarryOver(form_, previous) : CarryOver {};
@@ -86,9 +86,10 @@ void ModPackInstaller::installClicked()
     // The window shows what is on disk now, carried settings included, as after a new read: after
     // every install that copied the pack, and after a failed one when it showed a file of the
     // folder the install went into.
+    bool readAfter = true;
     if (outcome.copied || readFromTarget) {
         form_.reset();
-        form_.read();
+        readAfter = form_.read().complete;
     }
 
     QStringList closing;
@@ -112,6 +113,7 @@ void ModPackInstaller::installClicked()
     const bool success = outcome.copied && carried.result != CarryOver::Result::notSaved;
     form_.services().showMessage(
         closing.join(QLatin1Char('\n')), success ? MessageKind::success : MessageKind::failure);
+    return success && readAfter;
 }
 
 } // namespace zarn

@@ -16,7 +16,7 @@ namespace zarn {
 class ModPackInstaller final : public InstallFeature {
 public:
     explicit ModPackInstaller(SettingsForm &form);
-    void installClicked() override;
+    bool installClicked() override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
     InstallOptions &options() { return options_; }

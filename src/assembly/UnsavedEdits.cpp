@@ -83,7 +83,7 @@ bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
     const QString folder = form.fieldNamesAnotherFolder() ? form.documentFolder() : QString();
     switch (form.services().ask(saveChangesQuestion(changes, folder), Choices::yesNoCancel)) {
     case Answer::yes:
-        return form.save(box);
+        return static_cast<bool>(form.save(box));
     case Answer::no:
         return true;
     case Answer::cancel:

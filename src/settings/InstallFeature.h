@@ -6,7 +6,8 @@ namespace zarn {
 class InstallFeature {
 public:
     virtual ~InstallFeature() = default;
-    virtual void installClicked() = 0;
+    // True when the pack went in, and everything that came with it (the carry-over) too.
+    virtual bool installClicked() = 0;
 };
 
 } // namespace zarn

@@ -22,18 +22,21 @@ bool fileExists(const QString &path)
 
 } // namespace
 
-bool SettingsForm::read()
+ReadResult SettingsForm::read()
 {
-    bool loaded = false;
-    dispatch([&] { loaded = readDocument(); });
-    return loaded;
+    ReadResult result;
+    // A read stopped by an error is no read to go on from, even where it had filled the form.
+    if (!dispatch([&] { result = readDocument(); }))
+        return {};
+    return result;
 }
 
-bool SettingsForm::save(SaveBox box)
+SaveResult SettingsForm::save(SaveBox box)
 {
-    bool saved = false;
-    dispatch([&] { saved = saveDocuments(box); });
-    return saved;
+    SaveResult result;
+    if (!dispatch([&] { result = saveDocuments(box); }))
+        return {SaveResult::Outcome::failed, false};
+    return result;
 }
 
 void SettingsForm::reset()
@@ -41,13 +44,13 @@ void SettingsForm::reset()
     dispatch([this] { resetDocument(); });
 }
 
-bool SettingsForm::readDocument()
+ReadResult SettingsForm::readDocument()
 {
     // The document of another folder is settled first (its edits saved there, or dropped), then put
     // away, so that nothing of it mixes with what this read finds.
     if (documentPlace_) {
         if (unsavedEditsGuard_ && !unsavedEditsGuard_->mayReplaceDocument())
-            return false;
+            return {hasReadDocument(), false};
         if (documentPlace_) // a save the player asked for has reset the form already
             resetDocument();
     }
@@ -60,14 +63,13 @@ bool SettingsForm::readDocument()
     edited_.clear();
     if (fileExists(modFile(modfiles::kExtendedModMarkerTail))) {
         services_.showMessage(texts::extendedModRefused, MessageKind::failure);
-        return false;
+        return {};
     }
     // What a killed save left in the folders read is cleared away before they are read.
     removeStaleStagingFiles(documentFolders());
-    const bool loaded = loadConfigDocument(modFile(modfiles::kConfigTail));
-    if (skinFeature_)
-        skinFeature_->loadSkins();
-    return loaded && hasReadDocument();
+    const bool allValuesRead = loadConfigDocument(modFile(modfiles::kConfigTail));
+    const bool skinsFound = !skinFeature_ || skinFeature_->loadSkins();
+    return {hasReadDocument(), hasReadDocument() && allValuesRead && skinsFound};
 }
 
 bool SettingsForm::loadConfigDocument(const QString &path)
@@ -111,10 +113,10 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     loadControlValues();
     enableSettingsControls();
     showHelp(texts::loadedHelp);
-    tellUnreadLines();
+    const bool allValuesRead = tellUnreadLines();
     if (documentReadObserver)
         documentReadObserver();
-    return true;
+    return allValuesRead;
 }
 
 void SettingsForm::loadSkinLoaderDocument(const QString &path)
@@ -142,8 +144,10 @@ void SettingsForm::locateSettingLines()
     locations_ = locateSettings(*occurrences_, locations_);
 }
 
-bool SettingsForm::saveDocuments(SaveBox box)
+SaveResult SettingsForm::saveDocuments(SaveBox box)
 {
+    constexpr SaveResult failed {SaveResult::Outcome::failed, false};
+    constexpr SaveResult declined {SaveResult::Outcome::declined, false};
     // The files of the folder the document came from, whatever the field names by now.
     const QString configPath = documentFile(modfiles::kConfigTail);
     const QString skinLoaderPath = documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
@@ -151,7 +155,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
         services_.showMessage(
             texts::modNotFound + QLatin1Char('\n') + texts::configGoneAtSave.arg(QDir::toNativeSeparators(configPath)),
             MessageKind::failure);
-        return false;
+        return failed;
     }
     // Only a document an edit changed is written: a save of switches leaves the skin loader file as
     // it is (a read-only skins folder then never fails it), a change of skin leaves mod_zarn.json.
@@ -160,7 +164,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
     QStringList ownerChanged;
     // Asked before the lock is taken: another writer need not wait for the player's answer.
     if (configChanged && !mayWriteOutOfRange())
-        return false;
+        return declined;
     if (configChanged || skinLoaderChanged) {
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system
@@ -169,15 +173,15 @@ bool SettingsForm::saveDocuments(SaveBox box)
             localGameFolder(documentPlace_ ? documentPlace_->gameFolder : gameFolder()), writeLockPatience);
         if (lock.state() == WriteLock::State::busy) {
             services_.showMessage(texts::writeLockBusy.arg(documentFolder()), MessageKind::failure);
-            return false;
+            return failed;
         }
         removeStaleStagingFiles(documentFolders());
         // Both files are checked before either is written, so that a no leaves both as they are.
         if (configChanged && !mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
-            return false;
+            return declined;
         if (skinLoaderChanged && fileExists(skinLoaderPath)
             && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
-            return false;
+            return declined;
         if (beforeReplaceObserver)
             beforeReplaceObserver();
         FileFingerprint written;
@@ -198,7 +202,7 @@ bool SettingsForm::saveDocuments(SaveBox box)
                         ? texts::skinLoaderGoneAtSave.arg(QDir::toNativeSeparators(configPath), skinLoader)
                         : texts::configGoneAtSave.arg(skinLoader),
                     MessageKind::failure);
-                return false;
+                return failed;
             }
             try {
                 if (!saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written).ownerKept)
@@ -232,10 +236,11 @@ bool SettingsForm::saveDocuments(SaveBox box)
     }
     if (box == SaveBox::shown || !unwritten_.empty() || !ownerChanged.isEmpty())
         services_.showMessage(message, unwritten_.empty() ? MessageKind::success : MessageKind::failure);
+    const bool everyFieldWritten = unwritten_.empty();
     control(ControlId::readButton).setEnabled(true);
     setDocumentRead(false);
     resetForm();
-    return true;
+    return {SaveResult::Outcome::saved, everyFieldWritten};
 }
 
 QStringList SettingsForm::documentFolders() const

@@ -163,11 +163,11 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
     return false;
 }
 
-void SettingsForm::userPress(Control &c)
+bool SettingsForm::userPress(Control &c)
 {
     if (!c.isEnabled())
-        return;
-    dispatch([&c] {
+        return true;
+    return dispatch([&c] {
         if (c.kind() == ControlKind::CheckBox)
             c.setChecked(!c.isChecked());
         else if (c.clicked)
@@ -175,11 +175,11 @@ void SettingsForm::userPress(Control &c)
     });
 }
 
-void SettingsForm::userPick(Control &list, int index)
+bool SettingsForm::userPick(Control &list, int index)
 {
     if (!list.isEnabled() || index < 0 || index >= list.items().size())
-        return;
-    dispatch([&list, index] {
+        return true;
+    return dispatch([&list, index] {
         list.setItemIndex(index);
         if (list.clicked)
             list.clicked();
@@ -198,30 +198,30 @@ std::optional<QChar> SettingsForm::userTypeKey(Control &edit, QChar character)
     return result;
 }
 
-void SettingsForm::userEditText(Control &edit, const QString &text)
+bool SettingsForm::userEditText(Control &edit, const QString &text)
 {
     if (!edit.isEnabled())
-        return;
-    dispatch([&edit, &text] { edit.setText(text); });
+        return true;
+    return dispatch([&edit, &text] { edit.setText(text); });
 }
 
-void SettingsForm::userTypeInto(Control &edit, const QString &text)
+bool SettingsForm::userTypeInto(Control &edit, const QString &text)
 {
-    userEnter(edit);
-    userEditText(edit, text);
-    userLeave(edit);
+    // Each step runs even after an error, as the player's focus leaves the field all the same.
+    const bool entered = userEnter(edit);
+    const bool edited = userEditText(edit, text);
+    const bool left = userLeave(edit);
+    return entered && edited && left;
 }
 
-void SettingsForm::userEnter(Control &c)
+bool SettingsForm::userEnter(Control &c)
 {
-    if (c.isEnabled() && c.focusEntered)
-        dispatch(c.focusEntered);
+    return !(c.isEnabled() && c.focusEntered) || dispatch(c.focusEntered);
 }
 
-void SettingsForm::userLeave(Control &c)
+bool SettingsForm::userLeave(Control &c)
 {
-    if (c.focusLeft)
-        dispatch(c.focusLeft);
+    return !c.focusLeft || dispatch(c.focusLeft);
 }
 
 bool SettingsForm::userPressEnter(Control &c)

@@ -8,6 +8,8 @@
 #include "settings/InstallFeature.h"
 #include "settings/Messages.h"
 #include "settings/PlatformServices.h"
+#include "settings/ReadResult.h"
+#include "settings/SaveResult.h"
 #include "settings/SettingControls.h"
 #include "settings/SkinFeature.h"
 #include "settings/UnsavedEditsGuard.h"
@@ -103,15 +105,16 @@ public:
     void setUnsavedEditsGuard(UnsavedEditsGuard *guard) { unsavedEditsGuard_ = guard; }
 
     // --- user actions (each one event of the player's) ----------------------------------------------
-    void userPress(Control &control); // a button, a check box, or a click into an edit
-    void userPick(Control &list, int index); // an item picked in a drop-down list
+    // Each returns false when the event ended in an error, which it has shown in the error box.
+    bool userPress(Control &control); // a button, a check box, or a click into an edit
+    bool userPick(Control &list, int index); // an item picked in a drop-down list
     // The key filter: the character the edit takes, or nothing when it refuses the key.
     std::optional<QChar> userTypeKey(Control &edit, QChar character);
-    void userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
-    void userEnter(Control &control);
-    void userLeave(Control &control);
+    bool userEditText(Control &edit, const QString &text); // the text after typing, pasting or deleting
+    bool userEnter(Control &control);
+    bool userLeave(Control &control);
     // One whole edit as a player makes it: into the edit, its text replaced, out again.
-    void userTypeInto(Control &edit, const QString &text);
+    bool userTypeInto(Control &edit, const QString &text);
     void userSelectTab(int index);
     // The Enter key on a control: it presses a button and, in the game folder field, the read
     // button. False when Enter means nothing there, so that the control may take it.
@@ -123,14 +126,15 @@ public:
     // --- the buttons' work, for callers that need to know what came of it ----------------------------
     // Each runs as one event of the player's, whatever state the button is in: an error is shown in
     // the error box and ends it.
-    // Reads the mod's files into the form; true when the form then holds a document to edit.
-    bool read();
+    // Reads the mod's files into the form: whether it then holds a document to edit, and whether
+    // the read had anything to tell beyond it.
+    ReadResult read();
     // Writes the form's two documents, each only when an edit changed it (against the lines read),
     // under the game folder's write lock; true when both went out and the form was reset, false when a
     // question was answered no, a file was missing or an error was shown. Quietly, the success box
     // ("Данные перезаписаны.") is left to the caller, whose own closing message tells of the save.
     enum class SaveBox { shown, leftToCaller };
-    bool save(SaveBox box = SaveBox::shown);
+    SaveResult save(SaveBox box = SaveBox::shown);
     // Empties the form and makes the read button usable again.
     void reset();
 
@@ -163,8 +167,8 @@ private:
 
     // The work of the read, save and reset buttons, which read(), save() and reset() run as one
     // event of the player's.
-    bool readDocument();
-    bool saveDocuments(SaveBox box = SaveBox::shown);
+    ReadResult readDocument();
+    SaveResult saveDocuments(SaveBox box = SaveBox::shown);
     void resetDocument();
     bool loadConfigDocument(const QString &path);
     void locateSettingLines();
@@ -240,7 +244,8 @@ private:
     void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason) override;
     void keepUnreadPart(ControlId id, const QString &fileText) override;
     void showOnly(Control &edit, const QString &text) override;
-    void tellUnreadLines();
+    // Names the lines the read left unread, if any; false when there were some.
+    bool tellUnreadLines();
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
     // document (a reset, a save that went through).
     struct DocumentPlace {

@@ -7,7 +7,8 @@ namespace zarn {
 class SkinFeature {
 public:
     virtual ~SkinFeature() = default;
-    virtual void loadSkins() = 0;
+    // Loads the skin loader file and the skin list; false when something was missing, and said.
+    virtual bool loadSkins() = 0;
     virtual void skinPicked() = 0;
     virtual void stepSkinFont() = 0;
 };

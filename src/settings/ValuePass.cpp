@@ -146,10 +146,10 @@ void SettingsForm::noteUnread(Setting setting, int line, const QStringList &text
     unreadLines_.push_back({setting, line, texts, reason});
 }
 
-void SettingsForm::tellUnreadLines()
+bool SettingsForm::tellUnreadLines()
 {
     if (unreadLines_.empty())
-        return;
+        return true;
     std::vector<UnreadLine> lines = unreadLines_;
     std::ranges::sort(lines, {}, &UnreadLine::line);
     QString message = texts::valuesLeftUnread.arg(QDir::toNativeSeparators(documentFile(modfiles::kConfigTail)));
@@ -159,6 +159,7 @@ void SettingsForm::tellUnreadLines()
             += QLatin1Char('\n') + texts::valueLineUnread(unread.reason).arg(QString::number(unread.line + 1), quoted);
     }
     services_.showMessage(message, MessageKind::failure);
+    return false;
 }
 
 } // namespace zarn

@@ -18,7 +18,7 @@ SkinSelection::SkinSelection(SettingsForm &form)
     form_.setSkinFeature(this);
 }
 
-void SkinSelection::loadSkins()
+bool SkinSelection::loadSkins()
 {
     form_.loadSkinLoaderDocument(form_.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
 
@@ -42,6 +42,8 @@ void SkinSelection::loadSkins()
     }
     list.setItemIndex(selected); // a selection by the program runs no handler
     showSkinPreview();
+    // A read without settings has nothing to miss the skin loader file for.
+    return form_.hasSkinLoaderDocument() || !form_.hasReadDocument();
 }
 
 int battleChatIncludeLine(const LineDocument &skinLoader)

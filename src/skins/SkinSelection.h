@@ -13,7 +13,7 @@ namespace zarn {
 class SkinSelection final : public SkinFeature {
 public:
     explicit SkinSelection(SettingsForm &form);
-    void loadSkins() override;
+    bool loadSkins() override;
     void skinPicked() override;
     void stepSkinFont() override;
     void showSkinPreview();

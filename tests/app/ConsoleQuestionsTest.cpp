@@ -28,9 +28,8 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     const QByteArray theirs = shippedConfig() + "// theirs\r\n";
     folder.writeConfig(theirs); // between the read and the save
     form.userPress(form.control(ControlId::battleChat));
-    form.userPress(form.control(ControlId::saveButton));
+    EXPECT_EQ(form.save().outcome, SaveResult::Outcome::declined);
 
-    EXPECT_TRUE(services.failed());
     EXPECT_EQ(err, texts::configChangedOnDisk + QLatin1Char('\n'));
     EXPECT_EQ(out, QString());
     EXPECT_EQ(folder.config(), theirs);
@@ -44,12 +43,11 @@ TEST(ConsoleQuestions, TheCarryOverIsAnsweredAsToldAndIsNoFailure)
     EXPECT_FALSE(services.askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings));
     services.setCarryOverAnswer(true);
     EXPECT_TRUE(services.askYesNo(texts::carryOverQuestion, QuestionKind::carrySettings));
-    EXPECT_FALSE(services.failed());
     EXPECT_EQ(err, QString());
     // The kind decides, not the words: the same text asked as an ordinary question is nobody's to
     // answer.
     EXPECT_EQ(services.ask(texts::carryOverQuestion, Choices::yesNo, QuestionKind::confirm), Answer::no);
-    EXPECT_TRUE(services.failed());
+    EXPECT_EQ(err, texts::carryOverQuestion + QLatin1Char('\n'));
     EXPECT_EQ(services.ask(texts::saveChangesQuestion, Choices::yesNoCancel, QuestionKind::confirm), Answer::cancel);
 }
 
