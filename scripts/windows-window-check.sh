@@ -15,7 +15,9 @@
 #
 # Exit status 0 when every check holds, 1 when one fails, 2 when an argument is wrong, 77 when Wine
 # or the display tools are missing.
-set -euo pipefail
+set -Eeuo pipefail
+# A command that stops the check without its own words says which it was.
+trap 'echo "stopped at ${BASH_SOURCE[0]##*/}:$LINENO by: $BASH_COMMAND" >&2' ERR
 
 program=""
 modpack=""
@@ -73,15 +75,24 @@ load_control_geometry wine "$program"
 wine "$program" >>"$work/program.log" 2>&1 &
 app_pid=$!
 disown "$app_pid" # ended by wineserver -k, which the shell need not report
+# A window is taken for the main one once the same one has answered five times in a row, a second
+# in all: one of Wine's passing windows of that name is gone by then, and a busy machine only
+# makes the wait longer, never the pick wrong.
 window=""
-for _ in $(seq 120); do
-  window="$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Настройка ZARN$' 2>/dev/null \
+steady=0
+for _ in $(seq 600); do
+  found="$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Настройка ZARN$' 2>/dev/null \
     | head -n 1 || true)"
-  [[ -n "$window" ]] && break
-  sleep 0.5
+  if [[ -n "$found" && "$found" == "$window" ]] && xwininfo -id "$found" >/dev/null 2>&1; then
+    steady=$((steady + 1))
+  else
+    steady=0
+  fi
+  window="$found"
+  ((steady >= 5)) && break
+  sleep 0.2
 done
-[[ -n "$window" ]] || fail "the window did not show within a minute"
-sleep 1
+((steady >= 5)) || fail "the window did not show within two minutes"
 
 shoot start
 type_game_folder "$windows_game"
