@@ -86,7 +86,32 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
     }
 }
 
+// The drives of a prefix besides c: (drive_c itself) and z: (the root of this system): those the
+// player or a launcher linked to another disk or folder. d:: and the like are devices, not drives.
+void searchOtherDrives(GameSearch &search, const QString &prefix, GameSource source)
+{
+    for (const QFileInfo &drive : subfolders(childPath(prefix, QStringLiteral("dosdevices")))) {
+        if (search.mustStop())
+            return;
+        const QString name = drive.fileName().toLower();
+        if (name.size() != 2 || name.at(1) != QLatin1Char(':') || name == QLatin1String("c:")
+            || name == QLatin1String("z:"))
+            continue;
+        searchGamesFolderOfDrive(search, drive.filePath(), source);
+    }
+}
+
 } // namespace
+
+void searchGamesFolderOfDrive(GameSearch &search, const QString &root, GameSource source)
+{
+    for (const QFileInfo &child : subfolders(root)) {
+        if (search.mustStop())
+            return;
+        if (child.fileName().compare(QLatin1String("Games"), Qt::CaseInsensitive) == 0)
+            search.checkSubfolders(child.filePath(), source);
+    }
+}
 
 void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource source)
 {
@@ -97,6 +122,7 @@ void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource sour
         return;
     searchRegistry(search, prefix, source);
     searchDriveC(search, driveC, source);
+    searchOtherDrives(search, prefix, source);
 }
 
 } // namespace zarn

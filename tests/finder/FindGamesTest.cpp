@@ -8,7 +8,7 @@ namespace {
 TEST(GameSourceTest, EverySourceHasItsOwnKeyAndACaption)
 {
     QSet<QString> keys;
-    for (int i = 0; i <= static_cast<int>(GameSource::proton); ++i) {
+    for (int i = 0; i <= static_cast<int>(GameSource::mountedDisk); ++i) {
         const auto source = static_cast<GameSource>(i);
         EXPECT_FALSE(sourceCaption(source).isEmpty());
         EXPECT_FALSE(keys.contains(sourceKey(source))) << sourceKey(source).toStdString();
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, GameFolderTest,
                 writeText(folder + QStringLiteral("/WORLDOFTANKS.EXE"), "MZ");
             },
             true},
-        GameFolderCase {"NoProgram", [](const QString &folder) { makeFolder(folder + QStringLiteral("/res_mods")); },
-            false},
+        GameFolderCase {
+            "NoProgram", [](const QString &folder) { makeFolder(folder + QStringLiteral("/res_mods")); }, false},
         GameFolderCase {"ProgramIsAFolder",
             [](const QString &folder) {
                 makeFolder(folder + QStringLiteral("/res_mods"));
@@ -86,6 +86,8 @@ TEST_F(FinderTest, BlankGivenFoldersAreNone)
     EXPECT_EQ(find(), QList<GameCandidate> {});
 }
 
+// Wine's prefixes are searched on Linux only.
+#ifndef _WIN32
 TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
 {
     const QString withMod = makeGame(home(QStringLiteral(".wine/drive_c/Games/A with the mod")), true);
@@ -100,6 +102,7 @@ TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
         (QList {candidate(withMod, GameSource::wineHome, true), candidate(withoutMod, GameSource::wineHome, false),
             candidate(folderInItsPlace, GameSource::wineHome, false)}));
 }
+#endif
 
 TEST_F(FinderTest, SourceOutOfTimeGivesUp)
 {

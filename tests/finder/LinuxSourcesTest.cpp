@@ -1,3 +1,6 @@
+// The launchers' prefixes and files exist on Linux only; the Windows build has no such source.
+#ifndef _WIN32
+
 #include "FinderTestSupport.h"
 #include "finder/PrefixSearch.h"
 
@@ -495,9 +498,10 @@ TEST_F(FinderTest, AHundredPrefixesCostAFewFolderReadsEach)
     const GameSearchResult result = search();
     EXPECT_EQ(result.candidates, QList<GameCandidate> {candidate(game, GameSource::winetricks)});
     EXPECT_EQ(result.cutOffSources, QList<GameSource> {});
-    // drive_c and its two Program Files folders in each prefix, where a walk of all of drive_c would
-    // list about 60; a few more for the game's own folders and for the other sources' folders.
-    EXPECT_LE(result.folderReads, 100 * 3 + 30);
+    // drive_c and its two Program Files folders in each prefix, and its list of drives, where a walk
+    // of all of drive_c would list about 60; a few more for the game's own folders and for the
+    // other sources' folders.
+    EXPECT_LE(result.folderReads, 100 * 4 + 30);
 }
 
 TEST_F(FinderTest, APrefixLargerThanTheWalkIsNamedAsCutOff)
@@ -579,3 +583,5 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
 
 } // namespace
 } // namespace zarn::test
+
+#endif
