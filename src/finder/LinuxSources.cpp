@@ -419,7 +419,10 @@ void searchWineMenu(GameSearch &search)
         if (search.mustStop())
             return;
         const WineDesktopEntry entry = wineDesktopEntry(readRegularFile(file, kMaxDesktopFileSize));
-        const QString folder = absoluteLauncherPath(entry.workingFolder, home);
+        QString folder = absoluteLauncherPath(entry.workingFolder, home);
+        // Wine writes the folder through the prefix's drive links; it is spelt where it is.
+        if (folder.contains(QLatin1String("/dosdevices/")))
+            folder = QFileInfo(folder).canonicalFilePath();
         if (!folder.isEmpty())
             checkProgramFolders(search, folder, GameSource::wineMenu);
         const QString prefix = absoluteLauncherPath(entry.prefix, home);

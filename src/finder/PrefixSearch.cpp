@@ -97,7 +97,8 @@ void searchOtherDrives(GameSearch &search, const QString &prefix, GameSource sou
         if (name.size() != 2 || name.at(1) != QLatin1Char(':') || name == QLatin1String("c:")
             || name == QLatin1String("z:"))
             continue;
-        searchGamesFolderOfDrive(search, drive.filePath(), source);
+        // Spelt where it is, not through the prefix's drive links, as its registry's folders are.
+        searchGamesFolderOfDrive(search, drive.canonicalFilePath(), source);
     }
 }
 

@@ -63,16 +63,6 @@ QString onDriveZ(const QString &folder)
     return QStringLiteral("Z:") + QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-// A string as PyYAML writes it by default: in double quotes, every letter outside ASCII escaped.
-QByteArray pyYamlQuoted(const QString &text)
-{
-    QByteArray quoted = "\"";
-    for (const QChar c : text)
-        quoted += c.unicode() < 128 ? QByteArray(1, static_cast<char>(c.unicode()))
-                                    : "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
-    return quoted + '"';
-}
-
 INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
     ::testing::Values(LinuxSourceCase {"WinePrefixVariable", GameSource::winePrefixVariable,
                           [](FinderTest &test) {
@@ -577,7 +567,17 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
         FifoCase {"PrefixFolder", ".local/share/wineprefixes/tanks"},
         FifoCase {"BottleFolder", ".local/share/bottles/bottles/tanks"},
         FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"}, FifoCase {"WineRegistry", ".wine/system.reg"},
-        FifoCase {"WineUserRegistry", ".wine/user.reg"}, FifoCase {"BottlesData", ".local/share/bottles/data.yml"}),
+        FifoCase {"WineUserRegistry", ".wine/user.reg"}, FifoCase {"BottlesData", ".local/share/bottles/data.yml"},
+        FifoCase {"LutrisDatabase", ".local/share/lutris/pga.db"},
+        FifoCase {"LutrisDatabaseOfFlatpak", ".var/app/net.lutris.Lutris/data/lutris/pga.db"},
+        FifoCase {"BottleSettings", ".local/share/bottles/bottles/tanks/bottle.yml"},
+        FifoCase {"BottlePlaceholder", ".local/share/bottles/bottles/tanks/placeholder.yml"},
+        FifoCase {"HeroicGamesAddedByHand", ".config/heroic/sideload_apps/library.json"},
+        FifoCase {"FaugusGames", ".local/share/faugus-launcher/games.json"},
+        FifoCase {"SteamShortcuts", ".local/share/Steam/userdata/42/config/shortcuts.vdf"},
+        FifoCase {"WineMenuEntry", ".local/share/applications/wine/Programs/World of Tanks/World of Tanks.desktop"},
+        FifoCase {"DesktopEntry", "Desktop/World of Tanks.desktop"}, FifoCase {"UserFolders", ".config/user-dirs.dirs"},
+        FifoCase {"PortProtonRecord", ".config/PortProton.conf"}, FifoCase {"DriveOfAPrefix", ".wine/dosdevices/d:"}),
     caseName<FifoCase>);
 #endif
 
