@@ -10,9 +10,8 @@ namespace zarn {
 
 namespace {
 
-// A launcher's file nests a few levels and repeats an anchor a few times; aliases can make a
-// small file stand for an enormous tree, so the tree read is bounded.
-constexpr int kMaxYamlDepth = 64;
+// A launcher's file repeats an anchor a few times; aliases can make a small file stand for an
+// enormous (or endless) tree, so the tree read is bounded.
 constexpr qsizetype kMaxYamlNodes = 200000;
 
 bool isNullScalar(const yaml_node_t &node)
@@ -41,7 +40,7 @@ public:
 
     bool load(const yaml_node_t *node, YamlNode &into, int depth)
     {
-        if (!node || depth > kMaxYamlDepth || ++nodes_ > kMaxYamlNodes)
+        if (!node || depth >= kMaxYamlDepth || ++nodes_ > kMaxYamlNodes)
             return false;
         switch (node->type) {
         case YAML_SCALAR_NODE:

@@ -39,6 +39,9 @@ private:
     QList<YamlNode> items_;
 };
 
+// A launcher's file nests a few levels; a tree deeper than this (counting the root as one) is none.
+inline constexpr int kMaxYamlDepth = 64;
+
 // The first document of the file; a none node when it is no YAML (or nests or repeats itself
 // beyond what a launcher's file ever does).
 YamlNode readYaml(const QByteArray &yaml);

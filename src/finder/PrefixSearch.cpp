@@ -4,6 +4,7 @@
 #include "finder/GameSearch.h"
 #include "finder/WineRegistry.h"
 
+#include <QFileInfo>
 #include <QQueue>
 
 namespace zarn {
@@ -90,15 +91,23 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
 // player or a launcher linked to another disk or folder. d:: and the like are devices, not drives.
 void searchOtherDrives(GameSearch &search, const QString &prefix, GameSource source)
 {
-    for (const QFileInfo &drive : subfolders(childPath(prefix, QStringLiteral("dosdevices")))) {
+    // Picked by name first: every prefix has c: and z:, which need no look at all.
+    const QString dosdevices = childPath(prefix, QStringLiteral("dosdevices"));
+    QStringList drives;
+    for (const QString &name : entryNamesOf(dosdevices)) {
+        if (name.size() == 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()
+            && name.compare(QLatin1String("c:"), Qt::CaseInsensitive) != 0
+            && name.compare(QLatin1String("z:"), Qt::CaseInsensitive) != 0)
+            drives.append(name);
+    }
+    drives.sort();
+    for (const QString &drive : drives) {
         if (search.mustStop())
             return;
-        const QString name = drive.fileName().toLower();
-        if (name.size() != 2 || name.at(1) != QLatin1Char(':') || name == QLatin1String("c:")
-            || name == QLatin1String("z:"))
-            continue;
         // Spelt where it is, not through the prefix's drive links, as its registry's folders are.
-        searchGamesFolderOfDrive(search, drive.canonicalFilePath(), source);
+        const QFileInfo link(childPath(dosdevices, drive));
+        if (link.isDir())
+            searchGamesFolderOfDrive(search, link.canonicalFilePath(), source);
     }
 }
 
