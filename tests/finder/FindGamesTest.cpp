@@ -21,7 +21,10 @@ TEST_F(FinderTest, GivenFoldersComeFirstInTheirOrder)
     const QString remembered = makeGame(path(QStringLiteral("remembered")));
     const QString commandLine = makeGame(path(QString::fromUtf8("командная строка")));
     const QString defaultFolder = makeGame(path(QStringLiteral("default")));
-    makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
+    // A later source that every build has: the Games folder of a drive, as Windows keeps it.
+    request.platform = FinderPlatform::windows;
+    system.drives = {makeFolder(path(QStringLiteral("D")))};
+    makeGame(path(QStringLiteral("D/Games/World_of_Tanks")));
     request.commandLineFolder = commandLine;
     request.defaultFolder = defaultFolder + QLatin1Char('/');
     request.rememberedFolder = remembered;
@@ -31,7 +34,7 @@ TEST_F(FinderTest, GivenFoldersComeFirstInTheirOrder)
     EXPECT_EQ(found.mid(0, 3),
         (QList {candidate(remembered, GameSource::remembered), candidate(defaultFolder, GameSource::defaultFolder),
             candidate(commandLine, GameSource::commandLine)}));
-    EXPECT_EQ(found.at(3).source, GameSource::wineHome);
+    EXPECT_EQ(found.at(3).source, GameSource::gamesFolder);
 }
 
 struct GameFolderCase {
