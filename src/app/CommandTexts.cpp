@@ -105,6 +105,7 @@ const QString findGamesHelpBefore
 const QString commandLineSourceNote = QString::fromUtf8("(данный --game-dir)");
 const QString windowsSourceNote = QString::fromUtf8("(в Windows)");
 const QString wineSourcesNote = QString::fromUtf8("(префиксы Wine в других системах)");
+const QString mountedDisksNote = QString::fromUtf8("(диски, подключённые в других системах)");
 const QString findGamesHelpAfter = QString::fromUtf8(R"(; СОСТОЯНИЕ "mod", если для версии
 клиента есть mod_zarn.json, иначе "game". Каждая папка один раз, как бы
 ни был записан путь. Источник, просмотренный не до конца, называется в

@@ -32,6 +32,7 @@ extern const QString findGamesHelpBefore;
 extern const QString commandLineSourceNote;
 extern const QString windowsSourceNote;
 extern const QString wineSourcesNote;
+extern const QString mountedDisksNote;
 extern const QString findGamesHelpAfter;
 extern const QString defaultsHelp;
 extern const QString restoreSettingsHelp;

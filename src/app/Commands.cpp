@@ -353,7 +353,12 @@ const HelpSource kHelpSources[] = {
     {GameSource::heroic, nullptr},
     {GameSource::winetricks, nullptr},
     {GameSource::playOnLinux, nullptr},
+    {GameSource::steamShortcut, nullptr},
+    {GameSource::wineMenu, nullptr},
+    {GameSource::faugus, nullptr},
+    {GameSource::crossOver, nullptr},
     {GameSource::proton, &texts::wineSourcesNote},
+    {GameSource::mountedDisk, &texts::mountedDisksNote},
 };
 
 QString findGamesHelp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     virtual QString shortcutTarget(const QString &shortcutPath) const = 0;
     // Windows: roots of the fixed drives ("C:\", "D:\").
     virtual QStringList fixedDrives() const = 0;
+    // Linux: the mount table, as /proc/self/mountinfo gives it; empty elsewhere, and by default so
+    // that no fake system hands a test the real machine's disks.
+    virtual QByteArray mountTable() const { return {}; }
 };
 
 // The system the program runs on. Elsewhere than on Windows the registry-side calls return

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -38,6 +39,29 @@ QFileInfoList subfolders(const QString &folder)
         = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     folders.removeIf([](const QFileInfo &info) { return !info.isDir(); });
     return folders;
+}
+
+QStringList entryNamesOf(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    ++folderReads;
+#ifdef _WIN32
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
+#else
+    // Names only, without QDir's look at what each entry is.
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return {};
+    QStringList names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const char *name = entry->d_name;
+        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+            names.append(QFile::decodeName(name));
+    }
+    ::closedir(listing);
+    return names;
+#endif
 }
 
 bool holdsResMods(const QFileInfoList &subfolders)

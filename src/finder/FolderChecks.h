@@ -17,6 +17,10 @@ qint64 folderReadsOnThisThread();
 // among them, whatever their names.
 QFileInfoList subfolders(const QString &folder);
 
+// The names of everything in a folder, unsorted and without a look at what each is: for a folder
+// whose entries the caller picks by name. Counted as a folder listing like subfolders().
+QStringList entryNamesOf(const QString &folder);
+
 // The game keeps the mod's files in res_mods; Windows and Wine match its name in any letter case.
 bool holdsResMods(const QFileInfoList &subfolders);
 // A folder with res_mods in it: where the mod can go.

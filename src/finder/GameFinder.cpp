@@ -21,13 +21,9 @@ struct SourceStep {
 // player named is one look, not a walk, so no time limit cuts it short.
 const SourceStep kSteps[] = {
     {GameSource::remembered, std::nullopt,
-        [](GameSearch &search) {
-            search.checkFolderText(search.request().rememberedFolder, GameSource::remembered);
-        }},
+        [](GameSearch &search) { search.checkFolderText(search.request().rememberedFolder, GameSource::remembered); }},
     {GameSource::defaultFolder, std::nullopt,
-        [](GameSearch &search) {
-            search.checkFolderText(search.request().defaultFolder, GameSource::defaultFolder);
-        }},
+        [](GameSearch &search) { search.checkFolderText(search.request().defaultFolder, GameSource::defaultFolder); }},
     {GameSource::commandLine, std::nullopt,
         [](GameSearch &search) {
             search.checkFolderText(search.request().commandLineFolder, GameSource::commandLine);
@@ -36,6 +32,8 @@ const SourceStep kSteps[] = {
     {GameSource::steamLibrary, FinderPlatform::windows, searchSteamOnWindows},
     {GameSource::startMenu, FinderPlatform::windows, searchStartMenu},
     {GameSource::gamesFolder, FinderPlatform::windows, searchGamesFolders},
+#ifndef _WIN32
+    // Wine's and the launchers' prefixes exist on Linux only.
     {GameSource::winePrefixVariable, FinderPlatform::posix, searchWinePrefixVariable},
     {GameSource::wineHome, FinderPlatform::posix, searchWineHome},
     {GameSource::lutris, FinderPlatform::posix, searchLutris},
@@ -45,6 +43,12 @@ const SourceStep kSteps[] = {
     {GameSource::winetricks, FinderPlatform::posix, searchWinetricks},
     {GameSource::playOnLinux, FinderPlatform::posix, searchPlayOnLinux},
     {GameSource::proton, FinderPlatform::posix, searchProton},
+    {GameSource::steamShortcut, FinderPlatform::posix, searchSteamShortcuts},
+    {GameSource::wineMenu, FinderPlatform::posix, searchWineMenu},
+    {GameSource::faugus, FinderPlatform::posix, searchFaugus},
+    {GameSource::crossOver, FinderPlatform::posix, searchCrossOver},
+    {GameSource::mountedDisk, FinderPlatform::posix, searchMountedDisks},
+#endif
 };
 
 } // namespace
@@ -58,8 +62,7 @@ FinderPlatform currentFinderPlatform()
 #endif
 }
 
-GameSearchResult findGames(
-    const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel)
+GameSearchResult findGames(const FinderSystem &system, const FinderRequest &request, const std::atomic<bool> *cancel)
 {
     GameSearch search(system, request, cancel);
     for (const SourceStep &step : kSteps) {

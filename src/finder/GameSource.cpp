@@ -30,6 +30,11 @@ constexpr SourceNames kSourceNames[] = {
     {GameSource::winetricks, "winetricks", "winetricks"},
     {GameSource::playOnLinux, "playonlinux", "PlayOnLinux"},
     {GameSource::proton, "proton", "Steam Proton"},
+    {GameSource::steamShortcut, "steam-shortcut", "игра, добавленная в Steam"},
+    {GameSource::wineMenu, "wine-menu", "ярлык Wine в меню или на рабочем столе"},
+    {GameSource::faugus, "faugus", "Faugus Launcher"},
+    {GameSource::crossOver, "crossover", "CrossOver"},
+    {GameSource::mountedDisk, "disk", "папка Games на подключённом диске"},
 };
 
 const SourceNames &namesOf(GameSource source)

@@ -24,6 +24,11 @@ enum class GameSource {
     winetricks,
     playOnLinux,
     proton,
+    steamShortcut,
+    wineMenu,
+    faugus,
+    crossOver,
+    mountedDisk,
 };
 
 // Every source, in the order in which the search asks them.

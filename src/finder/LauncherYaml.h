@@ -2,15 +2,52 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <utility>
 
 namespace zarn {
 
-// The scalar values of a launcher's YAML file, by key: with `section` empty those of the top-level
-// keys, else those directly under the top-level key `section`. A value may be plain, in single or
-// in double quotes (with YAML's escapes), and wrapped over several lines as PyYAML writes a long
-// one; a plain `~` or `null` is an empty value. Keys that head a nested block are left out.
-// This is the subset of YAML that the launchers' writers produce, not the whole language.
+// One node of a launcher's YAML file, read by libyaml as the launchers' own loader reads it: every
+// scalar style with its escapes, block scalars, flow collections, anchors and aliases, and merge
+// keys ("<<") folded into their mapping. Tags are not looked at; every scalar is text, a plain
+// `~`, `null` or nothing being empty text.
+class YamlNode {
+public:
+    enum class Kind { none, scalar, mapping, sequence };
+
+    Kind kind() const { return kind_; }
+    bool isScalar() const { return kind_ == Kind::scalar; }
+    bool isMapping() const { return kind_ == Kind::mapping; }
+    // The scalar's text; empty for any other node.
+    const QString &text() const { return text_; }
+    // A mapping's value under a scalar key, the last one when a key is repeated; a none node when
+    // there is none or this is no mapping.
+    const YamlNode &value(QStringView key) const;
+    // A mapping's entries with scalar keys, in file order.
+    const QList<std::pair<QString, YamlNode>> &entries() const { return entries_; }
+    // A sequence's items.
+    const QList<YamlNode> &items() const { return items_; }
+
+private:
+    friend class YamlLoader;
+    Kind kind_ = Kind::none;
+    QString text_;
+    QList<std::pair<QString, YamlNode>> entries_;
+    QList<YamlNode> items_;
+};
+
+// A launcher's file nests a few levels; a tree deeper than this (counting the root as one) is none.
+inline constexpr int kMaxYamlDepth = 64;
+
+// The first document of the file; a none node when it is no YAML (or nests or repeats itself
+// beyond what a launcher's file ever does).
+YamlNode readYaml(const QByteArray &yaml);
+
+// The scalar values of the top-level mapping (with `section` empty) or of the mapping under the
+// top-level key `section`, by key; keys of nested collections are left out.
 QHash<QString, QString> yamlScalars(const QByteArray &yaml, const QString &section = {});
 
 } // namespace zarn

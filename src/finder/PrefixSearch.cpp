@@ -4,6 +4,7 @@
 #include "finder/GameSearch.h"
 #include "finder/WineRegistry.h"
 
+#include <QFileInfo>
 #include <QQueue>
 
 namespace zarn {
@@ -86,7 +87,41 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
     }
 }
 
+// The drives of a prefix besides c: (drive_c itself) and z: (the root of this system): those the
+// player or a launcher linked to another disk or folder. d:: and the like are devices, not drives.
+void searchOtherDrives(GameSearch &search, const QString &prefix, GameSource source)
+{
+    // Picked by name first: every prefix has c: and z:, which need no look at all.
+    const QString dosdevices = childPath(prefix, QStringLiteral("dosdevices"));
+    QStringList drives;
+    for (const QString &name : entryNamesOf(dosdevices)) {
+        if (name.size() == 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter()
+            && name.compare(QLatin1String("c:"), Qt::CaseInsensitive) != 0
+            && name.compare(QLatin1String("z:"), Qt::CaseInsensitive) != 0)
+            drives.append(name);
+    }
+    drives.sort();
+    for (const QString &drive : drives) {
+        if (search.mustStop())
+            return;
+        // Spelt where it is, not through the prefix's drive links, as its registry's folders are.
+        const QFileInfo link(childPath(dosdevices, drive));
+        if (link.isDir())
+            searchGamesFolderOfDrive(search, link.canonicalFilePath(), source);
+    }
+}
+
 } // namespace
+
+void searchGamesFolderOfDrive(GameSearch &search, const QString &root, GameSource source)
+{
+    for (const QFileInfo &child : subfolders(root)) {
+        if (search.mustStop())
+            return;
+        if (child.fileName().compare(QLatin1String("Games"), Qt::CaseInsensitive) == 0)
+            search.checkSubfolders(child.filePath(), source);
+    }
+}
 
 void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource source)
 {
@@ -97,6 +132,7 @@ void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource sour
         return;
     searchRegistry(search, prefix, source);
     searchDriveC(search, driveC, source);
+    searchOtherDrives(search, prefix, source);
 }
 
 } // namespace zarn

@@ -21,6 +21,12 @@ inline constexpr int kPrefixFolderReads = 48;
 // ProgramData and Wine's own programs) are left out. A link to a folder is checked as a game
 // folder where it points and never walked into (a prefix links the user's folders into the home
 // folder). A prefix met before is not searched again.
+// Then the prefix's other drives (dosdevices/d: and so on, not the c: and z: every prefix has), their
+// Games folder as searchGamesFolderOfDrive looks into it.
 void searchWinePrefix(GameSearch &search, const QString &prefix, GameSource source);
+
+// Each folder of the Games folder at a drive's root (matched in any letter case, as Windows
+// matches it), checked as a game folder: where the Windows search looks on every drive.
+void searchGamesFolderOfDrive(GameSearch &search, const QString &root, GameSource source);
 
 } // namespace zarn

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringView>
+#include <QtAlgorithms>
+
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace zarn {
 
@@ -129,6 +134,160 @@ bool stringValueOfLine(QStringView line, QString &name, QString &value)
     return length >= 0;
 }
 
+// The bytes of every uninstall key's "\\Uninstall\\" as Wine escapes it, in small letters.
+constexpr char kUninstallPath[] = "\\\\uninstall\\\\";
+constexpr qsizetype kUninstallPathLength = sizeof(kUninstallPath) - 1;
+// Where its 'u' and the backslash after "uninstall" lie in it.
+constexpr qsizetype kUninstallU = 2;
+constexpr qsizetype kUninstallBackslash = 11;
+
+bool isUninstallPathAt(QByteArrayView bytes, qsizetype at)
+{
+    for (qsizetype i = 0; i < kUninstallPathLength; ++i) {
+        char c = bytes.at(at + i);
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != kUninstallPath[i])
+            return false;
+    }
+    return true;
+}
+
+// The first place from `at` on, in whole blocks of 64 bytes, with a 'u' or 'U' and a backslash nine
+// bytes after it that begins kUninstallPath; where the blocks that fit end otherwise, in `at`.
+#if defined(__SSE2__)
+qsizetype findUninstallPathInBlocksSse2(QByteArrayView bytes, qsizetype &at)
+{
+    const __m128i smallU = _mm_set1_epi8('u');
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const auto candidatesAt = [&](qsizetype block) {
+        const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes.data() + block + kUninstallU));
+        const __m128i after
+            = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes.data() + block + kUninstallBackslash));
+        return quint64(static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(letters, caseBit), smallU), _mm_cmpeq_epi8(after, backslash)))));
+    };
+    for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
+        const quint64 candidates = candidatesAt(at) | candidatesAt(at + 16) << 16 | candidatesAt(at + 32) << 32
+            | candidatesAt(at + 48) << 48;
+        for (quint64 left = candidates; left; left &= left - 1) {
+            const qsizetype candidate = at + qCountTrailingZeroBits(left);
+            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
+                return candidate;
+        }
+    }
+    return -1;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZARN_HAS_AVX2_SEARCH
+// The same, 32 bytes to a step, on processors that have AVX2 (nearly every one of the last ten
+// years); the program itself is built for any x86-64.
+__attribute__((target("avx2"))) qsizetype findUninstallPathInBlocksAvx2(QByteArrayView bytes, qsizetype &at)
+{
+    const __m256i smallU = _mm256_set1_epi8('u');
+    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    const auto candidatesAt = [&](qsizetype block) __attribute__((target("avx2")))
+    {
+        const __m256i letters
+            = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes.data() + block + kUninstallU));
+        const __m256i after
+            = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes.data() + block + kUninstallBackslash));
+        return quint64(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(
+            _mm256_cmpeq_epi8(_mm256_or_si256(letters, caseBit), smallU), _mm256_cmpeq_epi8(after, backslash)))));
+    };
+    for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
+        const quint64 candidates = candidatesAt(at) | candidatesAt(at + 32) << 32;
+        for (quint64 left = candidates; left; left &= left - 1) {
+            const qsizetype candidate = at + qCountTrailingZeroBits(left);
+            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
+                return candidate;
+        }
+    }
+    return -1;
+}
+#endif
+
+// Where kUninstallPath begins, in any letter case, from `from` on; -1 when nowhere. This is the
+// search's inner loop over megabytes of registry, so it looks at many places at once where it can.
+qsizetype findUninstallPath(QByteArrayView bytes, qsizetype from)
+{
+    qsizetype at = from;
+#if defined(ZARN_HAS_AVX2_SEARCH)
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    const qsizetype found
+        = hasAvx2 ? findUninstallPathInBlocksAvx2(bytes, at) : findUninstallPathInBlocksSse2(bytes, at);
+#elif defined(__SSE2__)
+    const qsizetype found = findUninstallPathInBlocksSse2(bytes, at);
+#else
+    const qsizetype found = -1;
+#endif
+    if (found >= 0)
+        return found;
+    for (; at + kUninstallPathLength <= bytes.size(); ++at) {
+        if (isUninstallPathAt(bytes, at))
+            return at;
+    }
+    return -1;
+}
+
+qsizetype lineEndOf(QByteArrayView file, qsizetype at)
+{
+    const qsizetype end = file.indexOf('\n', at);
+    return end < 0 ? file.size() : end;
+}
+
+QByteArrayView lineAt(QByteArrayView file, qsizetype start, qsizetype end)
+{
+    QByteArrayView line = file.sliced(start, end - start);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+void keepEntry(QList<UninstallEntry> &entries, bool inUninstallKey, const UninstallEntry &entry);
+
+bool namesAReadValue(QByteArrayView line)
+{
+    for (const QByteArrayView name :
+        {QByteArrayView("\"displayname\""), QByteArrayView("\"installlocation\""), QByteArrayView("\"displayicon\"")}) {
+        if (line.size() >= name.size()
+            && QLatin1StringView(line.first(name.size())).compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Reads the key whose line begins at `start` and, when it is an uninstall key, its values up to the
+// next key line; returns where the next line to search begins.
+qsizetype readUninstallKey(QByteArrayView file, qsizetype start, QList<UninstallEntry> &entries)
+{
+    qsizetype end = lineEndOf(file, start);
+    if (!isUninstallKey(keyOfLine(QString::fromLatin1(lineAt(file, start, end)))))
+        return end + 1;
+    UninstallEntry entry;
+    for (start = end + 1; start < file.size() && file.at(start) != '['; start = end + 1) {
+        end = lineEndOf(file, start);
+        const QByteArrayView line = lineAt(file, start, end);
+        QString name;
+        QString value;
+        // Only the three names read are decoded; Wine writes them plainly.
+        if (!namesAReadValue(line) || !stringValueOfLine(QString::fromLatin1(line), name, value))
+            continue;
+        if (name.compare(QLatin1String("DisplayName"), Qt::CaseInsensitive) == 0)
+            entry.displayName = value;
+        else if (name.compare(QLatin1String("InstallLocation"), Qt::CaseInsensitive) == 0)
+            entry.installLocation = value;
+        else if (name.compare(QLatin1String("DisplayIcon"), Qt::CaseInsensitive) == 0)
+            entry.displayIcon = value;
+    }
+    keepEntry(entries, true, entry);
+    return start;
+}
+
 void keepEntry(QList<UninstallEntry> &entries, bool inUninstallKey, const UninstallEntry &entry)
 {
     if (inUninstallKey && !entry.displayName.isEmpty())
@@ -145,39 +304,17 @@ QString wineRegistryString(QStringView text, qsizetype &length)
 QList<UninstallEntry> wineUninstallEntries(const QByteArray &registryFile)
 {
     // Wine writes the file in ASCII, escaping every other character. A prefix's system.reg runs to
-    // megabytes, so lines are looked at as bytes and only those of uninstall keys are decoded.
+    // megabytes of keys that are no uninstall keys, so the file is searched for the path every
+    // uninstall key holds, and only the keys found so are read line by line and decoded.
     QList<UninstallEntry> entries;
-    bool inUninstallKey = false;
-    UninstallEntry entry;
     const QByteArrayView file(registryFile);
-    for (qsizetype start = 0; start < file.size();) {
-        qsizetype end = file.indexOf('\n', start);
-        if (end < 0)
-            end = file.size();
-        QByteArrayView line = file.sliced(start, end - start);
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.startsWith('[')) {
-            keepEntry(entries, inUninstallKey, entry);
-            entry = {};
-            // Most keys are passed over on a look at their bytes, without decoding them.
-            inUninstallKey = QLatin1StringView(line).contains(QLatin1String("\\\\Uninstall\\\\"), Qt::CaseInsensitive)
-                && isUninstallKey(keyOfLine(QString::fromLatin1(line)));
-            continue;
-        }
-        QString name;
-        QString value;
-        if (!inUninstallKey || !line.startsWith('"') || !stringValueOfLine(QString::fromLatin1(line), name, value))
-            continue;
-        if (name.compare(QLatin1String("DisplayName"), Qt::CaseInsensitive) == 0)
-            entry.displayName = value;
-        else if (name.compare(QLatin1String("InstallLocation"), Qt::CaseInsensitive) == 0)
-            entry.installLocation = value;
-        else if (name.compare(QLatin1String("DisplayIcon"), Qt::CaseInsensitive) == 0)
-            entry.displayIcon = value;
+    for (qsizetype at = findUninstallPath(file, 0); at >= 0;) {
+        const qsizetype lineStart = at == 0 ? 0 : file.lastIndexOf('\n', at - 1) + 1;
+        // A value that names the path is passed over with the rest of its line.
+        const qsizetype next
+            = file.at(lineStart) == '[' ? readUninstallKey(file, lineStart, entries) : lineEndOf(file, at) + 1;
+        at = next < file.size() ? findUninstallPath(file, next) : -1;
     }
-    keepEntry(entries, inUninstallKey, entry);
     return entries;
 }
 
@@ -190,7 +327,8 @@ QString prefixFolderOfWindowsPath(const QString &prefix, const QString &windowsP
     QString folder = childPath(prefix, QStringLiteral("dosdevices/") + path.at(0).toLower() + QLatin1Char(':'));
     if (!QFileInfo(folder).isDir())
         return {};
-    const QStringList parts = path.mid(2).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts
+        = path.mid(2).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         if (part == QLatin1String(".") || part == QLatin1String(".."))
             return {};

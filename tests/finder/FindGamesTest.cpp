@@ -8,7 +8,7 @@ namespace {
 TEST(GameSourceTest, EverySourceHasItsOwnKeyAndACaption)
 {
     QSet<QString> keys;
-    for (int i = 0; i <= static_cast<int>(GameSource::proton); ++i) {
+    for (int i = 0; i <= static_cast<int>(GameSource::mountedDisk); ++i) {
         const auto source = static_cast<GameSource>(i);
         EXPECT_FALSE(sourceCaption(source).isEmpty());
         EXPECT_FALSE(keys.contains(sourceKey(source))) << sourceKey(source).toStdString();
@@ -21,7 +21,10 @@ TEST_F(FinderTest, GivenFoldersComeFirstInTheirOrder)
     const QString remembered = makeGame(path(QStringLiteral("remembered")));
     const QString commandLine = makeGame(path(QString::fromUtf8("командная строка")));
     const QString defaultFolder = makeGame(path(QStringLiteral("default")));
-    makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
+    // A later source that every build has: the Games folder of a drive, as Windows keeps it.
+    request.platform = FinderPlatform::windows;
+    system.drives = {makeFolder(path(QStringLiteral("D")))};
+    makeGame(path(QStringLiteral("D/Games/World_of_Tanks")));
     request.commandLineFolder = commandLine;
     request.defaultFolder = defaultFolder + QLatin1Char('/');
     request.rememberedFolder = remembered;
@@ -31,7 +34,7 @@ TEST_F(FinderTest, GivenFoldersComeFirstInTheirOrder)
     EXPECT_EQ(found.mid(0, 3),
         (QList {candidate(remembered, GameSource::remembered), candidate(defaultFolder, GameSource::defaultFolder),
             candidate(commandLine, GameSource::commandLine)}));
-    EXPECT_EQ(found.at(3).source, GameSource::wineHome);
+    EXPECT_EQ(found.at(3).source, GameSource::gamesFolder);
 }
 
 struct GameFolderCase {
@@ -62,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, GameFolderTest,
                 writeText(folder + QStringLiteral("/WORLDOFTANKS.EXE"), "MZ");
             },
             true},
-        GameFolderCase {"NoProgram", [](const QString &folder) { makeFolder(folder + QStringLiteral("/res_mods")); },
-            false},
+        GameFolderCase {
+            "NoProgram", [](const QString &folder) { makeFolder(folder + QStringLiteral("/res_mods")); }, false},
         GameFolderCase {"ProgramIsAFolder",
             [](const QString &folder) {
                 makeFolder(folder + QStringLiteral("/res_mods"));
@@ -86,6 +89,8 @@ TEST_F(FinderTest, BlankGivenFoldersAreNone)
     EXPECT_EQ(find(), QList<GameCandidate> {});
 }
 
+// Wine's prefixes are searched on Linux only.
+#ifndef _WIN32
 TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
 {
     const QString withMod = makeGame(home(QStringLiteral(".wine/drive_c/Games/A with the mod")), true);
@@ -100,6 +105,7 @@ TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
         (QList {candidate(withMod, GameSource::wineHome, true), candidate(withoutMod, GameSource::wineHome, false),
             candidate(folderInItsPlace, GameSource::wineHome, false)}));
 }
+#endif
 
 TEST_F(FinderTest, SourceOutOfTimeGivesUp)
 {

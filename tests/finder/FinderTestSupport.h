@@ -53,6 +53,7 @@ public:
         return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
     }
     QStringList drives;
+    QByteArray mounts;
 
     mutable QStringList calls;
     std::function<void(const QString &call)> onCall;
@@ -91,6 +92,12 @@ public:
     {
         record(QStringLiteral("fixedDrives"));
         return drives;
+    }
+
+    QByteArray mountTable() const override
+    {
+        record(QStringLiteral("mountTable"));
+        return mounts;
     }
 
 private:
@@ -147,8 +154,10 @@ inline QByteArray wineEscaped(const QString &text)
             escaped += static_cast<char>(c);
             continue;
         }
-        const bool hexFollows = i + 1 < text.size() && QStringLiteral("0123456789abcdefABCDEF").contains(text.at(i + 1));
-        escaped += (hexFollows ? QStringLiteral("\\x%1").arg(c, 4, 16, QLatin1Char('0')) : QStringLiteral("\\x%1").arg(c, 0, 16))
+        const bool hexFollows
+            = i + 1 < text.size() && QStringLiteral("0123456789abcdefABCDEF").contains(text.at(i + 1));
+        escaped += (hexFollows ? QStringLiteral("\\x%1").arg(c, 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\x%1").arg(c, 0, 16))
                        .toLatin1();
     }
     return escaped;
@@ -168,13 +177,14 @@ struct RegistryProgram {
 // A registry file as Wine writes it, with keys of Wine's own around one uninstall key per program.
 inline QByteArray wineRegistryFile(const QList<RegistryProgram> &programs)
 {
-    QByteArray file = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
-                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1700000000\n#time=1da0c2b3e4f5a60\n"
-                      "\"CommonFilesDir\"=\"C:\\\\Program Files\\\\Common Files\"\n"
-                      "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n"
-                      "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Wine Mono Runtime] 1700000000\n"
-                      "#time=1da0c2b3e4f5a61\n\"DisplayName\"=\"Wine Mono Runtime\"\n\"EstimatedSize\"=dword:00010000\n"
-                      "\"UninstallString\"=str(2):\"%SystemRoot%\\\\system32\\\\msiexec.exe\"\n\n";
+    QByteArray file
+        = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n"
+          "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion] 1700000000\n#time=1da0c2b3e4f5a60\n"
+          "\"CommonFilesDir\"=\"C:\\\\Program Files\\\\Common Files\"\n"
+          "\"ProgramFilesDir\"=\"C:\\\\Program Files\"\n\n"
+          "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Wine Mono Runtime] 1700000000\n"
+          "#time=1da0c2b3e4f5a61\n\"DisplayName\"=\"Wine Mono Runtime\"\n\"EstimatedSize\"=dword:00010000\n"
+          "\"UninstallString\"=str(2):\"%SystemRoot%\\\\system32\\\\msiexec.exe\"\n\n";
     for (const RegistryProgram &program : programs) {
         file += '[' + wineEscaped(program.key) + "] 1700000001\n";
         file += "#time=1da0c2b3e4f5a62\n\"DisplayIcon\"=\"\"\n";
@@ -184,6 +194,29 @@ inline QByteArray wineRegistryFile(const QList<RegistryProgram> &programs)
     }
     file += "[Software\\\\Wine\\\\Drives] 1700000000\n#time=1da0c2b3e4f5a63\n\"d:\"=\"hd\"\n\n";
     return file;
+}
+
+// A string as PyYAML writes it by default: in double quotes, every character outside printable ASCII
+// escaped (its short escapes, else \x, \u or \U and the code in capital hex digits).
+inline QByteArray pyYamlQuoted(const QString &text)
+{
+    static const QHash<char32_t, char> kShortEscapes
+        = {{0x00, '0'}, {0x07, 'a'}, {0x08, 'b'}, {0x09, 't'}, {0x0a, 'n'}, {0x0b, 'v'}, {0x0c, 'f'}, {0x0d, 'r'},
+            {0x1b, 'e'}, {'"', '"'}, {'\\', '\\'}, {0x85, 'N'}, {0xa0, '_'}, {0x2028, 'L'}, {0x2029, 'P'}};
+    QByteArray quoted = "\"";
+    for (const char32_t c : text.toUcs4()) {
+        if (kShortEscapes.contains(c))
+            quoted += QByteArray("\\") + kShortEscapes.value(c);
+        else if (c >= 0x20 && c < 0x7f)
+            quoted += static_cast<char>(c);
+        else if (c <= 0xff)
+            quoted += "\\x" + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
+        else if (c <= 0xffff)
+            quoted += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0').toUpper();
+        else
+            quoted += "\\U" + QByteArray::number(c, 16).rightJustified(8, '0').toUpper();
+    }
+    return quoted + '"';
 }
 
 inline GameCandidate candidate(const QString &folder, GameSource source, bool modInstalled = false)

@@ -1,3 +1,6 @@
+// The launchers' prefixes and files exist on Linux only; the Windows build has no such source.
+#ifndef _WIN32
+
 #include "FinderTestSupport.h"
 #include "finder/PrefixSearch.h"
 
@@ -58,16 +61,6 @@ QString writeLibraryList(const QString &path, const QString &ownFolder, const QS
 QString onDriveZ(const QString &folder)
 {
     return QStringLiteral("Z:") + QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
-
-// A string as PyYAML writes it by default: in double quotes, every letter outside ASCII escaped.
-QByteArray pyYamlQuoted(const QString &text)
-{
-    QByteArray quoted = "\"";
-    for (const QChar c : text)
-        quoted += c.unicode() < 128 ? QByteArray(1, static_cast<char>(c.unicode()))
-                                    : "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
-    return quoted + '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, LinuxSourceTest,
@@ -495,9 +488,10 @@ TEST_F(FinderTest, AHundredPrefixesCostAFewFolderReadsEach)
     const GameSearchResult result = search();
     EXPECT_EQ(result.candidates, QList<GameCandidate> {candidate(game, GameSource::winetricks)});
     EXPECT_EQ(result.cutOffSources, QList<GameSource> {});
-    // drive_c and its two Program Files folders in each prefix, where a walk of all of drive_c would
-    // list about 60; a few more for the game's own folders and for the other sources' folders.
-    EXPECT_LE(result.folderReads, 100 * 3 + 30);
+    // drive_c and its two Program Files folders in each prefix, and its list of drives, where a walk
+    // of all of drive_c would list about 60; a few more for the game's own folders and for the
+    // other sources' folders.
+    EXPECT_LE(result.folderReads, 100 * 4 + 30);
 }
 
 TEST_F(FinderTest, APrefixLargerThanTheWalkIsNamedAsCutOff)
@@ -573,9 +567,21 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInPlaceTest,
         FifoCase {"PrefixFolder", ".local/share/wineprefixes/tanks"},
         FifoCase {"BottleFolder", ".local/share/bottles/bottles/tanks"},
         FifoCase {"FolderInsideAPrefix", ".wine/drive_c/Games/fifo"}, FifoCase {"WineRegistry", ".wine/system.reg"},
-        FifoCase {"WineUserRegistry", ".wine/user.reg"}, FifoCase {"BottlesData", ".local/share/bottles/data.yml"}),
+        FifoCase {"WineUserRegistry", ".wine/user.reg"}, FifoCase {"BottlesData", ".local/share/bottles/data.yml"},
+        FifoCase {"LutrisDatabase", ".local/share/lutris/pga.db"},
+        FifoCase {"LutrisDatabaseOfFlatpak", ".var/app/net.lutris.Lutris/data/lutris/pga.db"},
+        FifoCase {"BottleSettings", ".local/share/bottles/bottles/tanks/bottle.yml"},
+        FifoCase {"BottlePlaceholder", ".local/share/bottles/bottles/tanks/placeholder.yml"},
+        FifoCase {"HeroicGamesAddedByHand", ".config/heroic/sideload_apps/library.json"},
+        FifoCase {"FaugusGames", ".local/share/faugus-launcher/games.json"},
+        FifoCase {"SteamShortcuts", ".local/share/Steam/userdata/42/config/shortcuts.vdf"},
+        FifoCase {"WineMenuEntry", ".local/share/applications/wine/Programs/World of Tanks/World of Tanks.desktop"},
+        FifoCase {"DesktopEntry", "Desktop/World of Tanks.desktop"}, FifoCase {"UserFolders", ".config/user-dirs.dirs"},
+        FifoCase {"PortProtonRecord", ".config/PortProton.conf"}, FifoCase {"DriveOfAPrefix", ".wine/dosdevices/d:"}),
     caseName<FifoCase>);
 #endif
 
 } // namespace
 } // namespace zarn::test
+
+#endif

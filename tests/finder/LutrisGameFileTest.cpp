@@ -1,3 +1,6 @@
+// The launchers' prefixes and files exist on Linux only; the Windows build has no such source.
+#ifndef _WIN32
+
 #include "FinderTestSupport.h"
 #include "finder/LutrisGames.h"
 
@@ -86,3 +89,5 @@ TEST(LutrisGameFile, AProgramInAResourcePathNamesNoFolder)
 
 } // namespace
 } // namespace zarn::test
+
+#endif

@@ -1,11 +1,10 @@
 // Reading the uninstall entries out of a Wine prefix's registry files, and finding the folder a
 // Windows path of the prefix means.
-#include "FinderTestSupport.h"
 #include "finder/WineRegistry.h"
+#include "FinderTestSupport.h"
 
 namespace zarn::test {
 namespace {
-
 
 QStringList namesAndLocations(const QList<UninstallEntry> &entries)
 {
@@ -26,10 +25,26 @@ TEST(WineRegistryTest, ReadsTheUninstallKeysOfBothViewsDecoded)
         {kUninstallKey + QStringLiteral("WoT.CT"), QString::fromUtf8("Танки 2"), QString::fromUtf8("C:\\Танки2\\")},
     });
     EXPECT_EQ(namesAndLocations(wineUninstallEntries(file)),
-        (QStringList {QStringLiteral("Wine Mono Runtime|"),
-            QString::fromUtf8("Мир танков|D:\\Games\\Мир танков\\"),
+        (QStringList {QStringLiteral("Wine Mono Runtime|"), QString::fromUtf8("Мир танков|D:\\Games\\Мир танков\\"),
             QStringLiteral("World of Tanks \"EU\"|C:\\Games\\World_of_Tanks_EU"),
             QString::fromUtf8("Танки 2|C:\\Танки2\\")}));
+}
+
+// The search looks at the file in blocks of bytes: a key is found wherever it falls against them,
+// and a key cut off by the end of the file is found as far as it goes.
+TEST(WineRegistryTest, FindsAKeyWhereverItLies)
+{
+    const QByteArray key = "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\UnInstall\\\\wot] 1\n"
+                           "\"DisplayName\"=\"World of Tanks\"\n";
+    for (int padding = 0; padding < 200; ++padding) {
+        const QByteArray before = padding == 0 ? QByteArray() : QByteArray(padding - 1, 'u') + '\n';
+        const QByteArray file = before + key + QByteArray(padding % 70, '\\');
+        ASSERT_EQ(namesAndLocations(wineUninstallEntries(file)), QStringList {QStringLiteral("World of Tanks|")})
+            << padding;
+    }
+    for (qsizetype length = 0; length < key.size(); ++length)
+        ASSERT_EQ(wineUninstallEntries(key.left(length)).size(), length > key.indexOf("\"World") + 15 ? 1 : 0)
+            << length;
 }
 
 struct RegistryTextCase {
@@ -47,17 +62,17 @@ TEST_P(WineRegistryTextTest, ReadsWhatWineWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WineRegistryTextTest,
-    ::testing::Values(
-        RegistryTextCase {"NamesInAnyLetterCase",
-            "[software\\\\microsoft\\\\windows\\\\currentversion\\\\UNINSTALL\\\\wot] 1\n"
-            "\"displayname\"=\"World of Tanks\"\n\"INSTALLLOCATION\"=\"C:\\\\WoT\"\n",
-            "World of Tanks|C:\\WoT"},
+    ::testing::Values(RegistryTextCase {"NamesInAnyLetterCase",
+                          "[software\\\\microsoft\\\\windows\\\\currentversion\\\\UNINSTALL\\\\wot] 1\n"
+                          "\"displayname\"=\"World of Tanks\"\n\"INSTALLLOCATION\"=\"C:\\\\WoT\"\n",
+                          "World of Tanks|C:\\WoT"},
         RegistryTextCase {"ExpandableStringAndCarriageReturns",
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot] 1\r\n"
             "\"DisplayName\"=str(2):\"World of Tanks\"\r\n\"InstallLocation\"=str(2):\"C:\\\\WoT\"\r\n",
             "World of Tanks|C:\\WoT"},
-        RegistryTextCase {"OctalAndLetterEscapes", "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\a] 1\n"
-                                                   "\"DisplayName\"=\"A\\101\\tB\"\n",
+        RegistryTextCase {"OctalAndLetterEscapes",
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\a] 1\n"
+            "\"DisplayName\"=\"A\\101\\tB\"\n",
             "AA\tB|"},
         RegistryTextCase {"KeyNameInEscapes",
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\\\x41c\\x438\\x440] 1\n"
@@ -67,8 +82,23 @@ INSTANTIATE_TEST_SUITE_P(Files, WineRegistryTextTest,
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot\\\\Parts] 1\n"
             "\"DisplayName\"=\"World of Tanks\"\n",
             ""},
-        RegistryTextCase {"OtherKey",
-            "[Software\\\\Wargaming.net\\\\Uninstall\\\\wot] 1\n\"DisplayName\"=\"World of Tanks\"\n", ""},
+        // The file is searched for the uninstall keys' path, not read line by line: the path where
+        // it is no key, a key right at the end, and keys found one after another.
+        RegistryTextCase {"PathInAValueIsNoKey",
+            "[Software\\\\Wine] 1\n\"Note\"=\"Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot\"\n"
+            "\"DisplayName\"=\"World of Tanks\"\n",
+            ""},
+        RegistryTextCase {"KeyAtTheEndWithoutALineBreak",
+            "[Software\\\\Classes\\\\x] 1\n@=\"x\"\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot] 1\n\"DisplayName\"=\"World of Tanks\"",
+            "World of Tanks|"},
+        RegistryTextCase {"KeysOneAfterAnother",
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\a] 1\n\"DisplayName\"=\"A\"\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\b] 1\n\"DisplayName\"=\"B\"\n"
+            "\"InstallLocation\"=\"C:\\\\B\"\n[Software\\\\Classes\\\\Uninstall\\\\c] 1\n\"DisplayName\"=\"C\"\n",
+            "A|\nB|C:\\B"},
+        RegistryTextCase {
+            "OtherKey", "[Software\\\\Wargaming.net\\\\Uninstall\\\\wot] 1\n\"DisplayName\"=\"World of Tanks\"\n", ""},
         RegistryTextCase {"ValuesOfOtherKinds",
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot] 1\n"
             "\"DisplayName\"=hex(2):57,00,6f,00,\\\n  54,00,00,00\n\"InstallLocation\"=dword:00000001\n",
@@ -108,15 +138,18 @@ TEST_F(PrefixPathTest, FollowsTheDriveLinksAndMatchesFoldersInAnyLetterCase)
     EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QStringLiteral("C:\\Games\\World_of_Tanks\\")), onC);
     EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QStringLiteral("c:\\GAMES\\world_of_tanks")), onC);
     EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QString::fromUtf8("D:\\Games\\МИР ТАНКОВ\\")), onD);
-    EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QStringLiteral("\"D:/Games/") + QString::fromUtf8("Мир танков\"")), onD);
-    EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QStringLiteral("Z:") + QDir::toNativeSeparators(onZ).replace(QLatin1Char('/'), QLatin1Char('\\'))), onZ);
+    EXPECT_EQ(
+        prefixFolderOfWindowsPath(prefix, QStringLiteral("\"D:/Games/") + QString::fromUtf8("Мир танков\"")), onD);
+    EXPECT_EQ(prefixFolderOfWindowsPath(prefix,
+                  QStringLiteral("Z:") + QDir::toNativeSeparators(onZ).replace(QLatin1Char('/'), QLatin1Char('\\'))),
+        onZ);
 }
 
 TEST_F(PrefixPathTest, IsEmptyForWhatThePrefixDoesNotHold)
 {
     makeFolder(prefix + QStringLiteral("/drive_c/Games"));
-    for (const char *windowsPath : {"E:\\Games", "C:\\Games\\missing", "Games\\World_of_Tanks", "\\\\server\\share\\WoT",
-             "C:\\Games\\..\\..", "", "C"})
+    for (const char *windowsPath : {"E:\\Games", "C:\\Games\\missing", "Games\\World_of_Tanks",
+             "\\\\server\\share\\WoT", "C:\\Games\\..\\..", "", "C"})
         EXPECT_EQ(prefixFolderOfWindowsPath(prefix, QString::fromUtf8(windowsPath)), QString()) << windowsPath;
 }
 #endif
