@@ -3,8 +3,6 @@
 # icon, the AppStream data, the Russian manual pages and Debian's copyright and changelog files.
 # scripts/linux-package-check.sh checks and installs it.
 
-# The menu entry's and the AppStream component's name, reverse-DNS as both want it.
-set(ZARN_APP_ID ru.zarn.settings)
 set(ZARN_PACKAGE_MAINTAINER "ZARN settings editor developers <zarn-settings@users.noreply.invalid>"
   CACHE STRING "The Maintainer field of the Debian package and its changelog")
 set(linux_dir ${PROJECT_SOURCE_DIR}/packaging/linux)
@@ -26,18 +24,6 @@ configure_file(${linux_dir}/zarn-settings.1.in ${package_dir}/zarn-settings.1 @O
 find_program(ZARN_HELP2MAN help2man REQUIRED)
 find_program(ZARN_LOCALEDEF localedef REQUIRED)
 find_program(ZARN_GZIP gzip REQUIRED)
-
-# The icon theme's pictures, copied out of the program's icon at the sizes it holds.
-add_executable(zarn-icon-pngs ${PROJECT_SOURCE_DIR}/tools/icon-pngs/main.cpp)
-target_link_libraries(zarn-icon-pngs PRIVATE Qt6::Core zarn_common)
-set(icon_stamp ${package_dir}/hicolor.stamp)
-add_custom_command(OUTPUT ${icon_stamp}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_dir}/hicolor
-  COMMAND zarn-icon-pngs ${PROJECT_SOURCE_DIR}/resources/icons/zarn.ico ${package_dir}/hicolor ${ZARN_APP_ID}
-  COMMAND ${CMAKE_COMMAND} -E touch ${icon_stamp}
-  DEPENDS zarn-icon-pngs ${PROJECT_SOURCE_DIR}/resources/icons/zarn.ico
-  COMMENT "Copying the program's icon into the hicolor theme's sizes"
-  VERBATIM)
 
 # help2man writes the page's headings in the locale it is given; a Russian locale of the build's own
 # (glibc's localedef, read through LOCPATH) gives Russian headings on a machine that has none
@@ -68,12 +54,13 @@ foreach(file IN ITEMS zarn-config.1 zarn-settings.1 changelog)
     VERBATIM)
   list(APPEND compressed ${package_dir}/${file}.gz)
 endforeach()
-add_custom_target(zarn-package-files ALL DEPENDS ${icon_stamp} ${compressed})
+add_custom_target(zarn-package-files ALL DEPENDS ${compressed})
+add_dependencies(zarn-package-files zarn-icon-theme)
 
 install(TARGETS zarn-settings zarn-config RUNTIME DESTINATION bin)
 install(FILES ${linux_dir}/${ZARN_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${package_dir}/${ZARN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(DIRECTORY ${package_dir}/hicolor DESTINATION share/icons)
+install(DIRECTORY ${ZARN_ICON_THEME_DIR} DESTINATION share/icons)
 # The pages are Russian, as the programs are; man1 serves every language that has no page of its
 # own.
 foreach(man_dir IN ITEMS share/man/ru/man1 share/man/man1)
