@@ -2,9 +2,10 @@
 # Starts the real window on a virtual display and checks what the desktop knows it by: the window
 # carries the program's icon (_NET_WM_ICON) at every size of the program's icon file, and its class
 # is the one the menu entry names (StartupWMClass), by which X11 desktops tie the window to the
-# entry.
+# entry. The shown window has not loaded the unpacker (libarchive), which only an install needs and
+# which would slow every start.
 #
-#   scripts/window-identity-check.sh --program PATH
+#   scripts/window-start-check.sh --program PATH
 #
 # Exits 77 (a skip to ctest) when a tool that drives the window is missing.
 set -euo pipefail
@@ -46,4 +47,6 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$wm_class" ]] || fail "$(basename "$entry") names no window class"
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
   fail "the window's class is $(xprop -id "$window" WM_CLASS), the menu entry's $wm_class"
-echo "the window's icon: $(echo $sides); its class: $wm_class"
+unpacker=$(grep -o '[^/]*libarchive[^/ ]*$' "/proc/$app_pid/maps" | sort -u || true)
+[[ -z "$unpacker" ]] || fail "the window's start loaded $unpacker"
+echo "the window's icon: $(echo $sides); its class: $wm_class; no unpacker loaded"
