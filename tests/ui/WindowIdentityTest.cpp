@@ -1,6 +1,7 @@
 // What a desktop knows the window by: the menu entry it belongs to, and the program's icon.
 #include "ui/WindowIdentity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ TEST(WindowIdentityTest, NamesTheMenuEntryAndCarriesEachPictureOfTheIcon)
     const QString oldName = QGuiApplication::desktopFileName();
     const QIcon oldIcon = QGuiApplication::windowIcon();
     setProgramIdentity(*qGuiApp);
+    QCoreApplication::processEvents();
     const QString name = QGuiApplication::desktopFileName();
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     QGuiApplication::setDesktopFileName(oldName);
