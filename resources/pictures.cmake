@@ -16,13 +16,17 @@ qt_add_resources(zarn_resources zarn_pictures
   FILES ${ZARN_PICTURE_FILES})
 target_link_libraries(zarn_resources PUBLIC Qt6::Core)
 
-# Qt's own dialog texts in Russian (Debian's qt6-translations-l10n), carried in the program so that
-# a Windows player, who has no Qt installed, gets them too (":/translations/qtbase_ru.qm").
+# Qt's own dialog texts in Russian (Debian's qt6-translations-l10n), carried in the window so that
+# a Windows player, who has no Qt installed, gets them too (":/translations/qtbase_ru.qm"). A
+# library of their own, which only the window links: zarn-config shows no dialog, and the texts
+# would make the players' download 56 KB larger.
 find_file(ZARN_QT_RUSSIAN_TRANSLATION qtbase_ru.qm PATHS /usr/share/qt6/translations
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_library(zarn_qt_translations STATIC)
+target_link_libraries(zarn_qt_translations PUBLIC Qt6::Core)
 # Stored uncompressed: the translator then reads the texts in place at start-up, where it would
 # otherwise first unpack 200 KB.
-qt_add_resources(zarn_resources zarn_qt_translations
+qt_add_resources(zarn_qt_translations zarn_qt_translations_qm
   PREFIX /translations
   BASE /usr/share/qt6/translations
   OPTIONS --no-compress
