@@ -124,6 +124,7 @@ ArchiveReader::ArchiveReader(const QByteArray &bytes)
     const ArchiveLibrary &library = archiveLibrary();
     if (!library.archive_read_new) {
         reason_ = QStringLiteral("libarchive cannot be loaded: %1").arg(library.missing);
+        libraryMissing_ = true;
         return;
     }
     reader_.reset(library.archive_read_new());
