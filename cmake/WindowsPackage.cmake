@@ -16,6 +16,8 @@ endforeach()
 set(ZARN_QT_VERSION "${Qt6_VERSION}")
 execute_process(COMMAND dpkg-query -W -f=\${Version} libz-mingw-w64-dev
   OUTPUT_VARIABLE ZARN_ZLIB_DEBIAN_VERSION ERROR_QUIET)
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-translations-l10n
+  OUTPUT_VARIABLE ZARN_QT_TRANSLATIONS_DEBIAN_VERSION ERROR_QUIET)
 
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt ${package_dir}/README.in.txt @ONLY)
@@ -43,6 +45,8 @@ foreach(part IN LISTS qt_parts)
   get_filename_component(name "${part}" NAME)
   zarn_append_licence(${notices} "Qt third-party code: ${name}" "${part}")
 endforeach()
+zarn_append_licence(${notices} "Qt's Russian dialog texts (qtbase_ru.qm)"
+  /usr/share/doc/qt6-translations-l10n/copyright)
 zarn_append_licence(${notices} "libarchive" "${ZARN_LIBARCHIVE_PREFIX}/COPYING")
 zarn_append_licence(${notices} "zlib" /usr/share/doc/libz-mingw-w64-dev/copyright)
 zarn_append_licence(${notices} "GCC Runtime Library Exception" /usr/share/doc/gcc-mingw-w64-base/copyright)

@@ -22,15 +22,17 @@ namespace {
 
 using namespace zarn;
 
+// Keeps what the window would have shown, so that a case the program refuses says why.
 class SilentServices final : public PlatformServices {
 public:
-    void showMessage(const QString &, MessageKind) override { }
+    void showMessage(const QString &text, MessageKind) override { messages << text; }
     void showError(const QString &text) override { errors << text; }
     QString browseForFolder(const QString &, const QString &) override { return {}; }
     void registerFont(const QString &) override { }
     QString findPreview(const QString &) override { return {}; }
     void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }
 
+    QStringList messages;
     QStringList errors;
 };
 
@@ -38,8 +40,8 @@ enum Kind : int64_t {
     Shipped, // the shipped file itself
     Padded, // the shipped file followed by comment and blank lines
     Repeated, // the shipped file over and over
-    SectionKeys, // a section key on every line, "enable" on none
-    KeysInComments, // the keys of the table in comments, one per line
+    SectionKeys, // a section key on every line, "enable" on none, then the shipped file
+    KeysInComments, // the keys of the table in comments, one per line, then the shipped file
 };
 
 QByteArray shippedConfig()
@@ -71,14 +73,28 @@ QByteArray document(Kind kind, int64_t lines)
         return out;
     }
     case SectionKeys:
-        for (int64_t i = 0; i < lines; ++i)
+        // Each search for a section's "enable" passes every one of these lines; the shipped file
+        // after them gives the read its settings, since a document without one is not read.
+        for (int64_t i = shipped.count('\n'); i < lines; ++i)
             out += "\t\"battleChat\": {\r\n";
-        return out;
+        return out + shipped;
     case KeysInComments: {
-        // One key of the table per line, in a comment, round and round; no "enable" anywhere.
+        // Each key's line of the shipped file in a comment, one key per line, round and round, then
+        // the shipped file: every search meets the keys in the comments first, whose values read.
         const auto &table = settingTable();
-        for (int64_t i = 0; i < lines; ++i)
-            out += "\t// \"" + QByteArray(table[static_cast<size_t>(i % kSettingsInTable)].key) + "\": false,\r\n";
+        const QList<QByteArray> shippedLines = shipped.split('\n');
+        std::vector<QByteArray> commented;
+        for (size_t k = 0; k < kSettingsInTable; ++k) {
+            const QByteArray key = '"' + QByteArray(table[k].key) + "\":";
+            const auto line = std::find_if(
+                shippedLines.cbegin(), shippedLines.cend(), [&](const QByteArray &l) { return l.contains(key); });
+            if (line == shippedLines.cend())
+                qFatal("the shipped file has no line for %s", table[k].key);
+            commented.push_back("\t// " + line->trimmed() + "\r\n");
+        }
+        for (int64_t i = shipped.count('\n'); i < lines; ++i)
+            out += commented[static_cast<size_t>(i) % commented.size()];
+        out += shipped;
         return out;
     }
     }
@@ -168,17 +184,27 @@ struct Setup {
     void save() { form.userPress(form.control(ControlId::saveButton)); }
     // An edit for the save to write: a save writes only a document that an edit changed.
     void edit() { form.userPress(form.control(ControlId::battleChat)); }
-    // The file as built, read afresh and edited, so that the next save has a change to write; false
-    // (and the benchmark stopped with the reason) when the read did not load.
+    // False, and the benchmark stopped with what the window would have said, when the read did
+    // not load the document or showed an error: the case would then measure something else.
+    bool readLoaded(benchmark::State &state)
+    {
+        if (form.hasReadDocument() && services.errors.isEmpty())
+            return true;
+        const QStringList said = services.errors + services.messages;
+        const QString why = said.isEmpty() ? QStringLiteral("nothing said") : said.join(QStringLiteral(" / "));
+        const QString what = form.hasReadDocument() ? QStringLiteral("the read showed an error")
+                                                    : QStringLiteral("the read did not load");
+        state.SkipWithError((what + QStringLiteral(": ") + why).toStdString().c_str());
+        return false;
+    }
+    // The file as built, read afresh and edited, so that the next save has a change to write.
     bool readAndEdit(benchmark::State &state)
     {
         game.restore();
         reset();
         read();
-        if (!form.hasReadDocument()) {
-            state.SkipWithError("the read did not load");
+        if (!readLoaded(state))
             return false;
-        }
         edit();
         return true;
     }
@@ -198,9 +224,11 @@ void BM_Read(benchmark::State &state)
         setup.reset();
         state.ResumeTiming();
         setup.read();
+        state.PauseTiming();
+        if (!setup.readLoaded(state))
+            break;
+        state.ResumeTiming();
     }
-    if (!setup.form.hasReadDocument() && setup.services.errors.isEmpty())
-        state.SkipWithError("the read did not load");
     state.SetLabel(kindName(kind));
     state.counters["lines"] = static_cast<double>(setup.form.configDocument().lineCount());
 }
@@ -216,6 +244,10 @@ void BM_Save(benchmark::State &state)
         state.ResumeTiming();
         setup.save();
     }
+    // A save that failed shows an error box (an earlier one stops the next read's check).
+    if (!setup.services.errors.isEmpty() && !state.error_occurred())
+        state.SkipWithError(
+            (QStringLiteral("the save showed an error: ") + setup.services.errors.first()).toStdString().c_str());
     state.SetLabel(kindName(kind));
 }
 
@@ -303,8 +335,7 @@ void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
 }
 
 BENCHMARK(BM_Read)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
-// The keys in comments stop the read at the arcadeScroll value (a comma is no number): nothing to save.
-BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys}); });
+BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
 BENCHMARK(BM_SaveAgainstCopy)
     ->Args({Shipped, 0, Memory})
     ->Args({Shipped, 0, Disk})

@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtTexts.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowIdentity.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     zarn::installRussianQtTexts(app);
+    zarn::setProgramIdentity(app);
     // Message boxes and dialogs share the window's font.
     QApplication::setFont(zarn::windowFont());
     zarn::MainWindow window;

@@ -25,6 +25,8 @@ const QString writeProtected = QString::fromUtf8("файл или диск за�
 const QString folderNotFile = QString::fromUtf8("это папка, а не файл");
 const QString inTheWay = QString::fromUtf8("на этом месте уже есть файл, папка или ссылка другого вида");
 const QString brokenArchive = QString::fromUtf8("архив модификации в программе повреждён");
+const QString unpackerMissing
+    = QString::fromUtf8("не загружается библиотека libarchive, которой программа распаковывает модификацию");
 const QString differsFromPack = QString::fromUtf8("записанный файл не совпадает с файлом модификации");
 const QString notRegular = QString::fromUtf8("это не обычный файл, а канал, устройство или сокет");
 const QString tooLarge = QString::fromUtf8("файл больше 64 МБ, такого файла у модификации нет");
@@ -151,6 +153,8 @@ QString fileCauseText(FileCause cause, int code, FileAction action)
         return reading ? fileTexts::folderNotFile : fileTexts::inTheWay;
     case FileCause::brokenArchive:
         return fileTexts::brokenArchive;
+    case FileCause::unpackerMissing:
+        return fileTexts::unpackerMissing;
     case FileCause::differsFromPack:
         return fileTexts::differsFromPack;
     case FileCause::notRegular:

@@ -14,6 +14,7 @@ enum class FileCause {
     writeProtected, // a read-only file, or a read-only disk
     inTheWay, // something of another kind (a file, a folder, a link) stands where it must go
     brokenArchive, // the mod pack the program carries cannot be unpacked
+    unpackerMissing, // the library that unpacks the mod pack cannot be loaded
     differsFromPack, // a file written for the mod pack is not on disk as the pack holds it
     notRegular, // a FIFO, a device or a socket where a file is expected
     tooLarge, // a file far larger than any of the mod, which is not read

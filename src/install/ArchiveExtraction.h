@@ -32,6 +32,8 @@ public:
     bool isFolder() const { return folder_; }
     // Why the reading stopped, in the library's words (for a log, never for a player).
     const QString &reason() const { return reason_; }
+    // Whether it stopped because the library itself could not be loaded.
+    bool libraryMissing() const { return libraryMissing_; }
 
     enum class Data { done, broken, stopped };
     // Hands the data of the current file entry to `take`, piece by piece; `take` returns false to
@@ -44,6 +46,7 @@ private:
     };
     std::unique_ptr<archive, Deleter> reader_;
     bool opened_ = false;
+    bool libraryMissing_ = false;
     QString name_;
     bool folder_ = false;
     QString reason_;

@@ -171,7 +171,8 @@ InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText
         if (step == ArchiveReader::Step::end)
             break;
         if (step != ArchiveReader::Step::entry) {
-            outcome.copyProblem = FileProblem {QString(), FileCause::brokenArchive};
+            outcome.copyProblem = FileProblem {
+                QString(), reader.libraryMissing() ? FileCause::unpackerMissing : FileCause::brokenArchive};
             return outcome;
         }
         const QString name = reader.name();

@@ -5,11 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,22 +23,60 @@ namespace {
 
 const QString kFolderIcon = QStringLiteral(":/icons/folder.png");
 
+// One metrics object per font serves every caption measured in it: a size hint would cost each
+// widget a polish, a style pass and a text layout of its own.
+const QFontMetrics &captionMetrics(const QFont &font)
+{
+    static QHash<QString, QFontMetrics> metrics;
+    const QString key = font.key();
+    auto found = metrics.constFind(key);
+    if (found == metrics.cend())
+        found = metrics.insert(key, QFontMetrics(font));
+    return *found;
+}
+
+// The width a label's size hint gives its plain caption.
+int labelWidth(const QFont &font, const QString &caption)
+{
+    return captionMetrics(font).boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, caption).width();
+}
+
+// The width a check box's size hint gives it in a font: the caption as the style sets it, the box
+// and the gap before the text.
+int checkBoxWidth(const QCheckBox *box, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.iconSize = box->iconSize();
+    const QSize text
+        = box->style()->itemTextRect(captionMetrics(font), QRect(), Qt::TextShowMnemonic, false, option.text).size();
+    return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, text, box).width();
+}
+
 // The layout was measured in a narrower font than any free one. A label grows to its caption, as
 // labels that size themselves do; a check box caption a few pixels too wide is set a little
 // tighter instead of being cut, since the box must keep its place and size.
 void fitCaption(QWidget *widget, const ControlEntry &entry)
 {
-    if (entry.kind == ControlKind::Label && widget->sizeHint().width() > entry.width) {
-        widget->resize(widget->sizeHint().width(), entry.height);
+    if (entry.kind == ControlKind::Label) {
+        const int width = labelWidth(widget->font(), entry.caption);
+        if (width > entry.width)
+            widget->resize(width, entry.height);
         return;
     }
-    if (entry.kind != ControlKind::CheckBox)
+    const auto *box = qobject_cast<QCheckBox *>(widget);
+    if (!box)
         return;
-    for (qreal spacing = -0.1; widget->sizeHint().width() > entry.width && spacing > -0.65; spacing -= 0.1) {
-        QFont tighter = widget->font();
-        tighter.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        widget->setFont(tighter);
+    QFont font = box->font();
+    if (checkBoxWidth(box, font) <= entry.width)
+        return;
+    for (qreal spacing = -0.1; spacing > -0.65; spacing -= 0.1) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        if (checkBoxWidth(box, font) <= entry.width)
+            break;
     }
+    widget->setFont(font);
 }
 
 // The rows of an open drop-down list are 13 pixels high, as in the lists the layout was drawn with.

@@ -62,6 +62,35 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+#ifdef ZARN_BROKEN_UNPACKER_DIR
+// The unpacker is loaded at the install, not at start: a system whose libarchive cannot be loaded
+// (here one without its functions, found first) gets a failed install that changes nothing, and
+// every command that reads no archive works as before.
+TEST_F(ConfigCommandInstallTest, AnUnpackerThatCannotBeLoadedInstallsNothing)
+{
+    game.writeConfig(shippedConfig());
+    game.writeSkinLoader(shippedSkinLoader());
+    const QMap<QString, QByteArray> before = treeContent(game.root());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(ZARN_BROKEN_UNPACKER_DIR));
+    const auto run = [&](const QStringList &arguments) {
+        return runZarnConfig(QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments, environment);
+    };
+
+    ProgramRun install = run({QStringLiteral("install")});
+    EXPECT_EQ(install.status, 1) << install.err.toStdString();
+    EXPECT_TRUE(install.err.contains(QStringLiteral("libarchive"))) << install.err.toStdString();
+    EXPECT_FALSE(install.out.contains(QString::fromUtf8("Модификация установлена."))) << install.out.toStdString();
+    EXPECT_EQ(treeContent(game.root()), before);
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+
+    ProgramRun set = run({QStringLiteral("set"), QStringLiteral("battleChat=false")});
+    EXPECT_EQ(set.status, 0) << set.err.toStdString();
+    EXPECT_NE(game.config(), shippedConfig());
+}
+#endif
+
 // A relative folder is the working folder's for every command: install puts the pack where show
 // and set then read and write.
 TEST_F(ConfigCommandInstallTest, InstallAndShowAgreeOnARelativeFolder)

@@ -1,12 +1,17 @@
 // Writes each picture of the program's icon file as a PNG of its own, where the icon themes of
 // Linux desktops look for an application's icon:
-//   zarn-icon-pngs ICON_FILE THEME_FOLDER NAME
+//   zarn-icon-pngs ICON_FILE THEME_FOLDER NAME [SIDE...]
 // makes THEME_FOLDER/<side>x<side>/apps/NAME.png for every picture ICON_FILE holds. The icon file
 // is drawn by tools/make-pictures, which stores each picture PNG-compressed, so the PNGs are copied
-// out byte for byte and the desktop shows exactly what Windows shows.
+// out byte for byte and the desktop shows exactly what Windows shows. Each SIDE the icon file does
+// not hold (a size the desktops ask for that Windows never shows) is scaled down from its largest
+// picture.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMap>
 #include <QSaveFile>
 #include <QString>
 #include <QtEndian>
@@ -35,12 +40,18 @@ quint32 big32(const QByteArray &bytes, qsizetype at)
     return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fputs("usage: zarn-icon-pngs ICON_FILE THEME_FOLDER NAME\n", stderr);
+    if (argc < 4) {
+        std::fputs("usage: zarn-icon-pngs ICON_FILE THEME_FOLDER NAME [SIDE...]\n", stderr);
         return 2;
     }
     const QString iconPath = QString::fromLocal8Bit(argv[1]);
@@ -57,6 +68,7 @@ int main(int argc, char **argv)
     if (count == 0 || icon.size() < kHeaderSize + kEntrySize * count)
         return fail(QStringLiteral("%1 holds no complete list of pictures").arg(iconPath));
 
+    QMap<quint32, QByteArray> pictures; // by side
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = kHeaderSize + kEntrySize * i;
         const quint32 size = little32(icon, entry + 8);
@@ -78,12 +90,30 @@ int main(int argc, char **argv)
                             .arg(width)
                             .arg(height)
                             .arg(listed));
-        const QString folder = QStringLiteral("%1x%1/apps").arg(width);
+        pictures.insert(width, png);
+    }
+    for (int i = 4; i < argc; ++i) {
+        bool number = false;
+        const quint32 side = QString::fromLocal8Bit(argv[i]).toUInt(&number);
+        if (!number || side == 0 || side > pictures.lastKey())
+            return fail(QStringLiteral("cannot make a picture of side %1").arg(QString::fromLocal8Bit(argv[i])));
+        if (pictures.contains(side))
+            continue;
+        const QImage largest = QImage::fromData(pictures.last(), "PNG");
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (largest.isNull() || !buffer.open(QIODevice::WriteOnly)
+            || !largest.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG"))
+            return fail(QStringLiteral("cannot scale the %1 pixel picture").arg(pictures.lastKey()));
+        pictures.insert(side, png);
+    }
+    for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(picture.key());
         if (!theme.mkpath(folder))
             return fail(QStringLiteral("cannot make %1").arg(theme.filePath(folder)));
-        QSaveFile out(theme.filePath(QStringLiteral("%1/%2.png").arg(folder, name)));
-        if (!out.open(QIODevice::WriteOnly) || out.write(png) != png.size() || !out.commit())
-            return fail(QStringLiteral("cannot write %1").arg(out.fileName()));
+        const QString path = theme.filePath(QStringLiteral("%1/%2.png").arg(folder, name));
+        if (!writeFile(path, picture.value()))
+            return fail(QStringLiteral("cannot write %1").arg(path));
     }
     return 0;
 }
