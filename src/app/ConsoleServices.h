@@ -24,11 +24,13 @@ public:
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     // Nobody is asked. Whether to carry the settings over on install is answered as set
-    // beforehand (no unless told otherwise). Any other question is printed on standard error and
+    // beforehand (no unless told otherwise), and so is whether to install into a folder without the
+    // game (--yes). Any other question is printed on standard error and
     // answered no (cancel where offered), which counts as a failure: nothing is written over a
     // file that changed, and nothing is thrown away, without the player's word.
     Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     void setCarryOverAnswer(bool yes) { carryOver_ = yes; }
+    void setInstallWithoutGameAnswer(bool yes) { installWithoutGame_ = yes; }
 
     // Whether a failure message or an error has been shown since the last reset.
     bool failed() const { return failed_; }
@@ -45,6 +47,7 @@ private:
     bool failed_ = false;
     QString lastLine_;
     bool carryOver_ = false;
+    bool installWithoutGame_ = false;
 };
 
 } // namespace zarn

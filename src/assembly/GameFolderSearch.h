@@ -41,6 +41,10 @@ public:
     // counted in the help box with where to choose. No dialog opens.
     void startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart);
 
+    // The folder a search's result points to without a choice: the one folder with the mod, else the
+    // one folder found at all; null when there is none or the player must choose.
+    static const GameCandidate *soleGame(const QList<GameCandidate> &found);
+
     // The note on sources a search could not finish; empty when it finished them all.
     static QString incompleteNote(const GameSearchResult &result);
 

@@ -1,5 +1,6 @@
 #include "assembly/ModPackInstaller.h"
 
+#include "assembly/MissingModAdvice.h"
 #include "assembly/SettingsCarryOver.h"
 #include "assembly/UnsavedEdits.h"
 #include "document/Errors.h"
@@ -34,6 +35,11 @@ QString roomText(qint64 bytes)
 
 } // namespace
 
+QString ModPackInstaller::missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+{
+    return zarn::missingModAdvice(gameFolderText, clientVersion);
+}
+
 ModPack ModPackInstaller::pack() const
 {
     return pack_ ? *pack_ : embeddedPack();
@@ -48,7 +54,7 @@ void ModPackInstaller::installClicked()
     // the game's): nothing is made there unless the player says so.
     if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
         const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
-        if (form_.services().ask(question, Choices::yesNoDefaultNo) != Answer::yes)
+        if (form_.services().ask(question, Choices::yesNoDefaultNo, QuestionKind::installWithoutGame) != Answer::yes)
             return;
     }
 

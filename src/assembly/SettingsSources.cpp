@@ -74,11 +74,14 @@ std::optional<profile::Profile> backupValues(SettingsForm &form)
     return valuesOfFiles(config, skinLoader);
 }
 
-bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values)
+bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values, const QString &sameWords)
 {
     const profile::Outcome plan = profile::planProfile(form, values);
     if (plan.changes.empty()) {
-        form.services().showMessage(profile::resultMessage(plan, profile::Written::onlyInWindow), MessageKind::success);
+        // "0 carried" would read as a failure; a backup that holds what the window holds is news.
+        const QString result = profile::resultMessage(plan, profile::Written::onlyInWindow);
+        form.services().showMessage(
+            sameWords.isEmpty() || !plan.skipped.empty() ? result : sameWords, MessageKind::success);
         return false;
     }
     if (form.services().ask(question + QStringLiteral("\n\n") + profile::changeList(plan.changes), Choices::yesNo)

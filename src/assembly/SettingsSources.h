@@ -28,7 +28,8 @@ bool hasBackup(SettingsForm &form);
 // Offers values to the player: the settings they would change, by caption, with old and new value,
 // under the question; yes applies them through the controls as a loaded profile is applied and
 // says what changed, leaving the save to the player. Returns whether they were applied. When they
-// would change nothing, says so and asks nothing.
-bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values);
+// would change nothing, says so (in sameWords, when given) and asks nothing.
+bool offerValues(
+    SettingsForm &form, const QString &question, const profile::Profile &values, const QString &sameWords = {});
 
 } // namespace zarn

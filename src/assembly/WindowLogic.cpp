@@ -25,7 +25,7 @@ void WindowLogic::restoreBackup()
     if (!canRestoreBackup())
         return;
     if (const std::optional<profile::Profile> values = backupValues(form_))
-        offerValues(form_, texts::backupSettingsQuestion, *values);
+        offerValues(form_, texts::backupSettingsQuestion, *values, texts::backupSameAsFile);
 }
 
 } // namespace zarn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zarn {
 
 // The statistics-skin steps that the read, the skin list and the save call. Implemented above
@@ -17,6 +19,14 @@ class InstallFeature {
 public:
     virtual ~InstallFeature() = default;
     virtual void installClicked() = 0;
+    // What the folder the field names holds instead of the mod, and whether the install button
+    // would help, in a player's words; empty when there is nothing more to say.
+    virtual QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+    {
+        (void)gameFolderText;
+        (void)clientVersion;
+        return {};
+    }
 };
 
 // What must happen before a read replaces a document that may hold the player's edits: for the

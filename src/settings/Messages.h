@@ -25,6 +25,19 @@ extern const QString tabChangeHelp; // the two lines after the user changes the 
 extern const QString loadedHelp; // after a completed read
 extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
+// modNotFound with the file the read looked for (%1) on a line of its own, then what the folder
+// holds instead, when that says more: the folder is not there (%1), it is a res_mods folder inside
+// the game folder (%1: the game folder), its res_mods holds the mod for other versions (%1: they,
+// %2: the version the pack needs) or only other versions' folders, it has no res_mods at all; and
+// for a game folder, to press the install button (%1: its caption).
+extern const QString modFileLooked;
+extern const QString modFolderMissing;
+extern const QString modFolderIsResMods;
+extern const QString modForOtherVersions;
+extern const QString onlyOtherVersions;
+extern const QString modFolderWithoutResMods;
+extern const QString modInstallSuggested;
+QString modNotFoundMessage(const QString &file, const QString &advice);
 extern const QString extendedModRefused;
 extern const QString dataSaved;
 // The folder a document was read from (%1), named when the field shows another one by now.
@@ -118,6 +131,9 @@ extern const QString cancel;
 extern const QString configChangedOnDisk;
 extern const QString skinLoaderChangedOnDisk;
 extern const QString saveChangesQuestion; // followed by the changes, one a line
+// The same question when the changes are the skin's only, or the skin's and others.
+extern const QString saveSkinChangesQuestion;
+extern const QString saveBothChangesQuestion;
 extern const QString moreChanges; // %1: how many changes the list leaves out
 extern const QString switchedOn; // a switch's value in a list of changes
 extern const QString switchedOff;
@@ -126,6 +142,8 @@ extern const QString packDefaultsItem;
 extern const QString backupSettingsItem;
 extern const QString packDefaultsQuestion; // followed by the changes, one a line
 extern const QString backupSettingsQuestion;
+// A backup that holds what the files hold: nothing to carry.
+extern const QString backupSameAsFile;
 // Why a profile file is no profile (notAProfile, %1: one of the reasons after it), or is one
 // of a newer format (%1: its version, %2: the version this program reads).
 extern const QString notAProfile;

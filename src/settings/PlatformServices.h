@@ -24,6 +24,7 @@ enum class MessageKind { success, failure };
 enum class QuestionKind {
     confirm, // an ordinary question for the player
     carrySettings, // whether an install carries the player's previous settings into the new files
+    installWithoutGame, // whether to install into a folder that shows no sign of the game
 };
 
 // One row of a list the player chooses from: the folder, where it was found, and its state.

@@ -73,7 +73,10 @@ bool SettingsForm::readDocument()
 bool SettingsForm::loadConfigDocument(const QString &path)
 {
     if (!fileExists(path)) {
-        services_.showMessage(texts::modNotFound, MessageKind::failure);
+        // The file looked for, and what the folder holds instead, lead the player on.
+        const QString advice
+            = installFeature_ ? installFeature_->missingModAdvice(gameFolder(), clientVersion()) : QString();
+        services_.showMessage(texts::modNotFoundMessage(QDir::toNativeSeparators(path), advice), MessageKind::failure);
         return false;
     }
     control(ControlId::readButton).setEnabled(false);

@@ -7,8 +7,8 @@
 
 #include "settings/ControlIds.h"
 
+#include "assembly/RememberedPlaces.h"
 #include "ui/BackgroundGameSearch.h"
-#include "ui/RememberedPlaces.h"
 
 class QSettings;
 

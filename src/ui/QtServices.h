@@ -1,7 +1,7 @@
 #pragma once
 
+#include "assembly/RememberedPlaces.h"
 #include "settings/PlatformServices.h"
-#include "ui/RememberedPlaces.h"
 
 class QWidget;
 

@@ -141,6 +141,22 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+// A script that means it answers the question with --yes: the pack goes in as into a game folder.
+TEST_F(ConfigCommandInstallTest, YesInstallsIntoAFolderWithoutTheGame)
+{
+    QTemporaryDir unpacked;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    const ProgramRun run = runZarnConfig(
+        {QStringLiteral("--game-dir"), unpacked.path(), QStringLiteral("install"), QStringLiteral("--yes")},
+        environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("Модификация установлена.\n"));
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(treeContent(unpacked.path()), shippedTree());
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+}
+
 TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 {
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);

@@ -132,7 +132,12 @@ TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
     form.setGameFolder(folder.root() + QStringLiteral("\\elsewhere\\"));
     readShipped();
     ASSERT_FALSE(services.messages.isEmpty());
-    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    // The documented sentence, then the file looked for: the player sees which folder was tried.
+    EXPECT_TRUE(services.messages.first().startsWith(
+        QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nНет файла «%1».\n")
+            .arg(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)))))
+        << services.messages.first().toStdString();
+    EXPECT_TRUE(form.modFile(modfiles::kConfigTail).contains(QStringLiteral("elsewhere")));
     EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
@@ -151,7 +156,7 @@ TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
     QDir().mkpath(folder.configPath());
     form.userPress(c(C::readButton));
     ASSERT_FALSE(services.messages.isEmpty());
-    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    EXPECT_EQ(services.messages.first(), modNotFoundHere());
     EXPECT_TRUE(services.errors.isEmpty());
 }
 

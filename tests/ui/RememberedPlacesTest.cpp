@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
 
+#include "assembly/RememberedPlaces.h"
 #include "document/GamePaths.h"
-#include "ui/RememberedPlaces.h"
 
 #include <QDir>
 #include <QSettings>
