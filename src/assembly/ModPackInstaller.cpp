@@ -52,10 +52,12 @@ void ModPackInstaller::installClicked()
 
     // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
     // the game's): nothing is made there unless the player says so.
+    bool unsureFolder = false;
     if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
         const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
         if (form_.services().ask(question, Choices::yesNoDefaultNo, QuestionKind::installWithoutGame) != Answer::yes)
             return;
+        unsureFolder = true;
     }
 
     // Whether the document in the window came from the folder the install is about to change.
@@ -94,7 +96,9 @@ void ModPackInstaller::installClicked()
     // folder the install went into.
     if (outcome.copied || readFromTarget) {
         form_.reset();
+        readingUnsureFolder_ = unsureFolder;
         form_.read();
+        readingUnsureFolder_ = false;
     }
 
     QStringList closing;

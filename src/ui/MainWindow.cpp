@@ -104,7 +104,10 @@ void MainWindow::rememberIn(QSettings *store)
         qtServices->setRememberedPlaces(&places_);
     if (const QString folder = places_.gameFolder(); !folder.isEmpty())
         form().setGameFolder(folder);
-    form().documentReadObserver = [this] { places_.keepGameFolder(form().gameFolder()); };
+    form().documentReadObserver = [this] {
+        if (!logic_->installer().isReadingUnsureFolder())
+            places_.keepGameFolder(form().gameFolder());
+    };
     logic_->gameSearch().setRememberedFolder(places_.gameFolder());
 }
 

@@ -146,6 +146,20 @@ TEST_F(WaysBack, NothingToChangeIsSaidWithoutAQuestion)
     EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 0."));
 }
 
+// A backup that holds what the files hold has nothing to carry, and says so in those words.
+TEST_F(WaysBack, ABackupLikeTheFileSaysSoWithoutAQuestion)
+{
+    install();
+    writeFile(folder.configPath() + QStringLiteral(".bak"), folder.config());
+    writeFile(folder.skinLoaderPath() + QStringLiteral(".bak"), folder.skinLoader());
+    readInstalled();
+    ASSERT_TRUE(assembled.canRestoreBackup());
+    services.messages.clear();
+    assembled.restoreBackup();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Резервная копия совпадает с файлом.")});
+}
+
 TEST_F(WaysBack, NeitherWorksBeforeARead)
 {
     install();
