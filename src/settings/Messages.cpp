@@ -3,11 +3,18 @@
 namespace zarn::texts {
 
 const QString windowCaption = QString::fromUtf8("Настройка ZARN");
+QString windowCaptionOf(const QString &folder)
+{
+    return windowCaption + QString::fromUtf8(" — ") + folder;
+}
 const QString initialHelp = QString::fromUtf8(
     "Справка по компонентам.\nДублируется наведением курсора на компонент и \nудержанием над ним на 1 сек ");
 const QString tabChangeHelp = QString::fromUtf8(
     "Справка по компонентам\nДублируется наведением курсора на компонент и удержанием над ним 1 сек.");
 const QString loadedHelp = QString::fromUtf8("Справка по компонентам");
+const QString menuHelp
+    = QString::fromUtf8("Правый щелчок по нижней полосе открывает меню: профили настроек, значения по умолчанию, "
+                        "резервные копии, поиск папки с игрой. Сохранить изменения: Ctrl+S.");
 const QString resetHelp = QString::fromUtf8(
     "Справка по компонентам. Дублируется наведением курсора на компонент и удержанием над ним на 1 сек ");
 const QString modNotFound = QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.");

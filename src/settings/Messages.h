@@ -20,9 +20,11 @@ enum class UnreadReason {
 // of its values is refused.
 namespace texts {
 extern const QString windowCaption;
+QString windowCaptionOf(const QString &folder); // the caption while the values of that folder are shown
 extern const QString initialHelp; // the three starting lines of the help box
 extern const QString tabChangeHelp; // the two lines after the user changes the tab
 extern const QString loadedHelp; // after a completed read
+extern const QString menuHelp; // after loadedHelp: the bottom panel's menu and the save's key
 extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
 // modNotFound with the file the read looked for (%1) on a line of its own, then what the folder

@@ -113,7 +113,8 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     }
     loadControlValues();
     enableSettingsControls();
-    showHelp(texts::loadedHelp);
+    // The first words after a read say where the rest of the window's work is.
+    showHelp(texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
     tellUnreadLines();
     if (documentReadObserver)
         documentReadObserver();
@@ -260,6 +261,8 @@ void SettingsForm::setDocumentRead(bool read)
     documentRead_ = read;
     // Saving is what a read document allows.
     control(ControlId::saveButton).setEnabled(read);
+    if (documentStateObserver)
+        documentStateObserver();
 }
 
 void SettingsForm::resetDocument()

@@ -9,6 +9,7 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
@@ -56,6 +57,29 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
     buildControls();
     chainTabOrder();
     centreOnScreen();
+    addSaveShortcut();
+    // The title names the folder whose values are on screen, whatever the field says by now.
+    form().documentStateObserver = [this] {
+        setWindowTitle(
+            form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder()) : texts::windowCaption);
+    };
+}
+
+void MainWindow::addSaveShortcut()
+{
+    auto *save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, [this] {
+        Control &button = form().control(ControlId::saveButton);
+        if (!button.isEnabled())
+            return;
+        // As a click does, the focus leaves the field being typed in first, which writes its value.
+        if (QWidget *widget = widgetOf(ControlId::saveButton))
+            widget->setFocus(Qt::ShortcutFocusReason);
+        form().userPress(button);
+    });
+    addAction(save);
 }
 
 MainWindow::~MainWindow()
