@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--control-geometry"))) {
         window.show();
         std::fputs(zarn::controlGeometryListing(window).toUtf8().constData(), stdout);
-        return 0;
+        // Out before the process ends: a leak check at exit may end it without flushing.
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     const std::unique_ptr<QSettings> remembered = zarn::userSettingsStore();
     window.rememberIn(remembered.get());

@@ -52,6 +52,7 @@ void GameFolderSearch::searchChosen()
         return;
     const QString note = incompleteNote(result);
     const QList<GameCandidate> &found = result.candidates;
+    keepFound(found);
     if (found.isEmpty()) {
         form_.services().showMessage(note.isEmpty() ? texts::gameSearchFoundNothing
                                                     : texts::gameSearchFoundNothing + QStringLiteral("\n\n") + note,
@@ -65,6 +66,13 @@ void GameFolderSearch::searchChosen()
     const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, note, choices);
     if (chosen >= 0 && chosen < found.size())
         takeFolder(found.at(chosen));
+}
+
+void GameFolderSearch::keepFound(const QList<GameCandidate> &found)
+{
+    found_.clear();
+    for (const GameCandidate &candidate : found)
+        found_ << candidate.folder;
 }
 
 void GameFolderSearch::takeFolder(const GameCandidate &candidate)
@@ -90,6 +98,7 @@ const GameCandidate *GameFolderSearch::soleGame(const QList<GameCandidate> &foun
 
 void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart)
 {
+    keepFound(found);
     if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolder() != fieldAtStart)
         return;
     if (const GameCandidate *pick = soleGame(found))

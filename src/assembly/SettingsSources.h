@@ -4,8 +4,10 @@
 #include "settings/SettingsForm.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace zarn {
 
@@ -19,6 +21,19 @@ profile::Profile valuesOfFiles(const std::optional<QByteArray> &config, const st
 // The mod pack's own values: those of the mod_zarn.json and skinLoader.json in the archive.
 // Nothing when the archive holds no mod_zarn.json.
 std::optional<profile::Profile> packDefaults(const QByteArray &archive);
+
+// A backup beside the files the form reads: the pair an install keeps (mod_zarn.json.bak and
+// skinLoader.json.bak), or one file's copy that a save kept. Either path may be empty.
+struct SettingsBackup {
+    enum class Kind { beforeInstall, beforeFirstSave, beforeSave } kind;
+    QDateTime made; // in UTC
+    QString config;
+    QString skinLoader;
+};
+// Every backup there is, the newest first.
+std::vector<SettingsBackup> backupsOf(SettingsForm &form);
+// The values a backup keeps.
+profile::Profile valuesOfBackup(const SettingsBackup &backup);
 
 // The values kept in mod_zarn.json.bak and skinLoader.json.bak beside the files the form reads.
 // Nothing when neither backup exists.

@@ -48,6 +48,7 @@ const QString skinLoaderGoneAtSave
     = QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.");
 const QString writeLockBusy = QString::fromUtf8(
     "Другая программа сейчас сохраняет файлы модификации в папке «%1». Ничего не записано, попробуйте ещё раз.");
+const QString backupNotMade = QString::fromUtf8("Резервная копия не сделана, поэтому файл «%1» не сохранён.");
 const QString onlyConfigSaved = QString::fromUtf8("Файл «%1» сохранён, а «%2» — нет.");
 const QString ownerNotKept
     = QString::fromUtf8("Владелец файла «%1» сменился: у программы нет прав сохранить прежнего владельца.");
@@ -145,6 +146,14 @@ const QString packDefaultsItem = QString::fromUtf8("Вернуть значен�
 const QString backupSettingsItem = QString::fromUtf8("Перенести настройки из резервной копии…");
 const QString packDefaultsQuestion = QString::fromUtf8("Вернуть значения модификации по умолчанию?");
 const QString backupSettingsQuestion = QString::fromUtf8("Перенести настройки из резервной копии?");
+const QString backupChoiceTitle = QString::fromUtf8("Из какой резервной копии перенести настройки?");
+const QString backupDateColumn = QString::fromUtf8("Дата");
+const QString backupKindColumn = QString::fromUtf8("Какая копия");
+const QString backupFilesColumn = QString::fromUtf8("Файлы");
+const QString backupBeforeInstall = QString::fromUtf8("до установки модификации");
+const QString backupBeforeFirstSave = QString::fromUtf8("как было до первого сохранения");
+const QString backupBeforeSave = QString::fromUtf8("до сохранения");
+const QString backupBothFiles = QString::fromUtf8("mod_zarn.json и skinLoader.json");
 const QString backupSameAsFile = QString::fromUtf8("Резервная копия совпадает с файлом.");
 const QString notAProfile = QString::fromUtf8("Файл не является профилем настроек: %1.");
 const QString profileTooLarge = QString::fromUtf8("он больше %1 байт");

@@ -52,6 +52,8 @@ extern const QString configGoneAtSave;
 extern const QString skinLoaderGoneAtSave;
 // A save that found another writer busy in the game folder (%1) for longer than it waits.
 extern const QString writeLockBusy;
+// After the error of a backup's copy: the file (%1) it would have kept is not saved.
+extern const QString backupNotMade;
 // After the error of a skin loader file (%2) that failed once mod_zarn.json (%1) was written.
 extern const QString onlyConfigSaved;
 // After dataSaved: a file (%1) saved by a user who may not give it back its owner.
@@ -144,6 +146,15 @@ extern const QString packDefaultsItem;
 extern const QString backupSettingsItem;
 extern const QString packDefaultsQuestion; // followed by the changes, one a line
 extern const QString backupSettingsQuestion;
+// The list of backups to carry settings from: its title, its columns and the words of each row.
+extern const QString backupChoiceTitle;
+extern const QString backupDateColumn;
+extern const QString backupKindColumn;
+extern const QString backupFilesColumn;
+extern const QString backupBeforeInstall;
+extern const QString backupBeforeFirstSave;
+extern const QString backupBeforeSave;
+extern const QString backupBothFiles;
 // A backup that holds what the files hold: nothing to carry.
 extern const QString backupSameAsFile;
 // Why a profile file is no profile (notAProfile, %1: one of the reasons after it), or is one

@@ -71,6 +71,14 @@ public:
         (void)choices;
         return -1;
     }
+    // A modal list of backups to choose one from, a row each with its date, what it keeps and its
+    // files: its index, or -1 when none was chosen.
+    virtual int chooseBackup(const QString &title, const QList<FolderChoice> &choices)
+    {
+        (void)title;
+        (void)choices;
+        return -1;
+    }
     // A modal question with the buttons the choices name. Where nobody can be asked, the answer is
     // no, or cancel where cancel is offered.
     virtual Answer ask(const QString &question, Choices choices, QuestionKind kind = QuestionKind::confirm)

@@ -50,6 +50,8 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
         services = ownServices_.get();
     }
     logic_ = std::make_unique<WindowLogic>(*services);
+    if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
+        qtServices->setSideBarFolders([this] { return logic_->gameSearch().foundFolders(); });
 
     setWindowTitle(texts::windowCaption);
     setFont(windowFont());

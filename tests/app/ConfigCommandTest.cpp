@@ -328,8 +328,10 @@ TEST_F(ConfigCommand, ASaveThatCannotWriteSaysWhyInRussianAndKeepsTheFile)
     }
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
+    // The copy kept before the save is the first thing written.
     EXPECT_EQ(r.err,
-        QString::fromUtf8("Не удалось записать «%1»: на диске нет места.\n")
+        QString::fromUtf8("Не удалось записать «%1.original.bak»: на диске нет места.\n"
+                          "Резервная копия не сделана, поэтому файл «%1» не сохранён.\n")
             .arg(QDir::toNativeSeparators(folder.configPath())));
     EXPECT_EQ(folder.config(), before);
 }

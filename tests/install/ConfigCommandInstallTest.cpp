@@ -57,8 +57,10 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     QMap<QString, QByteArray> expected = shippedTree();
     expected.insert(QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json.bak"), saved);
     expected.insert(QStringLiteral("res_mods/player.txt"), "mine");
-    // The save also rewrites the skin loader; the install brings the shipped one back.
-    EXPECT_EQ(treeContent(game.root()), expected);
+    // The save also rewrites the skin loader; the install brings the shipped one back. The save kept
+    // the file as the install had left it.
+    EXPECT_EQ(withoutSaveCopies(treeContent(game.root())), expected);
+    EXPECT_EQ(readFile(game.configPath() + QStringLiteral(".original.bak")), shippedConfig());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
@@ -197,7 +199,7 @@ TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
     run = zarnConfig({QStringLiteral("defaults")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("Данные перезаписаны.\n"))) << run.out.toStdString();
-    EXPECT_EQ(treeContent(game.root()), shippedTree());
+    EXPECT_EQ(withoutSaveCopies(treeContent(game.root())), shippedTree());
 }
 
 TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)

@@ -26,7 +26,7 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
     EXPECT_FALSE(c(C::readButton).isEnabled());
-    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
+    EXPECT_EQ(help(), texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
 
     const std::pair<ControlId, const char *> expected[] = {
         {C::zoomXSteps1, "2"},
@@ -232,9 +232,11 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
         ASSERT_TRUE(limit.active());
         save();
     }
-    // The file once, and the cause in the player's words.
+    // The copy kept before the save is written first: the file it failed on, the cause in the
+    // player's words, and that the file itself was left alone.
     EXPECT_EQ(services.errors,
-        QStringList {QString::fromUtf8("Не удалось записать «%1»: на диске нет места.")
+        QStringList {QString::fromUtf8("Не удалось записать «%1.original.bak»: на диске нет места.\n"
+                                       "Резервная копия не сделана, поэтому файл «%1» не сохранён.")
                          .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());

@@ -6,10 +6,18 @@
 #include "document/GamePaths.h"
 #include "settings/Messages.h"
 #include "ui/ProfileMenu.h"
+#include "ui/QtServices.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <set>
 
@@ -88,6 +96,58 @@ TEST_F(WindowWays, EveryMenuItemShowsItsOwnKeyWhichWorksAnywhereInTheWindow)
     press(anywhere, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(services.progressLabels.filter(texts::gameSearchBusy).size(), 1);
 }
+
+// The open skin list shows every name whole, however long; the box keeps its place and size.
+TEST_F(WindowWays, TheOpenSkinListIsAsWideAsItsLongestName)
+{
+    mouseTap(widget(C::readButton), Qt::LeftButton);
+    auto *list = widget<QComboBox>(C::skinLoader);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->findText(QStringLiteral("ZZZ_OBSIDIAN")), 0);
+    const QRect box = list->geometry();
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 10000));
+    const QFontMetrics metrics = view->fontMetrics();
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex item = list->model()->index(row, 0);
+        // The row's text with the margins the rows draw it in, within the part of the list not
+        // covered by its scroll bar.
+        EXPECT_GE(view->viewport()->width(), metrics.horizontalAdvance(list->itemText(row)) + 4)
+            << list->itemText(row).toStdString();
+        EXPECT_GE(view->visualRect(item).width(), metrics.horizontalAdvance(list->itemText(row)) + 4)
+            << list->itemText(row).toStdString();
+    }
+    list->hidePopup();
+    EXPECT_EQ(list->geometry(), box);
+}
+
+// The folder dialog shows hidden folders, where Wine keeps its prefixes, and offers the game folders
+// a search found in its side bar.
+#ifndef Q_OS_WIN
+TEST(FolderDialog, ShowsHiddenFoldersAndOffersTheGamesFound)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/.wine/drive_c")));
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/Games/WoT")));
+    const QString found = home.path() + QStringLiteral("/Games/WoT");
+    QFileDialog dialog(nullptr, texts::folderDialogTitle, home.path());
+    prepareFolderDialog(dialog, {found});
+    EXPECT_TRUE(dialog.sidebarUrls().contains(QUrl::fromLocalFile(found)));
+    dialog.show();
+    auto *listed = dialog.findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(listed, nullptr);
+    const auto names = [listed] {
+        QStringList shown;
+        for (int row = 0; row < listed->model()->rowCount(listed->rootIndex()); ++row)
+            shown << listed->model()->index(row, 0, listed->rootIndex()).data().toString();
+        return shown;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&names] { return names().size() >= 2; }, 20000));
+    EXPECT_TRUE(names().contains(QStringLiteral(".wine"))) << names().join(QLatin1Char(' ')).toStdString();
+    dialog.reject();
+}
+#endif
 
 } // namespace
 } // namespace zarn::test
