@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace zarn::test {
@@ -141,6 +142,21 @@ TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
     EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
+
+// The home folder as a Linux player types it: "~/…" reads the folder below it.
+#ifndef Q_OS_WIN
+TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
+{
+    const QFileInfo root(folder.root());
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", root.absolutePath().toUtf8());
+    form.setGameFolder(QStringLiteral("~/") + root.fileName());
+    readShipped();
+    qputenv("HOME", home);
+    EXPECT_TRUE(loaded()) << services.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c(C::gameFolderEdit).text(), QStringLiteral("~/") + root.fileName()) << "the field keeps the text";
+}
+#endif
 
 // The folder as Explorer shows it, without its last backslash, is the same folder.
 TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
