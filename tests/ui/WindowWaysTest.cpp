@@ -15,10 +15,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
 #include <set>
 
 namespace zarn::test {
@@ -100,11 +103,17 @@ TEST_F(WindowWays, EveryMenuItemShowsItsOwnKeyWhichWorksAnywhereInTheWindow)
 // The open skin list shows every name whole, however long; the box keeps its place and size.
 TEST_F(WindowWays, TheOpenSkinListIsAsWideAsItsLongestName)
 {
+    // A name far wider than the box, whatever the fonts of the machine.
+    folder.addSkinFolder(QString::fromUtf8("ZZZ_OBSIDIAN_ночная_версия"));
     mouseTap(widget(C::readButton), Qt::LeftButton);
     auto *list = widget<QComboBox>(C::skinLoader);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->findText(QStringLiteral("ZZZ_OBSIDIAN")), 0);
     const QRect box = list->geometry();
+    // The styles of Windows open the list as wide as the box, where the others widen it themselves.
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_NE(windowsStyle, nullptr);
+    list->setStyle(windowsStyle.get());
     list->showPopup();
     QAbstractItemView *view = list->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }, 10000));
@@ -120,6 +129,7 @@ TEST_F(WindowWays, TheOpenSkinListIsAsWideAsItsLongestName)
     }
     list->hidePopup();
     EXPECT_EQ(list->geometry(), box);
+    list->setStyle(nullptr);
 }
 
 // The folder dialog shows hidden folders, where Wine keeps its prefixes, and offers the game folders
