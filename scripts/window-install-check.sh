@@ -91,6 +91,7 @@ cmp -s "$mods/mod_zarn.json.bak" "$saved" || fail "mod_zarn.json.bak does not ho
 [[ "$(cat "$game/res_mods/player.txt")" == mine ]] || fail "the player's own file changed"
 # With the settings carried over, mod_zarn.json differs from the pack's (compared above).
 extra="$(diff -rq "$modpack/res_mods" "$game/res_mods" | grep -v -e 'mod_zarn.json.bak$' -e 'player.txt$' \
+  -e '\.json\.original\.bak$' -e '\.json\.[0-9_-]*\.bak$' \
   -e "$([[ "$carry" == yes ]] && echo '/mod_zarn.json differ$' || echo '^$')" || true)"
 [[ -z "$extra" ]] || fail "the installed tree differs from the mod pack: $extra"
 [[ -z "$(ls -A "$work/tmp")" ]] || fail "left in the temporary folder: $(ls -A "$work/tmp")"

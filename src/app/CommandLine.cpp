@@ -27,6 +27,7 @@ struct OptionSpelling {
 constexpr OptionSpelling kOptionSpellings[] = {
     {Option::keepSettings, "--keep-settings"},
     {Option::dryRun, "--dry-run"},
+    {Option::yes, "--yes"},
 };
 
 // Where the first line of a command's help starts; the widest a flowed line of it grows, as wide
@@ -296,6 +297,10 @@ CheckedLine readCommandLine(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (asksForHelp(argument)) {
             line.help = true;
+            return line;
+        }
+        if (argument == QLatin1String("--version")) {
+            line.version = true;
             return line;
         }
         // What follows the command is the command's, also what looks like an option.

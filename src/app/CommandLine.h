@@ -42,6 +42,7 @@ struct Operand {
 enum class Option {
     keepSettings,
     dryRun,
+    yes, // answers Да to the question before an install into a folder without the game
 };
 QString optionName(Option option); // "--dry-run"
 
@@ -96,12 +97,13 @@ struct ProgramOption {
 std::span<const ProgramOption> programOptions();
 
 // The line read and checked: the invocation, or a usage error (or a profile file that could not be
-// read) with its exit status, or a request for the help.
+// read) with its exit status, or a request for the help or the version.
 struct CheckedLine {
     Invocation call;
     ExitStatus status = ExitStatus::success;
     QString problem;
     bool help = false;
+    bool version = false;
 };
 CheckedLine readCommandLine(const QStringList &arguments);
 

@@ -38,6 +38,11 @@ extern const QString defaultsHelp;
 extern const QString restoreSettingsHelp;
 extern const QString usageTail;
 
+// What --version prints for each program, and the window's own --help.
+extern const QString configVersion;
+extern const QString settingsVersion;
+extern const QString settingsUsage;
+
 // Usage errors before the command; each of those that name no argument ends with seeHelp.
 extern const QString seeHelp;
 extern const QString optionNeedsValue; // %1: the option
@@ -81,5 +86,14 @@ extern const QString settingUnread;
 extern const QString skipped; // after a setting left out of a profile; before one passed over
 extern const QString noBackups;
 extern const QString noGameFolderFound;
+// The game folder a command works in when no --game-dir names one (%1: the folder, as the field
+// shows it): the one the window last read, the one game the search found (%2: where), or the
+// window's starting text when the search found none or several (%2: how many).
+extern const QString folderRemembered;
+extern const QString folderFound;
+extern const QString folderDefault;
+extern const QString folderDefaultAmongSeveral;
+// After a read that found no mod in the folder it tried.
+extern const QString tryFindGames;
 
 } // namespace zarn::cli::texts

@@ -5,6 +5,7 @@
 #include "app/ControlAssignment.h"
 #include "assembly/SettingsSources.h"
 #include "assembly/WindowLogic.h"
+#include "document/GamePaths.h"
 #include "finder/GameSource.h"
 #include "settings/ControlTable.h"
 #include "settings/Messages.h"
@@ -322,7 +323,7 @@ ExitStatus runFindGames(Session &s)
     const GameSearchResult result = s.assembled.gameSearch().search(request, nullptr);
     const QList<GameCandidate> &found = result.candidates;
     for (const GameCandidate &candidate : found)
-        s.out << candidate.folder << '\t' << sourceKey(candidate.source) << '\t'
+        s.out << gameFolderFieldText(candidate.folder) << '\t' << sourceKey(candidate.source) << '\t'
               << (candidate.modInstalled ? "mod" : "game") << '\n';
     for (const GameSource source : result.cutOffSources)
         s.err << texts::programPrefix << zarn::texts::gameSourceCutOff.arg(sourceCaption(source)) << '\n';
@@ -386,7 +387,8 @@ std::span<const CommandRow> commandTable()
         {"controls show", std::nullopt, {}, texts::controlsShowHelp, Start::read, runControlsShow},
         {"controls set", Operand {OperandKind::fieldAssignment, Arity::oneOrMore}, {}, texts::controlsSetHelp,
             Start::readDocument, runSetControls},
-        {"install", std::nullopt, {Option::keepSettings}, texts::installHelp, Start::assembled, runInstall},
+        {"install", std::nullopt, {Option::keepSettings, Option::yes}, texts::installHelp, Start::assembled,
+            runInstall},
         {"export", Operand {OperandKind::outputFile, Arity::atMostOne}, {}, texts::exportHelp, Start::readDocument,
             runExport},
         {"import", Operand {OperandKind::profileFile, Arity::exactlyOne}, {Option::dryRun}, texts::importHelp,

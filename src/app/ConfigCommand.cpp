@@ -4,11 +4,46 @@
 #include "app/CommandTexts.h"
 #include "app/Commands.h"
 #include "app/ConsoleServices.h"
+#include "assembly/RememberedPlaces.h"
 #include "assembly/WindowLogic.h"
+#include "document/GamePaths.h"
+#include "finder/GameSource.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QThread>
 
 namespace zarn {
+
+namespace {
+
+// The folder a command that reads works in when the line names none, said on standard error: the
+// one the window last read, else the one game the search finds, else the field's starting text.
+void takeFolderOfTheWindowOrTheSearch(WindowLogic &assembled, QTextStream &err)
+{
+    SettingsForm &form = assembled.form();
+    const std::unique_ptr<QSettings> store = userSettingsStore();
+    if (const QString remembered = RememberedPlaces(store.get()).gameFolder(); !remembered.isEmpty()) {
+        form.setGameFolder(remembered);
+        err << cli::texts::programPrefix << cli::texts::folderRemembered.arg(form.gameFolder()) << '\n';
+        return;
+    }
+    GameFolderSearch &search = assembled.gameSearch();
+    const GameSearchResult result = search.search(search.request(), nullptr);
+    if (const GameCandidate *game = GameFolderSearch::soleGame(result.candidates)) {
+        form.setGameFolder(gameFolderFieldText(game->folder));
+        err << cli::texts::programPrefix << cli::texts::folderFound.arg(form.gameFolder(), sourceCaption(game->source))
+            << '\n';
+        return;
+    }
+    err << cli::texts::programPrefix
+        << (result.candidates.isEmpty()
+                   ? cli::texts::folderDefault.arg(form.gameFolder())
+                   : cli::texts::folderDefaultAmongSeveral.arg(form.gameFolder()).arg(result.candidates.size()))
+        << '\n';
+}
+
+} // namespace
 
 CommandLineCheck checkCommandLine(const QStringList &arguments)
 {
@@ -24,8 +59,8 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
         err.flush();
         return static_cast<int>(line.status);
     }
-    if (line.help) {
-        out << configCommandHelp();
+    if (line.help || line.version) {
+        out << (line.help ? configCommandHelp() : cli::texts::configVersion);
         out.flush();
         return static_cast<int>(ExitStatus::success);
     }
@@ -34,12 +69,15 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
 
     ConsoleServices services(out, err);
     services.setCarryOverAnswer(call.has(cli::Option::keepSettings));
+    services.setInstallWithoutGameAnswer(call.has(cli::Option::yes));
     WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
-    if (call.gameDir)
-        form.setGameFolder(*call.gameDir);
     if (call.clientVersion)
         form.setClientVersion(*call.clientVersion);
+    if (call.gameDir)
+        form.setGameFolder(*call.gameDir);
+    else if (row.start != cli::Start::assembled)
+        takeFolderOfTheWindowOrTheSearch(assembled, err);
     // For the tests of two writers at once: a pause between a save's check and its first rename.
     if (const int pause = qEnvironmentVariableIntValue("ZARN_TEST_PAUSE_BEFORE_RENAME_MS"); pause > 0)
         form.beforeReplaceObserver = [pause] { QThread::msleep(static_cast<unsigned long>(pause)); };
@@ -50,6 +88,9 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     // The read has said why (one message, Russian, as the window's box); nothing more follows.
     if (row.start != cli::Start::assembled)
         session.read = form.read();
+    // A folder without the mod may be the wrong one: the search lists the right ones.
+    if (row.start != cli::Start::assembled && !session.read && !QFileInfo(form.modFile(modfiles::kConfigTail)).isFile())
+        err << cli::texts::programPrefix << cli::texts::tryFindGames << '\n';
     if (row.start == cli::Start::readDocument && !session.read)
         return static_cast<int>(cli::finish(session, ExitStatus::failure));
     return static_cast<int>(row.run(session));

@@ -22,6 +22,7 @@ struct CommandLineCheck {
     QString command;
     QString problem;
     bool help = false;
+    bool version = false;
 };
 CommandLineCheck checkCommandLine(const QStringList &arguments);
 

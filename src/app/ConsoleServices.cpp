@@ -48,6 +48,8 @@ Answer ConsoleServices::ask(const QString &question, Choices choices, QuestionKi
 {
     if (kind == QuestionKind::carrySettings)
         return carryOver_ ? Answer::yes : Answer::no;
+    if (kind == QuestionKind::installWithoutGame && installWithoutGame_)
+        return Answer::yes;
     err_ << question << Qt::endl;
     return choices == Choices::yesNoCancel ? Answer::cancel : Answer::no;
 }

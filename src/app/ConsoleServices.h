@@ -24,11 +24,13 @@ public:
     QString findPreview(const QString &name) override;
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     // Nobody is asked. Whether to carry the settings over on install is answered as set
-    // beforehand (no unless told otherwise). Any other question is printed on standard error and
+    // beforehand (no unless told otherwise), and so is whether to install into a folder without the
+    // game (--yes). Any other question is printed on standard error and
     // answered no (cancel where offered): nothing is written over a
     // file that changed, and nothing is thrown away, without the player's word.
     Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     void setCarryOverAnswer(bool yes) { carryOver_ = yes; }
+    void setInstallWithoutGameAnswer(bool yes) { installWithoutGame_ = yes; }
 
 private:
     // Writes a line to the stream, unless it repeats the line just written to either stream: the
@@ -40,6 +42,7 @@ private:
     QTextStream &err_;
     QString lastLine_;
     bool carryOver_ = false;
+    bool installWithoutGame_ = false;
 };
 
 } // namespace zarn

@@ -1,3 +1,6 @@
+#include "app/CommandTexts.h"
+#include "app/StandardStream.h"
+#include "assembly/RememberedPlaces.h"
 #include "ui/ControlGeometry.h"
 #include "ui/MainWindow.h"
 #include "ui/QtTexts.h"
@@ -6,11 +9,37 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// What the window's command line asks before there is any window: the help or the version, which
+// print and end without a display; nothing when the window is wanted.
+const QString *textInsteadOfWindow(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return &zarn::cli::texts::settingsUsage;
+        if (std::strcmp(argv[i], "--version") == 0)
+            return &zarn::cli::texts::settingsVersion;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const QString *text = textInsteadOfWindow(argc, argv)) {
+        zarn::StandardStream standardOutput(stdout);
+        QTextStream out(&standardOutput);
+        out << *text;
+        out.flush();
+        return 0;
+    }
     QApplication app(argc, argv);
     zarn::installRussianQtTexts(app);
     zarn::setProgramIdentity(app);
@@ -21,12 +50,11 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--control-geometry"))) {
         window.show();
         std::fputs(zarn::controlGeometryListing(window).toUtf8().constData(), stdout);
-        return 0;
+        // Out before the process ends: a leak check at exit may end it without flushing.
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    // The user's own program settings: the registry on Windows, ~/.config elsewhere.
-    QSettings remembered(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zarn"), QStringLiteral("zarn-settings"));
-    window.rememberIn(&remembered);
+    const std::unique_ptr<QSettings> remembered = zarn::userSettingsStore();
+    window.rememberIn(remembered.get());
     window.lookForGameOnceShown();
     window.show();
     return app.exec();

@@ -52,9 +52,10 @@ void GameFolderSearch::searchChosen()
         return;
     const QString note = incompleteNote(result);
     const QList<GameCandidate> &found = result.candidates;
+    keepFound(found);
     if (found.isEmpty()) {
-        form_.services().showMessage(
-            note.isEmpty() ? texts::gameSearchFoundNothing : texts::gameSearchFoundNothing + QStringLiteral("\n\n") + note,
+        form_.services().showMessage(note.isEmpty() ? texts::gameSearchFoundNothing
+                                                    : texts::gameSearchFoundNothing + QStringLiteral("\n\n") + note,
             MessageKind::failure);
         return;
     }
@@ -65,6 +66,13 @@ void GameFolderSearch::searchChosen()
     const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, note, choices);
     if (chosen >= 0 && chosen < found.size())
         takeFolder(found.at(chosen));
+}
+
+void GameFolderSearch::keepFound(const QList<GameCandidate> &found)
+{
+    found_.clear();
+    for (const GameCandidate &candidate : found)
+        found_ << candidate.folder;
 }
 
 void GameFolderSearch::takeFolder(const GameCandidate &candidate)
@@ -80,18 +88,20 @@ bool GameFolderSearch::fieldNeedsSearch() const
     return folder.isEmpty() || !isGameFolder(folder);
 }
 
+const GameCandidate *GameFolderSearch::soleGame(const QList<GameCandidate> &found)
+{
+    const auto withMod = [](const GameCandidate &c) { return c.modInstalled; };
+    if (std::count_if(found.begin(), found.end(), withMod) == 1)
+        return &*std::find_if(found.begin(), found.end(), withMod);
+    return found.size() == 1 ? &found.first() : nullptr;
+}
+
 void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart)
 {
+    keepFound(found);
     if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolder() != fieldAtStart)
         return;
-    const qsizetype withMod
-        = std::count_if(found.begin(), found.end(), [](const GameCandidate &c) { return c.modInstalled; });
-    const GameCandidate *pick = nullptr;
-    if (withMod == 1)
-        pick = &*std::find_if(found.begin(), found.end(), [](const GameCandidate &c) { return c.modInstalled; });
-    else if (found.size() == 1)
-        pick = &found.first();
-    if (pick)
+    if (const GameCandidate *pick = soleGame(found))
         takeFolder(*pick);
     else
         form_.showHelp(texts::gamesFoundChoose.arg(found.size()));

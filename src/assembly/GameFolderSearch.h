@@ -41,16 +41,25 @@ public:
     // counted in the help box with where to choose. No dialog opens.
     void startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart);
 
+    // The folder a search's result points to without a choice: the one folder with the mod, else the
+    // one folder found at all; null when there is none or the player must choose.
+    static const GameCandidate *soleGame(const QList<GameCandidate> &found);
+
+    // The game folders the last search found, as paths of this system: the folder dialog offers them.
+    const QStringList &foundFolders() const { return found_; }
+
     // The note on sources a search could not finish; empty when it finished them all.
     static QString incompleteNote(const GameSearchResult &result);
 
 private:
+    void keepFound(const QList<GameCandidate> &found);
     // Puts the folder into the field and says in the help box what was found there.
     void takeFolder(const GameCandidate &candidate);
 
     SettingsForm &form_;
     QString remembered_;
     std::shared_ptr<const FinderSystem> system_;
+    QStringList found_;
 };
 
 } // namespace zarn

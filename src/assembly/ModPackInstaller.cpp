@@ -1,5 +1,6 @@
 #include "assembly/ModPackInstaller.h"
 
+#include "assembly/MissingModAdvice.h"
 #include "assembly/SettingsCarryOver.h"
 #include "assembly/UnsavedEdits.h"
 #include "document/Errors.h"
@@ -34,6 +35,11 @@ QString roomText(qint64 bytes)
 
 } // namespace
 
+QString ModPackInstaller::missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+{
+    return zarn::missingModAdvice(gameFolderText, clientVersion);
+}
+
 ModPack ModPackInstaller::pack() const
 {
     return pack_ ? *pack_ : embeddedPack();
@@ -46,10 +52,12 @@ bool ModPackInstaller::installClicked()
 
     // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
     // the game's): nothing is made there unless the player says so.
+    bool unsureFolder = false;
     if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
         const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
-        if (form_.services().ask(question, Choices::yesNoDefaultNo) != Answer::yes)
+        if (form_.services().ask(question, Choices::yesNoDefaultNo, QuestionKind::installWithoutGame) != Answer::yes)
             return false;
+        unsureFolder = true;
     }
 
     // Whether the document in the window came from the folder the install is about to change.
@@ -89,7 +97,9 @@ bool ModPackInstaller::installClicked()
     bool readAfter = true;
     if (outcome.copied || readFromTarget) {
         form_.reset();
+        readingUnsureFolder_ = unsureFolder;
         readAfter = form_.read().complete;
+        readingUnsureFolder_ = false;
     }
 
     QStringList closing;

@@ -17,11 +17,15 @@ class ModPackInstaller final : public InstallFeature {
 public:
     explicit ModPackInstaller(SettingsForm &form);
     bool installClicked() override;
+    QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
     InstallOptions &options() { return options_; }
     // Installs this pack instead of the embedded one.
     void setPack(const ModPack &pack) { pack_ = pack; }
+    // Whether the read running now is the install's own, after an install into a folder that showed
+    // no sign of the game: the player read nothing there, so the window does not remember it.
+    bool isReadingUnsureFolder() const { return readingUnsureFolder_; }
     // The pack the button installs, and its archive.
     ModPack pack() const;
     QByteArray archive() const { return pack().archive; }
@@ -30,6 +34,7 @@ private:
     SettingsForm &form_;
     InstallOptions options_;
     std::optional<ModPack> pack_;
+    bool readingUnsureFolder_ = false;
 };
 
 } // namespace zarn

@@ -2,11 +2,14 @@
 
 #include "assembly/UnsavedEdits.h"
 #include "document/GamePaths.h"
+#include "document/SaveBackups.h"
 #include "install/ArchiveExtraction.h"
 #include "skins/SkinSelection.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace zarn {
 
@@ -61,8 +64,34 @@ std::optional<profile::Profile> packDefaults(const QByteArray &archive)
 
 bool hasBackup(SettingsForm &form)
 {
-    return QFileInfo(configPath(form) + kBackupSuffix).isFile()
-        || QFileInfo(skinLoaderPath(form) + kBackupSuffix).isFile();
+    return !backupsOf(form).empty();
+}
+
+std::vector<SettingsBackup> backupsOf(SettingsForm &form)
+{
+    std::vector<SettingsBackup> backups;
+    const QString config = configPath(form);
+    const QString skinLoader = skinLoaderPath(form);
+    const QFileInfo configBackup(config + kBackupSuffix);
+    const QFileInfo skinLoaderBackup(skinLoader + kBackupSuffix);
+    if (configBackup.isFile() || skinLoaderBackup.isFile())
+        backups.push_back({SettingsBackup::Kind::beforeInstall,
+            (configBackup.isFile() ? configBackup : skinLoaderBackup).lastModified().toUTC(),
+            configBackup.isFile() ? configBackup.filePath() : QString(),
+            skinLoaderBackup.isFile() ? skinLoaderBackup.filePath() : QString()});
+    for (const bool isConfig : {true, false})
+        for (const BackupCopy &copy : SaveBackups(isConfig ? config : skinLoader).copies())
+            backups.push_back({copy.original ? SettingsBackup::Kind::beforeFirstSave : SettingsBackup::Kind::beforeSave,
+                copy.made, isConfig ? copy.path : QString(), isConfig ? QString() : copy.path});
+    std::stable_sort(backups.begin(), backups.end(),
+        [](const SettingsBackup &a, const SettingsBackup &b) { return a.made > b.made; });
+    return backups;
+}
+
+profile::Profile valuesOfBackup(const SettingsBackup &backup)
+{
+    return valuesOfFiles(backup.config.isEmpty() ? std::nullopt : fileContent(backup.config),
+        backup.skinLoader.isEmpty() ? std::nullopt : fileContent(backup.skinLoader));
 }
 
 std::optional<profile::Profile> backupValues(SettingsForm &form)
@@ -74,11 +103,14 @@ std::optional<profile::Profile> backupValues(SettingsForm &form)
     return valuesOfFiles(config, skinLoader);
 }
 
-bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values)
+bool offerValues(SettingsForm &form, const QString &question, const profile::Profile &values, const QString &sameWords)
 {
     const profile::Outcome plan = profile::planProfile(form, values);
     if (plan.changes.empty()) {
-        form.services().showMessage(profile::resultMessage(plan, profile::Written::onlyInWindow), MessageKind::success);
+        // "0 carried" would read as a failure; a backup that holds what the window holds is news.
+        const QString result = profile::resultMessage(plan, profile::Written::onlyInWindow);
+        form.services().showMessage(
+            sameWords.isEmpty() || !plan.skipped.empty() ? result : sameWords, MessageKind::success);
         return false;
     }
     if (form.services().ask(question + QStringLiteral("\n\n") + profile::changeList(plan.changes), Choices::yesNo)

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace zarn {
 
 namespace {
@@ -69,7 +71,13 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
 
 QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder)
 {
-    QString question = texts::saveChangesQuestion;
+    // The question names the files its list touches: the skin lives in skinLoader.json.
+    const auto isSkin = [](const profile::Change &change) { return change.key.isSkin(); };
+    const bool skin = std::any_of(changes.begin(), changes.end(), isSkin);
+    const bool others = !std::all_of(changes.begin(), changes.end(), isSkin);
+    QString question = !skin ? texts::saveChangesQuestion
+        : others             ? texts::saveBothChangesQuestion
+                             : texts::saveSkinChangesQuestion;
     if (!documentFolder.isEmpty())
         question += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder);
     return question + QStringLiteral("\n\n") + profile::changeList(changes);

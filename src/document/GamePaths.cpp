@@ -190,6 +190,9 @@ QString localPath(const QString &windowsPath)
 #else
     QString path = fileSystemPath(windowsPath);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The shell's home folder, as players type it on Linux: "~" and "~/…" (not "~name").
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
     if (!hasDriveLetter(path))
         return path;
     const QString prefix = winePrefix();

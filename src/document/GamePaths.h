@@ -58,9 +58,9 @@ QString gameFolderFieldText(const QString &localFolder);
 bool namesSameFile(const QString &first, const QString &second);
 
 // Turns a Windows-style path into one this system can open: fileSystemPath first, which is all
-// on Windows. Elsewhere backslashes become '/', and a leading drive letter names the
-// Wine prefix's drive ($WINEPREFIX, else ~/.wine): "C:" is its drive_c, other letters its
-// dosdevices entry.
+// on Windows. Elsewhere backslashes become '/', a leading "~" or "~/" is the home folder, and a
+// leading drive letter names the Wine prefix's drive ($WINEPREFIX, else ~/.wine): "C:" is its
+// drive_c, other letters its dosdevices entry.
 QString localPath(const QString &windowsPath);
 
 // A path from outside the program (typed, given on the command line, read from a launcher's file,

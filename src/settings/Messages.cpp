@@ -3,14 +3,41 @@
 namespace zarn::texts {
 
 const QString windowCaption = QString::fromUtf8("Настройка ZARN");
+QString windowCaptionOf(const QString &folder)
+{
+    return windowCaption + QString::fromUtf8(" — ") + folder;
+}
 const QString initialHelp = QString::fromUtf8(
     "Справка по компонентам.\nДублируется наведением курсора на компонент и \nудержанием над ним на 1 сек ");
 const QString tabChangeHelp = QString::fromUtf8(
     "Справка по компонентам\nДублируется наведением курсора на компонент и удержанием над ним 1 сек.");
 const QString loadedHelp = QString::fromUtf8("Справка по компонентам");
+const QString menuHelp
+    = QString::fromUtf8("Правый щелчок по нижней полосе открывает меню: профили настроек, значения по умолчанию, "
+                        "резервные копии, поиск папки с игрой. Сохранить изменения: Ctrl+S.");
 const QString resetHelp = QString::fromUtf8(
     "Справка по компонентам. Дублируется наведением курсора на компонент и удержанием над ним на 1 сек ");
 const QString modNotFound = QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.");
+const QString modFileLooked = QString::fromUtf8("Нет файла «%1».");
+const QString modFolderMissing = QString::fromUtf8("Папки «%1» нет.");
+const QString modFolderIsResMods
+    = QString::fromUtf8("Это папка res_mods внутри папки с игрой; укажите саму папку с игрой: «%1».");
+const QString modForOtherVersions
+    = QString::fromUtf8("В папке res_mods есть модификация для версии %1, а этой программе нужна версия %2.");
+const QString onlyOtherVersions
+    = QString::fromUtf8("В папке res_mods есть только папки версий %1, а модификации нужна версия %2.");
+const QString modFolderWithoutResMods
+    = QString::fromUtf8("В этой папке нет папки res_mods: похоже, это не папка с игрой.");
+const QString modInstallSuggested
+    = QString::fromUtf8("Это папка с игрой: чтобы поставить в неё модификацию, нажмите «%1».");
+
+QString modNotFoundMessage(const QString &file, const QString &advice)
+{
+    // A folder text that names no folder of its own has no file to name.
+    const QString message = file.isEmpty() ? modNotFound : modNotFound + QLatin1Char('\n') + modFileLooked.arg(file);
+    return advice.isEmpty() ? message : message + QLatin1Char('\n') + advice;
+}
+
 const QString extendedModRefused = QString::fromUtf8("Расширенный мод в данный момент не поддерживается.");
 const QString dataSaved = QString::fromUtf8("Данные перезаписаны.");
 const QString documentFolderNote = QString::fromUtf8("Папка, из которой считаны эти данные: «%1».");
@@ -21,6 +48,7 @@ const QString skinLoaderGoneAtSave
     = QString::fromUtf8("Файл «%1» записан.\nФайла «%2» больше нет, поэтому выбранный скин не записан.");
 const QString writeLockBusy = QString::fromUtf8(
     "Другая программа сейчас сохраняет файлы модификации в папке «%1». Ничего не записано, попробуйте ещё раз.");
+const QString backupNotMade = QString::fromUtf8("Резервная копия не сделана, поэтому файл «%1» не сохранён.");
 const QString onlyConfigSaved = QString::fromUtf8("Файл «%1» сохранён, а «%2» — нет.");
 const QString ownerNotKept
     = QString::fromUtf8("Владелец файла «%1» сменился: у программы нет прав сохранить прежнего владельца.");
@@ -109,6 +137,8 @@ const QString configChangedOnDisk = QString::fromUtf8(
 const QString skinLoaderChangedOnDisk = QString::fromUtf8(
     "Файл skinLoader.json изменён другой программой после чтения. Записать поверх него ваши изменения?");
 const QString saveChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json?");
+const QString saveSkinChangesQuestion = QString::fromUtf8("Сохранить изменения в skinLoader.json?");
+const QString saveBothChangesQuestion = QString::fromUtf8("Сохранить изменения в mod_zarn.json и skinLoader.json?");
 const QString moreChanges = QString::fromUtf8("и ещё %1");
 const QString switchedOn = QString::fromUtf8("вкл.");
 const QString switchedOff = QString::fromUtf8("выкл.");
@@ -116,6 +146,15 @@ const QString packDefaultsItem = QString::fromUtf8("Вернуть значен�
 const QString backupSettingsItem = QString::fromUtf8("Перенести настройки из резервной копии…");
 const QString packDefaultsQuestion = QString::fromUtf8("Вернуть значения модификации по умолчанию?");
 const QString backupSettingsQuestion = QString::fromUtf8("Перенести настройки из резервной копии?");
+const QString backupChoiceTitle = QString::fromUtf8("Из какой резервной копии перенести настройки?");
+const QString backupDateColumn = QString::fromUtf8("Дата");
+const QString backupKindColumn = QString::fromUtf8("Какая копия");
+const QString backupFilesColumn = QString::fromUtf8("Файлы");
+const QString backupBeforeInstall = QString::fromUtf8("до установки модификации");
+const QString backupBeforeFirstSave = QString::fromUtf8("как было до первого сохранения");
+const QString backupBeforeSave = QString::fromUtf8("до сохранения");
+const QString backupBothFiles = QString::fromUtf8("mod_zarn.json и skinLoader.json");
+const QString backupSameAsFile = QString::fromUtf8("Резервная копия совпадает с файлом.");
 const QString notAProfile = QString::fromUtf8("Файл не является профилем настроек: %1.");
 const QString profileTooLarge = QString::fromUtf8("он больше %1 байт");
 const QString profileNotJson = QString::fromUtf8("это не JSON (ошибка в байте %1)");

@@ -20,11 +20,26 @@ enum class UnreadReason {
 // of its values is refused.
 namespace texts {
 extern const QString windowCaption;
+QString windowCaptionOf(const QString &folder); // the caption while the values of that folder are shown
 extern const QString initialHelp; // the three starting lines of the help box
 extern const QString tabChangeHelp; // the two lines after the user changes the tab
 extern const QString loadedHelp; // after a completed read
+extern const QString menuHelp; // after loadedHelp: the bottom panel's menu and the save's key
 extern const QString resetHelp; // after a reset
 extern const QString modNotFound;
+// modNotFound with the file the read looked for (%1) on a line of its own, then what the folder
+// holds instead, when that says more: the folder is not there (%1), it is a res_mods folder inside
+// the game folder (%1: the game folder), its res_mods holds the mod for other versions (%1: they,
+// %2: the version the pack needs) or only other versions' folders, it has no res_mods at all; and
+// for a game folder, to press the install button (%1: its caption).
+extern const QString modFileLooked;
+extern const QString modFolderMissing;
+extern const QString modFolderIsResMods;
+extern const QString modForOtherVersions;
+extern const QString onlyOtherVersions;
+extern const QString modFolderWithoutResMods;
+extern const QString modInstallSuggested;
+QString modNotFoundMessage(const QString &file, const QString &advice);
 extern const QString extendedModRefused;
 extern const QString dataSaved;
 // The folder a document was read from (%1), named when the field shows another one by now.
@@ -37,6 +52,8 @@ extern const QString configGoneAtSave;
 extern const QString skinLoaderGoneAtSave;
 // A save that found another writer busy in the game folder (%1) for longer than it waits.
 extern const QString writeLockBusy;
+// After the error of a backup's copy: the file (%1) it would have kept is not saved.
+extern const QString backupNotMade;
 // After the error of a skin loader file (%2) that failed once mod_zarn.json (%1) was written.
 extern const QString onlyConfigSaved;
 // After dataSaved: a file (%1) saved by a user who may not give it back its owner.
@@ -118,6 +135,9 @@ extern const QString cancel;
 extern const QString configChangedOnDisk;
 extern const QString skinLoaderChangedOnDisk;
 extern const QString saveChangesQuestion; // followed by the changes, one a line
+// The same question when the changes are the skin's only, or the skin's and others.
+extern const QString saveSkinChangesQuestion;
+extern const QString saveBothChangesQuestion;
 extern const QString moreChanges; // %1: how many changes the list leaves out
 extern const QString switchedOn; // a switch's value in a list of changes
 extern const QString switchedOff;
@@ -126,6 +146,17 @@ extern const QString packDefaultsItem;
 extern const QString backupSettingsItem;
 extern const QString packDefaultsQuestion; // followed by the changes, one a line
 extern const QString backupSettingsQuestion;
+// The list of backups to carry settings from: its title, its columns and the words of each row.
+extern const QString backupChoiceTitle;
+extern const QString backupDateColumn;
+extern const QString backupKindColumn;
+extern const QString backupFilesColumn;
+extern const QString backupBeforeInstall;
+extern const QString backupBeforeFirstSave;
+extern const QString backupBeforeSave;
+extern const QString backupBothFiles;
+// A backup that holds what the files hold: nothing to carry.
+extern const QString backupSameAsFile;
 // Why a profile file is no profile (notAProfile, %1: one of the reasons after it), or is one
 // of a newer format (%1: its version, %2: the version this program reads).
 extern const QString notAProfile;

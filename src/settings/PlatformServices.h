@@ -24,6 +24,7 @@ enum class MessageKind { success, failure };
 enum class QuestionKind {
     confirm, // an ordinary question for the player
     carrySettings, // whether an install carries the player's previous settings into the new files
+    installWithoutGame, // whether to install into a folder that shows no sign of the game
 };
 
 // One row of a list the player chooses from: the folder, where it was found, and its state.
@@ -67,6 +68,14 @@ public:
     {
         (void)title;
         (void)note;
+        (void)choices;
+        return -1;
+    }
+    // A modal list of backups to choose one from, a row each with its date, what it keeps and its
+    // files: its index, or -1 when none was chosen.
+    virtual int chooseBackup(const QString &title, const QList<FolderChoice> &choices)
+    {
+        (void)title;
         (void)choices;
         return -1;
     }

@@ -1,5 +1,6 @@
 // The read, save and reset buttons and the loads of the two line documents.
 #include "document/GamePaths.h"
+#include "document/SaveBackups.h"
 #include "document/StagedFile.h"
 #include "document/WriteLock.h"
 #include "settings/ProfileApplication.h"
@@ -18,6 +19,17 @@ bool fileExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
+}
+
+// Keeps the file beside itself before a save replaces it; a copy that cannot be made stops the save,
+// so that no file of the player's is replaced without its copy.
+void keepBackupOf(const QString &path)
+{
+    try {
+        SaveBackups(path).keepBeforeSave();
+    } catch (const FileError &error) {
+        throw FileError(error.message() + QLatin1Char('\n') + texts::backupNotMade.arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 } // namespace
@@ -75,7 +87,10 @@ ReadResult SettingsForm::readDocument()
 bool SettingsForm::loadConfigDocument(const QString &path)
 {
     if (!fileExists(path)) {
-        services_.showMessage(texts::modNotFound, MessageKind::failure);
+        // The file looked for, and what the folder holds instead, lead the player on.
+        const QString advice
+            = installFeature_ ? installFeature_->missingModAdvice(gameFolder(), clientVersion()) : QString();
+        services_.showMessage(texts::modNotFoundMessage(QDir::toNativeSeparators(path), advice), MessageKind::failure);
         return false;
     }
     control(ControlId::readButton).setEnabled(false);
@@ -112,7 +127,8 @@ bool SettingsForm::loadConfigDocument(const QString &path)
     }
     loadControlValues();
     enableSettingsControls();
-    showHelp(texts::loadedHelp);
+    // The first words after a read say where the rest of the window's work is.
+    showHelp(texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
     const bool allValuesRead = tellUnreadLines();
     if (documentReadObserver)
         documentReadObserver();
@@ -188,6 +204,8 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
         if (configChanged) {
             // What the file holds now matters only to a save that stops after it, with the skin
             // loader file still to write; after a whole save the form is done with the document.
+            // No save is final: the file as it was goes beside it first.
+            keepBackupOf(configPath);
             if (!saveLineDocument(configDocument_, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
                 ownerChanged << configPath;
             configOnDisk_ = skinLoaderChanged ? std::optional(written) : std::nullopt;
@@ -205,6 +223,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
                 return failed;
             }
             try {
+                keepBackupOf(skinLoaderPath);
                 if (!saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written).ownerKept)
                     ownerChanged << skinLoaderPath;
             } catch (const FileError &error) {
@@ -262,6 +281,8 @@ void SettingsForm::setDocumentRead(bool read)
     documentRead_ = read;
     // Saving is what a read document allows.
     control(ControlId::saveButton).setEnabled(read);
+    if (documentStateObserver)
+        documentStateObserver();
 }
 
 void SettingsForm::resetDocument()

@@ -49,6 +49,8 @@ public:
     std::function<void(Control &)> focusObserver;
     // Told when a read has filled the form with a document (the game folder field named it).
     std::function<void()> documentReadObserver;
+    // Told when the form comes to hold a read document, or stops holding one (a save, a reset).
+    std::function<void()> documentStateObserver;
     // Told by a save that has checked the files on disk and holds the game folder's write lock,
     // before it replaces the first file: a test holds a save there to meet a second writer.
     std::function<void()> beforeReplaceObserver;

@@ -13,15 +13,21 @@
 
 namespace zarn {
 
-int chooseFolderInDialog(
-    QWidget *parent, const QString &title, const QString &note, const QList<FolderChoice> &choices)
+int chooseFolderInDialog(QWidget *parent, const QString &title, const QString &note, const QList<FolderChoice> &choices)
+{
+    return chooseRowInDialog(
+        parent, title, note, {texts::gameFolderColumn, texts::gameFoundInColumn, texts::gameModColumn}, choices);
+}
+
+int chooseRowInDialog(QWidget *parent, const QString &title, const QString &note, const QStringList &headings,
+    const QList<FolderChoice> &choices)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setWindowRole(QStringLiteral("choice"));
 
     QStandardItemModel model(0, 3);
-    model.setHorizontalHeaderLabels({texts::gameFolderColumn, texts::gameFoundInColumn, texts::gameModColumn});
+    model.setHorizontalHeaderLabels(headings);
     for (const FolderChoice &choice : choices) {
         QList<QStandardItem *> row {
             new QStandardItem(choice.folder), new QStandardItem(choice.foundIn), new QStandardItem(choice.state)};

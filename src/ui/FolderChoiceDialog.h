@@ -11,5 +11,8 @@ namespace zarn {
 // index, or -1 when the dialog was cancelled. Its window role is "choice".
 int chooseFolderInDialog(
     QWidget *parent, const QString &title, const QString &note, const QList<FolderChoice> &choices);
+// The same list under other column headings (three), for other things to choose from.
+int chooseRowInDialog(QWidget *parent, const QString &title, const QString &note, const QStringList &headings,
+    const QList<FolderChoice> &choices);
 
 } // namespace zarn

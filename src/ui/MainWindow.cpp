@@ -9,6 +9,7 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
@@ -49,6 +50,8 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
         services = ownServices_.get();
     }
     logic_ = std::make_unique<WindowLogic>(*services);
+    if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
+        qtServices->setSideBarFolders([this] { return logic_->gameSearch().foundFolders(); });
 
     setWindowTitle(texts::windowCaption);
     setFont(windowFont());
@@ -56,6 +59,29 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
     buildControls();
     chainTabOrder();
     centreOnScreen();
+    addSaveShortcut();
+    // The title names the folder whose values are on screen, whatever the field says by now.
+    form().documentStateObserver = [this] {
+        setWindowTitle(
+            form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder()) : texts::windowCaption);
+    };
+}
+
+void MainWindow::addSaveShortcut()
+{
+    auto *save = new QAction(this);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, [this] {
+        Control &button = form().control(ControlId::saveButton);
+        if (!button.isEnabled())
+            return;
+        // As a click does, the focus leaves the field being typed in first, which writes its value.
+        if (QWidget *widget = widgetOf(ControlId::saveButton))
+            widget->setFocus(Qt::ShortcutFocusReason);
+        form().userPress(button);
+    });
+    addAction(save);
 }
 
 MainWindow::~MainWindow()
@@ -104,7 +130,10 @@ void MainWindow::rememberIn(QSettings *store)
         qtServices->setRememberedPlaces(&places_);
     if (const QString folder = places_.gameFolder(); !folder.isEmpty())
         form().setGameFolder(folder);
-    form().documentReadObserver = [this] { places_.keepGameFolder(form().gameFolder()); };
+    form().documentReadObserver = [this] {
+        if (!logic_->installer().isReadingUnsureFolder())
+            places_.keepGameFolder(form().gameFolder());
+    };
     logic_->gameSearch().setRememberedFolder(places_.gameFolder());
 }
 

@@ -7,8 +7,8 @@
 
 #include "settings/ControlIds.h"
 
+#include "assembly/RememberedPlaces.h"
 #include "ui/BackgroundGameSearch.h"
-#include "ui/RememberedPlaces.h"
 
 class QSettings;
 
@@ -51,6 +51,8 @@ protected:
 
 private:
     void startGameSearch();
+    // Ctrl+S presses "Сохранить изменения" while it can be pressed.
+    void addSaveShortcut();
     void buildControls();
     // Makes, binds and chains the controls of one tab page; a page is built once, the first time
     // it is shown or one of its controls is needed, so that the start pays only for the page shown.

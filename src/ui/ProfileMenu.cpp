@@ -3,6 +3,8 @@
 #include "assembly/WindowLogic.h"
 #include "settings/ProfileActions.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
@@ -10,27 +12,67 @@
 
 namespace zarn {
 
+namespace {
+
+// One item of the menu: its text, its shortcut, when it can run (and else why not) and its work.
+struct MenuItem {
+    const QString &text;
+    QKeySequence shortcut;
+    std::function<bool(WindowLogic &)> enabled;
+    std::function<QString(WindowLogic &)> whyNot;
+    std::function<void(WindowLogic &)> work;
+    bool separatorBefore = false;
+};
+
+const std::vector<MenuItem> &menuItems()
+{
+    static const auto needsRead = [](WindowLogic &) { return texts::needsReadHint; };
+    static const auto read = [](WindowLogic &logic) { return profile::profileMenuEnabled(logic.form()); };
+    // The keys are those players know from other programs: save as, open, find.
+    static const std::vector<MenuItem> items {
+        {texts::saveProfileItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), read, needsRead,
+            [](WindowLogic &logic) { profile::saveProfileChosen(logic.form()); }},
+        {texts::loadProfileItem, QKeySequence(Qt::CTRL | Qt::Key_O), read, needsRead,
+            [](WindowLogic &logic) { profile::loadProfileChosen(logic.form()); }},
+        {texts::packDefaultsItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+            [](WindowLogic &logic) { return logic.canRestorePackDefaults(); }, needsRead,
+            [](WindowLogic &logic) { logic.restorePackDefaults(); }},
+        {texts::backupSettingsItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+            [](WindowLogic &logic) { return logic.canRestoreBackup(); },
+            [](WindowLogic &logic) {
+                return profile::profileMenuEnabled(logic.form()) ? texts::noBackupHint : texts::needsReadHint;
+            },
+            [](WindowLogic &logic) { logic.restoreBackup(); }},
+        {texts::gameSearchItem, QKeySequence(Qt::CTRL | Qt::Key_F), [](WindowLogic &) { return true; },
+            [](WindowLogic &) { return QString(); }, [](WindowLogic &logic) { logic.gameSearch().searchChosen(); },
+            true},
+    };
+    return items;
+}
+
+// The item's work as one event of the player's, when it can run at that moment.
+void runItem(const MenuItem &item, WindowLogic &logic)
+{
+    if (item.enabled(logic))
+        logic.form().dispatch([&item, &logic] { item.work(logic); });
+}
+
+} // namespace
+
 void fillProfileMenu(QMenu &menu, WindowLogic &logic)
 {
-    SettingsForm &form = logic.form();
     // A grey item says why it is grey, in its tooltip.
     menu.setToolTipsVisible(true);
-    auto addItem
-        = [&menu, &form](const QString &text, bool enabled, const QString &whyNot, std::function<void()> work) {
-              QAction *item = menu.addAction(text);
-              item->setEnabled(enabled);
-              item->setToolTip(enabled ? QString() : whyNot);
-              QObject::connect(item, &QAction::triggered, &menu, [&form, work] { form.dispatch(work); });
-          };
-    const bool read = profile::profileMenuEnabled(form);
-    addItem(texts::saveProfileItem, read, texts::needsReadHint, [&form] { profile::saveProfileChosen(form); });
-    addItem(texts::loadProfileItem, read, texts::needsReadHint, [&form] { profile::loadProfileChosen(form); });
-    addItem(texts::packDefaultsItem, logic.canRestorePackDefaults(), texts::needsReadHint,
-        [&logic] { logic.restorePackDefaults(); });
-    addItem(texts::backupSettingsItem, logic.canRestoreBackup(), read ? texts::noBackupHint : texts::needsReadHint,
-        [&logic] { logic.restoreBackup(); });
-    menu.addSeparator();
-    addItem(texts::gameSearchItem, true, QString(), [&logic] { logic.gameSearch().searchChosen(); });
+    for (const MenuItem &item : menuItems()) {
+        if (item.separatorBefore)
+            menu.addSeparator();
+        QAction *action = menu.addAction(item.text);
+        action->setShortcut(item.shortcut);
+        const bool enabled = item.enabled(logic);
+        action->setEnabled(enabled);
+        action->setToolTip(enabled ? QString() : item.whyNot(logic));
+        QObject::connect(action, &QAction::triggered, &menu, [&item, &logic] { runItem(item, logic); });
+    }
 }
 
 void attachProfileMenu(QWidget *panel, WindowLogic &logic)
@@ -41,6 +83,15 @@ void attachProfileMenu(QWidget *panel, WindowLogic &logic)
         fillProfileMenu(menu, logic);
         menu.exec(panel->mapToGlobal(at));
     });
+    // The same keys without the menu, anywhere in the window.
+    QWidget *window = panel->window();
+    for (const MenuItem &item : menuItems()) {
+        auto *shortcut = new QAction(window);
+        shortcut->setShortcut(item.shortcut);
+        shortcut->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QAction::triggered, window, [&item, &logic] { runItem(item, logic); });
+        window->addAction(shortcut);
+    }
 }
 
 } // namespace zarn

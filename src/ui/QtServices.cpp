@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 
 #include <exception>
 #include <memory>
@@ -44,8 +45,28 @@ QString QtServices::browseForFolder(const QString &title, const QString &startFo
 {
     const QString start
         = startFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : startFolder;
-    const QString folder = QFileDialog::getExistingDirectory(window_, title, start);
+    QFileDialog dialog(window_, title, start);
+    prepareFolderDialog(dialog, sideBarFolders_ ? sideBarFolders_() : QStringList());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString folder = dialog.selectedFiles().constFirst();
     return folder.isEmpty() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+void prepareFolderDialog(QFileDialog &dialog, [[maybe_unused]] const QStringList &sideBarFolders)
+{
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+#ifndef _WIN32
+    // The platform's dialogs may hide dot folders and have no side bar of ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString &folder : sideBarFolders)
+        if (const QUrl place = QUrl::fromLocalFile(folder); !places.contains(place))
+            places << place;
+    dialog.setSidebarUrls(places);
+#endif
 }
 
 Answer QtServices::ask(const QString &question, Choices choices, QuestionKind)
@@ -168,6 +189,12 @@ void QtServices::runBehindBusyDialog(const QString &label, const std::function<v
 
     if (failure)
         std::rethrow_exception(failure);
+}
+
+int QtServices::chooseBackup(const QString &title, const QList<FolderChoice> &choices)
+{
+    return chooseRowInDialog(window_, title, QString(),
+        {texts::backupDateColumn, texts::backupKindColumn, texts::backupFilesColumn}, choices);
 }
 
 int QtServices::chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices)

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "settings/PlatformServices.h"
-#include "ui/RememberedPlaces.h"
+#include "assembly/RememberedPlaces.h"
 
+#include "settings/PlatformServices.h"
+#include <QStringList>
+#include <functional>
+
+class QFileDialog;
 class QWidget;
 
 namespace zarn {
@@ -26,10 +30,14 @@ public:
     void runWithProgress(const QString &label, const std::function<void()> &work) override;
     void runCancellable(const QString &label, const std::function<void(const std::atomic<bool> &)> &work) override;
     int chooseFolder(const QString &title, const QString &note, const QList<FolderChoice> &choices) override;
+    int chooseBackup(const QString &title, const QList<FolderChoice> &choices) override;
     Answer ask(const QString &question, Choices choices, QuestionKind kind) override;
     QString chooseFileToSave(const QString &title, const QString &suggestedName) override;
     QString chooseFileToOpen(const QString &title) override;
 
+    // The folders the folder dialog offers in its side bar besides the usual places: the game
+    // folders a search found.
+    void setSideBarFolders(std::function<QStringList()> folders) { sideBarFolders_ = std::move(folders); }
     // Where the profile dialogs open, and keep the folder last used.
     void setRememberedPlaces(RememberedPlaces *places) { places_ = places; }
 
@@ -41,6 +49,11 @@ private:
 
     QWidget *window_;
     RememberedPlaces *places_ = nullptr;
+    std::function<QStringList()> sideBarFolders_;
 };
+
+// Sets up a dialog to choose a folder: folders only; elsewhere than on Windows Qt's own dialog, which
+// shows hidden folders (a Wine prefix is one, ~/.wine) and offers these folders in its side bar.
+void prepareFolderDialog(QFileDialog &dialog, const QStringList &sideBarFolders);
 
 } // namespace zarn

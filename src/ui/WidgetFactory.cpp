@@ -3,6 +3,7 @@
 #include "ui/ClassicMetricsStyle.h"
 #include "ui/Pictures.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -16,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zarn {
 
@@ -88,6 +91,28 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
+    }
+};
+
+// A drop-down list whose open list is as wide as its longest item, so that no name is cut under the
+// arrow or the scroll bar; the box itself keeps its place and size.
+class WideDropDown final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        int widest = 0;
+        const QFontMetrics metrics = view()->fontMetrics();
+        for (int item = 0; item < count(); ++item)
+            widest = std::max(widest, metrics.horizontalAdvance(itemText(item)));
+        // The row's text margins, the list's frame, and the scroll bar when the items need one.
+        const int margins = 2 * (view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 1);
+        const int frame = 2 * view()->frameWidth() + 4;
+        const bool scrolls = count() > maxVisibleItems();
+        const int scrollBar = scrolls ? view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) : 0;
+        view()->setMinimumWidth(widest + margins + frame + scrollBar);
+        QComboBox::showPopup();
     }
 };
 
@@ -170,7 +195,7 @@ QWidget *makeWidget(const ControlEntry &entry, QWidget *parent)
     case ControlKind::CheckBox:
         return new QCheckBox(entry.caption, parent);
     case ControlKind::ComboBox: {
-        auto *list = new QComboBox(parent);
+        auto *list = new WideDropDown(parent);
         list->setEditable(false);
         list->setStyle(ClassicMetricsStyle::instance());
         list->setItemDelegate(new ListRowDelegate(list));

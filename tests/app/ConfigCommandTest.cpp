@@ -33,6 +33,21 @@ const QByteArray kSkinLoader
       " ${\"mod_zarn/skins/default/systemMessages.json\"} //Обработка сообщений в системном канале | System Channel Messages\r\n"
       "}\r\n";
 
+// What zarn-config writes on standard error when the game folder text names a folder without the
+// mod: the window's message with the file it looked for and what the folder holds instead, then
+// where to find the game.
+QString notFoundLines(const QString &gameFolderText, const QString &holds)
+{
+    return QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nНет файла «%1».\n%2"
+                             "zarn-config: папки с игрой на этом компьютере перечисляет zarn-config find-games\n")
+        .arg(QDir::toNativeSeparators(modFilePath(gameFolderText, QStringLiteral("0.9.15.0.1"), modfiles::kConfigTail)),
+            holds.isEmpty() ? QString() : holds + QLatin1Char('\n'));
+}
+QString folderMissingLines(const QString &gameFolderText)
+{
+    return notFoundLines(gameFolderText, QString::fromUtf8("Папки «%1» нет.").arg(normalGameFolder(gameFolderText)));
+}
+
 // The line of the configuration, counted from 1, that holds the text.
 qsizetype lineNumberOf(const QByteArray &config, const QByteArray &text)
 {
@@ -114,7 +129,7 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
         false);
     EXPECT_EQ(r.status, 1);
     // Neither file is there: the window says so twice, the log once.
-    EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_EQ(r.err, folderMissingLines(folder.root() + QStringLiteral("\\nowhere\\")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("battleChat\tdisabled\tunchecked")));
 }
 
@@ -330,8 +345,10 @@ TEST_F(ConfigCommand, ASaveThatCannotWriteSaysWhyInRussianAndKeepsTheFile)
     }
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, QString());
+    // The copy kept before the save is the first thing written.
     EXPECT_EQ(r.err,
-        QString::fromUtf8("Не удалось записать «%1»: на диске нет места.\n")
+        QString::fromUtf8("Не удалось записать «%1.original.bak»: на диске нет места.\n"
+                          "Резервная копия не сделана, поэтому файл «%1» не сохранён.\n")
             .arg(QDir::toNativeSeparators(folder.configPath())));
     EXPECT_EQ(folder.config(), before);
 }
@@ -381,8 +398,7 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
     } cases[] = {
         {"marker file", [&] { writeFile(marker, "{}"); },
             QStringLiteral("Расширенный мод в данный момент не поддерживается.\n")},
-        {"no mod_zarn.json", [&] { QFile::remove(folder.configPath()); },
-            QStringLiteral("Модификация не найдена. Проверьте правильность пути.\n")},
+        {"no mod_zarn.json", [&] { QFile::remove(folder.configPath()); }, notFoundLines(folder.fieldText(), QString())},
         {"bad value and no skin loader file",
             [&] {
                 QFile::remove(folder.skinLoaderPath());
@@ -500,7 +516,7 @@ TEST_F(ConfigCommand, ShowListsEverySettingAndTheSkinWithItsState)
         false);
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, QString());
-    EXPECT_EQ(none.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_EQ(none.err, folderMissingLines(folder.root() + QStringLiteral("\\nowhere\\")));
     EXPECT_EQ(run({QStringLiteral("show"), QStringLiteral("arcadeDistanceMax")}).status, 2);
 }
 
@@ -529,7 +545,7 @@ TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
     const QStringList show {QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("show")};
     ProgramRun r = runZarnConfig(show, std::nullopt, working.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\n"));
+    EXPECT_EQ(r.err, folderMissingLines(working.path() + QStringLiteral("/:/modpack")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("editable"))) << r.out.toStdString();
 
     r = runZarnConfig({QStringLiteral("--game-dir"), QStringLiteral(":/modpack"), QStringLiteral("install")},

@@ -63,8 +63,10 @@ TEST_F(FindGamesCommand, ListsTheGameInEveryKindOfPrefixOnceAndEachListedFolderR
     const ProgramRun found = run({QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0) << found.err.toStdString();
     EXPECT_EQ(found.out,
-        QStringList({wine + QStringLiteral("/\twine\tmod"), lutris + QStringLiteral("/\tlutris\tgame"),
-                        bottles + QStringLiteral("/\tbottles\tmod"), proton + QStringLiteral("/\tproton\tmod")})
+        // A folder in the prefix that C: names is listed as the window's field shows it.
+        QStringList(
+            {QString::fromUtf8("C:\\Games\\Мир танков\\\twine\tmod"), lutris + QStringLiteral("/\tlutris\tgame"),
+                bottles + QStringLiteral("/\tbottles\tmod"), proton + QStringLiteral("/\tproton\tmod")})
                 .join(QLatin1Char('\n'))
             + QLatin1Char('\n'));
 
@@ -107,8 +109,8 @@ TEST_F(FindGamesCommand, ListsTheGameOfEveryOtherLauncherOnceWithItsName)
     writeFile(root + QStringLiteral(".local/share/bottles/data.yml"),
         QStringLiteral("custom_bottles_path: %1bottles\n").arg(root).toUtf8());
     const QString bottles = game(QStringLiteral("bottles/WoT/drive_c/Games/World_of_Tanks"), false);
-    const QString portProton = game(
-        QStringLiteral(".local/share/PortWINE/PortProton/data/prefixes/DEFAULT/drive_c/Games/Tanki"), true);
+    const QString portProton
+        = game(QStringLiteral(".local/share/PortWINE/PortProton/data/prefixes/DEFAULT/drive_c/Games/Tanki"), true);
     writeFile(root + QStringLiteral(".config/heroic/GamesConfig/Tanks.json"),
         QStringLiteral("{\n  \"Tanks\": {\n    \"winePrefix\": \"%1Heroic prefix\"\n  }\n}\n").arg(root).toUtf8());
     const QString heroic = game(QStringLiteral("Heroic prefix/drive_c/Games/WoT"), false);
@@ -130,15 +132,16 @@ TEST_F(FindGamesCommand, ListsTheGameOfEveryOtherLauncherOnceWithItsName)
 TEST_F(FindGamesCommand, ASourceNotSearchedToItsEndIsNamedOnStderr)
 {
     // Not in the default folder, which names this prefix's C:\Games\World_of_Tanks.
-    const QString wine = game(QStringLiteral(".wine/drive_c/Games/Tanks"), false);
+    game(QStringLiteral(".wine/drive_c/Games/Tanks"), false);
     for (int i = 0; i < 60; ++i)
         ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("/.wine/drive_c/Zoo/app %1").arg(i)));
 
     const ProgramRun found = run({QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0);
-    EXPECT_EQ(found.out, wine + QStringLiteral("/\twine\tgame\n"));
+    EXPECT_EQ(found.out, QStringLiteral("C:\\Games\\Tanks\\\twine\tgame\n"));
     EXPECT_EQ(found.err,
-        QString::fromUtf8("zarn-config: источник «Wine (~/.wine)» просмотрен не до конца, папка с игрой может быть и там\n"));
+        QString::fromUtf8(
+            "zarn-config: источник «Wine (~/.wine)» просмотрен не до конца, папка с игрой может быть и там\n"));
 }
 #endif
 

@@ -50,6 +50,20 @@ TEST_F(UnsavedEdits, EachEditedSettingAndTheSkinIsAChangeUntilItIsUndone)
     EXPECT_EQ(changedNames(), QStringList {QStringLiteral("skin")});
 }
 
+// The question names the files its list would write: the skin is skinLoader.json's.
+TEST_F(UnsavedEdits, TheQuestionNamesTheFilesOfItsChanges)
+{
+    const profile::Change skin {profile::ProfileKey::skin(), QStringLiteral("default"), QStringLiteral("Juniper")};
+    const profile::Change battleChat {Setting::battleChat, true, false};
+    const std::pair<std::vector<profile::Change>, const char *> cases[] = {
+        {{battleChat}, "Сохранить изменения в mod_zarn.json?"},
+        {{skin}, "Сохранить изменения в skinLoader.json?"},
+        {{battleChat, skin}, "Сохранить изменения в mod_zarn.json и skinLoader.json?"},
+    };
+    for (const auto &[changes, title] : cases)
+        EXPECT_EQ(saveChangesQuestion(changes).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(title));
+}
+
 TEST_F(UnsavedEdits, TheQuestionListsTenChangesByCaptionAndCountsTheRest)
 {
     std::vector<profile::Change> changes;

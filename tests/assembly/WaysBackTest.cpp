@@ -125,9 +125,14 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
     const QByteArray skinLoaderBackup = readFile(folder.skinLoaderPath() + QStringLiteral(".bak"));
     services.questions.clear();
     services.answers = {Answer::yes};
+    // The save before the install kept the files as they were, too: the install's pair is the newest.
+    services.backupChoiceAnswer = 0;
 
     assembled.restoreBackup();
 
+    ASSERT_EQ(services.backupChoices.size(), 3);
+    EXPECT_EQ(services.backupChoices[0].foundIn, texts::backupBeforeInstall);
+    EXPECT_EQ(services.backupChoices[0].state, QStringLiteral("mod_zarn.json и skinLoader.json"));
     EXPECT_TRUE(services.questions.value(0).startsWith(texts::backupSettingsQuestion + QStringLiteral("\n\n")));
     save();
     EXPECT_EQ(folder.config(), other.config());
@@ -144,6 +149,58 @@ TEST_F(WaysBack, NothingToChangeIsSaidWithoutAQuestion)
     assembled.restorePackDefaults();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages.last(), QString::fromUtf8("Перенесено настроек: 0."));
+}
+
+// A backup that holds what the files hold has nothing to carry, and says so in those words.
+TEST_F(WaysBack, ABackupLikeTheFileSaysSoWithoutAQuestion)
+{
+    install();
+    writeFile(folder.configPath() + QStringLiteral(".bak"), folder.config());
+    writeFile(folder.skinLoaderPath() + QStringLiteral(".bak"), folder.skinLoader());
+    readInstalled();
+    ASSERT_TRUE(assembled.canRestoreBackup());
+    services.messages.clear();
+    assembled.restoreBackup();
+    EXPECT_TRUE(services.questions.isEmpty());
+    EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Резервная копия совпадает с файлом.")});
+}
+
+// No save is final: the file as the player had it stays beside it, and the way back offers it
+// among the versions the saves replaced, by date.
+TEST_F(WaysBack, ThreeSavesKeepTheFileAsItWasAndTheWayBackOffersIt)
+{
+    readShipped();
+    const QByteArray original = folder.config();
+    ASSERT_TRUE(c(C::battleChat).isChecked());
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            form.userPress(c(C::readButton));
+        form.userPress(c(C::battleChat));
+        save();
+    }
+    EXPECT_EQ(readFile(folder.configPath() + QStringLiteral(".original.bak")), original);
+
+    form.userPress(c(C::readButton));
+    ASSERT_FALSE(c(C::battleChat).isChecked());
+    ASSERT_TRUE(assembled.canRestoreBackup());
+    services.backupChoiceAnswer = 2;
+    services.answers = {Answer::yes};
+    assembled.restoreBackup();
+    ASSERT_EQ(services.backupChoices.size(), 3);
+    EXPECT_EQ(services.backupChoices[0].foundIn, QString::fromUtf8("до сохранения"));
+    EXPECT_EQ(services.backupChoices[2].foundIn, QString::fromUtf8("как было до первого сохранения"));
+    EXPECT_EQ(services.backupChoices[2].state, QStringLiteral("mod_zarn.json"));
+    // Dated as a player reads a date, newest first.
+    EXPECT_TRUE(
+        QDateTime::fromString(services.backupChoices[2].folder, QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid())
+        << services.backupChoices[2].folder.toStdString();
+    EXPECT_TRUE(services.questions.value(0).startsWith(texts::backupSettingsQuestion + QStringLiteral("\n\n")));
+    EXPECT_TRUE(c(C::battleChat).isChecked()) << "the original's value, on screen";
+    // Cancelled, the list changes nothing.
+    services.questions.clear();
+    services.backupChoiceAnswer = -1;
+    assembled.restoreBackup();
+    EXPECT_TRUE(services.questions.isEmpty());
 }
 
 TEST_F(WaysBack, NeitherWorksBeforeARead)

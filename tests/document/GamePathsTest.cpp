@@ -120,7 +120,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocalPathTest,
         PathCase {"/home/игрок/Танки\\res_mods", std::nullopt, "/home/игрок/Танки/res_mods"},
         PathCase {"Games\\WoT\\", QByteArray("/opt/wot"), "Games/WoT/"},
         PathCase {"Д:\\Игры", QByteArray("/opt/wot"), "Д:/Игры"}, PathCase {"1:\\x", QByteArray("/opt/wot"), "1:/x"},
-        PathCase {"", QByteArray("/opt/wot"), ""}));
+        PathCase {"", QByteArray("/opt/wot"), ""},
+        // The home folder as the shell spells it; "~name" and a "~" further on are names like others.
+        PathCase {"~", QByteArray("/opt/wot"), "~"},
+        PathCase {"~/.wine/drive_c/Games/WoT/", QByteArray("/opt/wot"), "~/.wine/drive_c/Games/WoT/"},
+        PathCase {"~\\Игры\\WoT", std::nullopt, "~/Игры/WoT"}));
+
+// Only a "~" that starts the path and stands alone before its separator is the home folder.
+TEST(GamePathsTest, ATildeElsewhereIsAName)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "paths are used unchanged on Windows";
+#endif
+    EXPECT_EQ(localPath(QString::fromUtf8("~игрок/WoT")), QString::fromUtf8("~игрок/WoT"));
+    EXPECT_EQ(localPath(QStringLiteral("/games/~/WoT")), QStringLiteral("/games/~/WoT"));
+    // The field's "~/…" names a folder of its own, never a relative one the window would refuse.
+    EXPECT_EQ(localGameFolder(QStringLiteral("~/Games/WoT")), QDir::homePath() + QStringLiteral("/Games/WoT/"));
+    EXPECT_EQ(anchoredGameFolder(QStringLiteral("~/Games/WoT")), QStringLiteral("~/Games/WoT"));
+}
 
 // A folder picked or found on this system goes into the field in one spelling: inside the drive
 // that "C:" names, as a Windows player writes it, so that the read finds it again; elsewhere with

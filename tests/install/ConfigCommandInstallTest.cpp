@@ -57,8 +57,10 @@ TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
     QMap<QString, QByteArray> expected = shippedTree();
     expected.insert(QStringLiteral("res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json.bak"), saved);
     expected.insert(QStringLiteral("res_mods/player.txt"), "mine");
-    // The save also rewrites the skin loader; the install brings the shipped one back.
-    EXPECT_EQ(treeContent(game.root()), expected);
+    // The save also rewrites the skin loader; the install brings the shipped one back. The save kept
+    // the file as the install had left it.
+    EXPECT_EQ(withoutSaveCopies(treeContent(game.root())), expected);
+    EXPECT_EQ(readFile(game.configPath() + QStringLiteral(".original.bak")), shippedConfig());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
@@ -170,6 +172,22 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }
 
+// A script that means it answers the question with --yes: the pack goes in as into a game folder.
+TEST_F(ConfigCommandInstallTest, YesInstallsIntoAFolderWithoutTheGame)
+{
+    QTemporaryDir unpacked;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporaryBase.path());
+    const ProgramRun run = runZarnConfig(
+        {QStringLiteral("--game-dir"), unpacked.path(), QStringLiteral("install"), QStringLiteral("--yes")},
+        environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("Модификация установлена.\n"));
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(treeContent(unpacked.path()), shippedTree());
+    EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
+}
+
 TEST_F(ConfigCommandInstallTest, KeepSettingsCarriesTheSkinAlone)
 {
     ASSERT_EQ(zarnConfig({QStringLiteral("install")}).status, 0);
@@ -210,7 +228,7 @@ TEST_F(ConfigCommandInstallTest, DefaultsListsThenRestoresThePacksValues)
     run = zarnConfig({QStringLiteral("defaults")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("Данные перезаписаны.\n"))) << run.out.toStdString();
-    EXPECT_EQ(treeContent(game.root()), shippedTree());
+    EXPECT_EQ(withoutSaveCopies(treeContent(game.root())), shippedTree());
 }
 
 TEST_F(ConfigCommandInstallTest, RestoreSettingsTakesTheBackupsValues)

@@ -2,6 +2,8 @@
 // bytes or the new bytes, never a mixture, a truncation or nothing.
 #include "TestSupport.h"
 
+#include "document/StagedFile.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -123,6 +125,14 @@ protected:
         folder.writeConfig(oldConfig);
         folder.writeSkinLoader(oldSkins);
     }
+    // As before any save: without the copies earlier saves kept.
+    void restoreWithoutBackups() const
+    {
+        restore();
+        for (const QString &dir : {folder.modsDir(), folder.skinsDir()})
+            for (const QString &name : QDir(dir).entryList({QStringLiteral("*.bak")}, QDir::Files | QDir::Hidden))
+                QFile::remove(dir + QLatin1Char('/') + name);
+    }
 
     // Flips the first enabled check box and picks a skin other than the selected one, as read by
     // "controls show", so that the save changes both files.
@@ -155,13 +165,15 @@ protected:
     }
 
     // Save leftovers: the files a save writes beside the two it replaces before they take their
-    // place. Staging files are hidden, so hidden files count.
+    // place. Staging files are hidden, so hidden files count; the backups the save keeps on purpose
+    // (".bak", never a staging name) do not.
     QStringList leftovers() const
     {
         QStringList found;
         for (const QString &dir : {folder.modsDir(), folder.skinsDir()})
             for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-                if (name != QLatin1String("mod_zarn.json") && name != QLatin1String("skinLoader.json"))
+                if (name != QLatin1String("mod_zarn.json") && name != QLatin1String("skinLoader.json")
+                    && (isStagingName(name) || !name.endsWith(QLatin1String(".bak"))))
                     found << dir + QLatin1Char('/') + name;
         return found;
     }
@@ -258,7 +270,7 @@ TEST_P(CrashSafeSave, ASignalFromTheFileSizeLimitKeepsTheOldFiles)
 // user namespaces are not allowed.
 TEST_P(CrashSafeSave, AFullFileSystemKeepsTheOldFilesAndSaysSo)
 {
-    restore();
+    restoreWithoutBackups();
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     const QString mountPoint = work.path() + QStringLiteral("/disk");

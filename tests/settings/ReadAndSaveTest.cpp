@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace zarn::test {
@@ -27,7 +28,7 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
     EXPECT_FALSE(c(C::readButton).isEnabled());
-    EXPECT_EQ(help(), QStringLiteral("Справка по компонентам"));
+    EXPECT_EQ(help(), texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
 
     const std::pair<ControlId, const char *> expected[] = {
         {C::zoomXSteps1, "2"},
@@ -133,10 +134,30 @@ TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
     form.setGameFolder(folder.root() + QStringLiteral("\\elsewhere\\"));
     readShipped();
     ASSERT_FALSE(services.messages.isEmpty());
-    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    // The documented sentence, then the file looked for: the player sees which folder was tried.
+    EXPECT_TRUE(services.messages.first().startsWith(
+        QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nНет файла «%1».\n")
+            .arg(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)))))
+        << services.messages.first().toStdString();
+    EXPECT_TRUE(form.modFile(modfiles::kConfigTail).contains(QStringLiteral("elsewhere")));
     EXPECT_TRUE(c(C::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
+
+// The home folder as a Linux player types it: "~/…" reads the folder below it.
+#ifndef Q_OS_WIN
+TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
+{
+    const QFileInfo root(folder.root());
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", root.absolutePath().toUtf8());
+    form.setGameFolder(QStringLiteral("~/") + root.fileName());
+    readShipped();
+    qputenv("HOME", home);
+    EXPECT_TRUE(loaded()) << services.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c(C::gameFolderEdit).text(), QStringLiteral("~/") + root.fileName()) << "the field keeps the text";
+}
+#endif
 
 // The folder as Explorer shows it, without its last backslash, is the same folder.
 TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
@@ -152,7 +173,7 @@ TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
     QDir().mkpath(folder.configPath());
     form.userPress(c(C::readButton));
     ASSERT_FALSE(services.messages.isEmpty());
-    EXPECT_EQ(services.messages.first(), QStringLiteral("Модификация не найдена. Проверьте правильность пути."));
+    EXPECT_EQ(services.messages.first(), modNotFoundHere());
     EXPECT_TRUE(services.errors.isEmpty());
 }
 
@@ -228,9 +249,11 @@ TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
         ASSERT_TRUE(limit.active());
         save();
     }
-    // The file once, and the cause in the player's words.
+    // The copy kept before the save is written first: the file it failed on, the cause in the
+    // player's words, and that the file itself was left alone.
     EXPECT_EQ(services.errors,
-        QStringList {QString::fromUtf8("Не удалось записать «%1»: на диске нет места.")
+        QStringList {QString::fromUtf8("Не удалось записать «%1.original.bak»: на диске нет места.\n"
+                                       "Резервная копия не сделана, поэтому файл «%1» не сохранён.")
                          .arg(QDir::toNativeSeparators(folder.configPath()))});
     EXPECT_EQ(folder.config(), before);
     EXPECT_TRUE(loaded());

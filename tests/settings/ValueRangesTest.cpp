@@ -59,7 +59,7 @@ TEST_F(ValueRanges, AValueReadOutOfRangeIsShownMarkedAndASaveOfAnotherEditAsksNo
     EXPECT_TRUE(c(C::arcadeDistanceMax).isOutOfRange());
     EXPECT_FALSE(c(C::arcadeDistanceMin).isOutOfRange());
     // The read's own message stays in the help box: a mark is all the read adds.
-    EXPECT_EQ(help(), texts::loadedHelp);
+    EXPECT_EQ(help(), texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
 
     form.userPress(c(C::battleChat));
     save();

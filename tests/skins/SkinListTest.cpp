@@ -82,14 +82,14 @@ TEST_F(SkinList, ReadingTwiceListsEachSkinOnce)
 
     EXPECT_EQ(skinList().items(), (QStringList {QStringLiteral("default"), QStringLiteral("Saffron")}));
     EXPECT_EQ(skinList().selectedText(), QStringLiteral("default"));
-    EXPECT_EQ(services.messages, QStringList(2, texts::modNotFound));
+    EXPECT_EQ(services.messages, QStringList(2, modNotFoundHere()));
 }
 
 TEST_F(SkinList, AFolderWithoutTheModSaysSoOnce)
 {
     read();
     // The missing mod_zarn.json is the one message; the skin loader file is no news after it.
-    EXPECT_EQ(services.messages, QStringList {texts::modNotFound});
+    EXPECT_EQ(services.messages, QStringList {modNotFoundHere()});
     EXPECT_TRUE(skinList().items().isEmpty());
     EXPECT_EQ(preview(), QString());
     EXPECT_FALSE(form.hasSkinLoaderDocument());

@@ -68,6 +68,15 @@ public:
         return folderChoiceAnswer;
     }
 
+    int chooseBackup(const QString &title, const QList<FolderChoice> &choices) override
+    {
+        dialogTitles << title;
+        backupChoices = choices;
+        return backupChoiceAnswer;
+    }
+
+    QList<FolderChoice> backupChoices;
+    int backupChoiceAnswer = -1;
     QStringList messages;
     std::vector<MessageKind> messageKinds;
     QStringList errors;

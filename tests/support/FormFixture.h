@@ -2,7 +2,11 @@
 
 #include "FakeServices.h"
 #include "TestSupport.h"
+#include "assembly/MissingModAdvice.h"
 #include "assembly/WindowLogic.h"
+#include "document/GamePaths.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,6 +48,12 @@ protected:
     bool loaded() { return c(C::saveButton).isEnabled(); }
     QByteArray line(Setting s) { return form.configDocument().line(form.lineOf(s)); }
     QString help() { return c(C::helpBox).text(); }
+    // The read's message for the folder the field names, which holds no mod_zarn.json.
+    QString modNotFoundHere()
+    {
+        return texts::modNotFoundMessage(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)),
+            missingModAdvice(form.gameFolder(), form.clientVersion()));
+    }
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 
     FakeServices services;

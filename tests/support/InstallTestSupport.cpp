@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <archive.h>
 #include <archive_entry.h>
 #include <stdexcept>
@@ -130,6 +131,14 @@ QMap<QString, QByteArray> shippedTree()
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QMap<QString, QByteArray> withoutSaveCopies(QMap<QString, QByteArray> tree)
+{
+    static const QRegularExpression copy(QStringLiteral("\\.json\\.(original|\\d{4}-\\d\\d-\\d\\d_[\\d-]+)\\.bak$"));
+    for (auto entry = tree.begin(); entry != tree.end();)
+        entry = copy.match(entry.key()).hasMatch() ? tree.erase(entry) : std::next(entry);
+    return tree;
 }
 
 } // namespace zarn::test

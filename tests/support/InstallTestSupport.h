@@ -27,6 +27,9 @@ QStringList archiveNames(const QByteArray &archive);
 // Every entry below a folder, by its path relative to the folder: a file's content, or "<dir>"
 // for a folder and "<link>" for a symbolic link. Links are not followed.
 QMap<QString, QByteArray> treeContent(const QString &root);
+// A tree without the copies saves keep beside the files they replace ("….original.bak" and
+// "….<time>.bak"), for the comparisons of what an install or a way back leaves in place.
+QMap<QString, QByteArray> withoutSaveCopies(QMap<QString, QByteArray> tree);
 // treeContent with each entry's mode, owner and group after its content: what an install that
 // fails must leave exactly as it was.
 QMap<QString, QByteArray> treeSnapshot(const QString &root);

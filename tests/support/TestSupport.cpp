@@ -104,7 +104,13 @@ bool runsUnderWine()
 ProgramRun runZarnConfig(
     const QStringList &arguments, const std::optional<QProcessEnvironment> &environment, const QString &workingFolder)
 {
-    const QString program = programDir() + QStringLiteral("/zarn-config");
+    return runBuiltProgram(QStringLiteral("zarn-config"), arguments, environment, workingFolder);
+}
+
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
+    const std::optional<QProcessEnvironment> &environment, const QString &workingFolder)
+{
+    const QString program = programDir() + QLatin1Char('/') + name;
     const QDeadlineTimer deadline(60000);
     QProcess process;
     if (environment)
@@ -116,7 +122,7 @@ ProgramRun runZarnConfig(
         // Under Wine on a loaded machine a run once came back at once with nothing printed and no
         // reason kept. Should that be a failed start, a second start tells a hiccup of Wine's from a
         // program that cannot start, which fails again.
-        std::cerr << "zarn-config did not start under Wine (" << process.errorString().toStdString()
+        std::cerr << name.toStdString() << " did not start under Wine (" << process.errorString().toStdString()
                   << "); starting it again\n";
         process.start(program, arguments);
     }
@@ -142,8 +148,9 @@ ProgramRun runZarnConfig(
     if (!fault)
         run.status = process.exitCode();
     else
-        ADD_FAILURE() << "zarn-config " << arguments.join(QLatin1Char(' ')).toStdString() << ": " << fault << " ("
-                      << process.errorString().toStdString() << "); its error output: " << run.err.toStdString();
+        ADD_FAILURE() << name.toStdString() << ' ' << arguments.join(QLatin1Char(' ')).toStdString() << ": " << fault
+                      << " (" << process.errorString().toStdString()
+                      << "); its error output: " << run.err.toStdString();
     return run;
 }
 

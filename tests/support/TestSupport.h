@@ -49,6 +49,9 @@ struct ProgramRun {
 // arguments.
 ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProcessEnvironment> &environment = {},
     const QString &workingFolder = {});
+// The same for another of the built programs, by its name ("zarn-settings").
+ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
+    const std::optional<QProcessEnvironment> &environment = {}, const QString &workingFolder = {});
 
 // Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test, and puts the
 // old value back afterwards.

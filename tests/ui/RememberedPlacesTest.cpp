@@ -3,8 +3,9 @@
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
 
+#include "assembly/RememberedPlaces.h"
+#include "assembly/WindowLogic.h"
 #include "document/GamePaths.h"
-#include "ui/RememberedPlaces.h"
 
 #include <QDir>
 #include <QSettings>
@@ -62,6 +63,37 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
 
     ASSERT_TRUE(QDir(game.root()).removeRecursively());
     EXPECT_EQ(startingFolder(), defaultFolder);
+}
+
+// An install into a folder that shows no sign of the game, said yes to, reads the pack it put there;
+// that is no folder the player read, and the next start does not open with it.
+TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
+{
+    QTemporaryDir elsewhere;
+    QTemporaryDir temporaryBase;
+    {
+        FakeServices services;
+        services.answers = {Answer::yes};
+        MainWindow window(&services);
+        window.logic().installer().options().temporaryBase = temporaryBase.path();
+        auto kept = store();
+        window.rememberIn(kept.get());
+        window.form().setGameFolder(elsewhere.path());
+        window.form().userPress(window.form().control(ControlId::installButton));
+        ASSERT_EQ(services.questions.size(), 1);
+        ASSERT_TRUE(window.form().hasReadDocument()) << "the install reads what it put there";
+    }
+    EXPECT_EQ(startingFolder(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    {
+        // Read by the player, it is the player's folder.
+        FakeServices services;
+        MainWindow window(&services);
+        auto kept = store();
+        window.rememberIn(kept.get());
+        window.form().setGameFolder(elsewhere.path());
+        ASSERT_TRUE(window.form().read());
+    }
+    EXPECT_EQ(startingFolder(), normalGameFolder(elsewhere.path()));
 }
 
 TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)

@@ -196,7 +196,10 @@ TEST_F(ReadThroughWindowTest, LoadedValuesAreDrawn)
     EXPECT_FALSE(widget<QLineEdit>(C::zoomXSteps1)->text().isEmpty());
     EXPECT_TRUE(widget(C::saveButton)->isEnabled());
     EXPECT_FALSE(widget(C::readButton)->isEnabled());
-    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::loadedHelp);
+    // The first words after a read say where the rest of the window's work is.
+    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(),
+        QString::fromUtf8("Справка по компонентам\nПравый щелчок по нижней полосе открывает меню: профили настроек, "
+                          "значения по умолчанию, резервные копии, поиск папки с игрой. Сохранить изменения: Ctrl+S."));
     EXPECT_EQ(window.focusWidget(), widget(C::focusSink));
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QSettings;
 
 namespace zarn {
@@ -26,5 +28,9 @@ public:
 private:
     QSettings *store_;
 };
+
+// The user's own store of the window's settings: the registry on Windows, ~/.config elsewhere. The
+// window keeps its places there, and zarn-config reads the game folder the window last read.
+std::unique_ptr<QSettings> userSettingsStore();
 
 } // namespace zarn

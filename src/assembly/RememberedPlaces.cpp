@@ -1,4 +1,4 @@
-#include "ui/RememberedPlaces.h"
+#include "assembly/RememberedPlaces.h"
 
 #include "document/GamePaths.h"
 
@@ -36,6 +36,12 @@ QString RememberedPlaces::profileFolder() const
         return {};
     const QString folder = fileSystemPath(store_->value(kProfileFolderKey).toString());
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+std::unique_ptr<QSettings> userSettingsStore()
+{
+    return std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zarn"), QStringLiteral("zarn-settings"));
 }
 
 void RememberedPlaces::keepProfileFolderOf(const QString &filePath)

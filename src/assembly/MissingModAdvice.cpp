@@ -1,0 +1,76 @@
+#include "assembly/MissingModAdvice.h"
+
+#include "document/GamePaths.h"
+#include "finder/FolderChecks.h"
+#include "settings/ControlTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zarn {
+
+namespace {
+
+bool isVersionName(const QString &name)
+{
+    static const QRegularExpression version(QStringLiteral("^\\d+(\\.\\d+)+$"));
+    return version.match(name).hasMatch();
+}
+
+// The version folders of a res_mods folder other than the one the pack needs: those that hold the
+// mod, and all of them.
+struct OtherVersions {
+    QStringList withMod;
+    QStringList all;
+};
+
+OtherVersions otherVersionsIn(const QString &gameFolderText, const QString &clientVersion)
+{
+    const QString gameFolder = localGameFolder(gameFolderText);
+    const QString resMods = resModsSpelling(gameFolder);
+    OtherVersions versions;
+    for (const QFileInfo &entry : subfolders(childPath(gameFolder, resMods))) {
+        const QString name = entry.fileName();
+        if (!isVersionName(name) || name == clientVersion)
+            continue;
+        versions.all << name;
+        if (QFileInfo(modFilePath(gameFolderText, name, modfiles::kConfigTail)).isFile())
+            versions.withMod << name;
+    }
+    return versions;
+}
+
+QString installOffer()
+{
+    return texts::modInstallSuggested.arg(controlEntry(ControlId::installButton).caption);
+}
+
+} // namespace
+
+QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion)
+{
+    const QString folder = localGameFolder(gameFolderText);
+    if (folder.isEmpty())
+        return {};
+    if (!QFileInfo(folder).isDir())
+        return texts::modFolderMissing.arg(normalGameFolder(gameFolderText));
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const QString parent = QFileInfo(cleanFolder).path();
+    if (QFileInfo(cleanFolder).fileName().compare(QStringLiteral("res_mods"), Qt::CaseInsensitive) == 0
+        && parent != cleanFolder && isGameFolder(parent))
+        return texts::modFolderIsResMods.arg(gameFolderFieldText(parent));
+    if (!holdsResModsFolder(folder))
+        return texts::modFolderWithoutResMods;
+    QStringList advice;
+    const OtherVersions versions = otherVersionsIn(gameFolderText, clientVersion);
+    if (!versions.withMod.isEmpty())
+        advice << texts::modForOtherVersions.arg(versions.withMod.join(QStringLiteral(", ")), clientVersion);
+    else if (!versions.all.isEmpty() && !QFileInfo(modFilePath(gameFolderText, clientVersion, QString())).isDir())
+        advice << texts::onlyOtherVersions.arg(versions.all.join(QStringLiteral(", ")), clientVersion);
+    if (isGameFolder(folder))
+        advice << installOffer();
+    return advice.join(QLatin1Char('\n'));
+}
+
+} // namespace zarn
