@@ -113,12 +113,20 @@ void BoxAnswerer::answer(QWidget *box)
 {
     if (!box || !box->isVisible())
         return;
+    // Only X11 keeps window roles; elsewhere a box goes by its icon, which says the same.
     QString role = box->windowRole();
-    if (qobject_cast<QFileDialog *>(box))
+    if (qobject_cast<QFileDialog *>(box)) {
         role = QStringLiteral("folder");
+    } else if (auto *message = qobject_cast<QMessageBox *>(box)) {
+        const QString kind = message->icon() == QMessageBox::Question ? QStringLiteral("question")
+            : message->icon() == QMessageBox::Critical                ? QStringLiteral("error")
+                                                                      : QStringLiteral("message");
+#ifndef Q_OS_WIN
+        EXPECT_EQ(role, kind) << message->text().toStdString();
+#endif
+        role = kind;
+    }
     roles << role;
-    if (auto *message = qobject_cast<QMessageBox *>(box))
-        texts << message->text();
     Keys keys {Qt::Key_Return};
     if (role != QStringLiteral("message") && role != QStringLiteral("error"))
         keys = answers_.isEmpty() ? Keys {Qt::Key_Escape} : answers_.takeFirst();

@@ -64,7 +64,6 @@ public:
     ~BoxAnswerer() override;
 
     QStringList roles;
-    QStringList texts; // the text of each message box, in the same order
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
