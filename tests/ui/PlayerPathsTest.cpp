@@ -247,6 +247,24 @@ TEST_F(PlayerPaths, ASaveOverAFileChangedOnDiskAsksFirst)
     EXPECT_EQ(readFile(game.config()), switchedOff("scrollSensitivity", shipped));
 }
 
+// Closing with unsaved edits asks first: Отмена (Escape) stays with nothing written, Нет closes
+// without writing.
+TEST_F(PlayerPaths, ClosingWithUnsavedEditsAsksFirst)
+{
+    const PlayersGame game = newGame(QStringLiteral("close"), true);
+    enterFolder(game.folder);
+    EXPECT_EQ(press(ControlId::readButton), Roles {});
+    click(ControlId::scrollSensitivity);
+    bool closed = true;
+    EXPECT_EQ(closeWindow({cancelOfThree}, &closed), Roles {kQuestion});
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(readFile(game.config()), shipped);
+    EXPECT_EQ(closeWindow({noOfThree}, &closed), Roles {kQuestion});
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(readFile(game.config()), shipped);
+}
+
 // A folder dialog closed with Escape leaves the field as the player typed it, and the read goes on
 // from it.
 TEST_F(PlayerPaths, ACancelledFolderDialogKeepsTheTypedFolder)
