@@ -61,6 +61,8 @@ xvfb_pid=""
 app_pid=""
 installed=""
 source "$top/scripts/virtual-display.sh"
+# The picture of the window wants it drawn.
+pace=0.3
 source "$top/scripts/window-driver.sh"
 require_display_tools lintian desktop-file-validate appstreamcli man
 finish() {

@@ -35,6 +35,8 @@ app_pid=""
 shots="$out" # where the driver's pictures go
 work="$(mktemp -d)"
 source "$root/scripts/virtual-display.sh"
+# The pictures want the window drawn after each step.
+pace=0.3
 source "$root/scripts/window-driver.sh"
 require_display_tools
 # The window remembers the game folder of a read; the run keeps its home apart from the user's.

@@ -6,9 +6,17 @@
 # starts the Linux program; a script that starts the program otherwise sets `app_pid` and `window`
 # itself and calls load_control_geometry.
 #
+# Nothing here waits by the clock for the window: each step waits for a state it can see (the window
+# mapped, a box shown, given the keyboard or gone, the field copied out, the program ended), with a
+# generous bound. The X server hands the program its input in order, so clicks need no pause between
+# them; where a step must know that the window has handled what came before, settle waits for that.
+#
 # The caller sets `work` (a private folder for the run) and `shots` (empty, or where to keep the
-# pictures); the functions set and use `app_pid` and `window` (the running program and its main
-# window) and `xvfb_pid` (the virtual display).
+# pictures), and may set `scale` (the display scaling the Linux program runs with, 1 when not set)
+# and `pace` (seconds to let the window settle after its start and after each click, before the
+# sourcing: the scripts that take pictures want the window drawn, and Wine takes its input late);
+# the functions set and use `app_pid` and `window` (the running program and its main window) and
+# `xvfb_pid` (the virtual display).
 
 # What the program printed goes with a failure, since the run's folder is removed at the end.
 fail() {
@@ -49,39 +57,53 @@ start_window() {
   mkdir -p "$work/home" "$work/tmp"
   [[ -d "$work/runtime" ]] || mkdir -m 700 "$work/runtime"
   local environment=(PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-    TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb)
+    TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="${scale:-1}")
   for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     if [[ -n "${!name:-}" ]]; then environment+=("$name=${!name}"); fi
   done
   env -i "${environment[@]}" "$program" >>"$work/program.log" 2>&1 &
   app_pid=$!
-  window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
+  window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)"
   [[ -n "$window" ]] || fail "the window did not show"
-  sleep 0.5
+  [[ "$(xdotool getwindowname "$window")" == "Настройка ZARN" ]] || fail "the window's title is '$(xdotool getwindowname "$window")'"
+  [[ "$pace" == 0 ]] || sleep 0.5
   ((${#control_at[@]})) || load_control_geometry env -i "${environment[@]}" "$program"
 }
 
 # Where each control lies in the window, as the program itself lays out its control table on this
 # display: the centre of each, by the control's name. COMMAND is how the run starts the program
 # (with its environment, or through wine); it is run once more with --control-geometry, which lists
-# NAME, X, Y, width and height a line each. A Windows program ends its lines with CR LF.
+# NAME, X, Y, width and height a line each, in the window's own units, which the display scaling
+# turns into pixels. A Windows program ends its lines with CR LF.
 declare -A control_at=()
 load_control_geometry() { # command...
-  local name x y w h
-  while IFS=$'\t' read -r name x y w h; do
-    control_at[$name]="$((x + w / 2)) $((y + h / 2))"
-  done < <("$@" --control-geometry 2>/dev/null | tr -d '\r')
+  local name at
+  while IFS=$'\t' read -r name at; do
+    control_at[$name]="$at"
+  done < <("$@" --control-geometry 2>/dev/null | tr -d '\r' \
+    | awk -F '\t' -v scale="${scale:-1}" -v OFS='\t' '{ printf "%s\t%d %d\n", $1, ($2 + $4 / 2) * scale, ($3 + $5 / 2) * scale }')
   [[ -n "${control_at[readButton]:-}" ]] || fail "the program did not list where its controls lie"
 }
 
 # Window-relative clicks: at a place, or on a control by its name.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+pace=${pace:-0}
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  [[ "$pace" == 0 ]] || sleep "$pace"
+}
 click_control() {
   [[ -n "${control_at[$1]:-}" ]] || fail "no control named $1"
   # shellcheck disable=SC2086 # the two words are the coordinates
   click ${control_at[$1]}
 }
 other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
+# A box's window role; a box without one (as under Wine) goes by its title.
+window_role() {
+  local role
+  role="$(xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')"
+  [[ -n "$role" ]] || role="$(xdotool getwindowname "$1" 2>/dev/null || true)"
+  printf '%s' "$role"
+}
 # Waits up to TENTHS tenths of a second for a window of the program besides the main one (a dialog)
 # to show, or with "gone" for every such window to go; returns 1 when the wait runs out.
 wait_for_dialog() { # [gone] tenths
@@ -97,26 +119,35 @@ wait_for_dialog() { # [gone] tenths
   done
   return 1
 }
-window_shows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window"; }
 
 # What the game folder field holds, copied out through the clipboard. The clipboard first gets a
 # mark of the run's own, and the copy is awaited until the mark is gone: the program takes the
 # clipboard a moment after the keys (under Wine later still), and until then the clipboard holds
-# what was pasted, which would read as the field. An empty field copies nothing and reads as empty.
-game_folder_field() {
-  local mark="window-driver-mark-$$" copied
+# what was pasted, which would read as the field. An empty field copies nothing and reads as empty
+# once the wait of half a minute ends. The program handles the copy only after all input sent
+# before it, so the copy also tells that the window has done with that input; with --no-box, a box
+# that shows meanwhile (which would take the keys) fails the run at once.
+game_folder_field() { # [--no-box]
+  local mark="window-driver-mark-$$" copied box
   printf '%s' "$mark" | xclip -i -selection clipboard >/dev/null 2>&1
   click_control gameFolderEdit
   xdotool key ctrl+a ctrl+c End
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     copied="$(timeout 10 xclip -o -selection clipboard 2>/dev/null || true)"
     if [[ -n "$copied" && "$copied" != "$mark" ]]; then
       printf '%s' "$copied"
       return 0
     fi
-    sleep 0.1
+    if [[ "${1:-}" == --no-box ]]; then
+      box="$(other_windows | head -n 1)"
+      [[ -z "$box" ]] || fail "a box came up that was not expected: $(window_role "$box")"
+    fi
+    sleep 0.05
   done
 }
+
+# Waits until the window has handled every input sent so far, and fails if a box comes up meanwhile.
+settle() { [[ -n "$(game_folder_field --no-box)" ]] || fail "the window did not answer"; }
 
 # The game folder with the backslash the folder dialog would add, pasted into its field through the
 # clipboard: xdotool types a letter the keyboard map lacks (every Cyrillic one) by remapping a spare
@@ -164,8 +195,58 @@ scroll_enable() { switch_line scrollSensitivity "$1"; }
 # FILE with the switch of section KEY turned off.
 switch_off() { awk -v key="\"$1\": {" 'index($0, key) { print; getline; sub(/true/, "false") } { print }' "$2"; }
 
+# The boxes an action brings up, in order, each given as ROLE or ROLE=KEYS (xdotool key names,
+# several separated by blanks: "Tab Return" presses the button after the default one; Enter when
+# none are given): waits for each box to show (one of another role fails the run at once), answers
+# it once it has the keyboard, and waits until it has gone. The busy dialog of the install closes by
+# itself. Then waits until the window has handled everything (settle), so that a box beyond the last
+# fails the run too; with --ends first, waits for the program to end with status 0 instead. With a
+# shots folder, a picture of the screen with each box over the window is kept there as NAME-boxN.png.
+expect_boxes() { # [--ends] name [role[=keys]]...
+  local ends="" name expected role keys box seen
+  [[ "$1" == --ends ]] && { ends=yes; shift; }
+  name="$1"
+  shift
+  for expected in "$@"; do
+    role="${expected%%=*}"
+    keys=Return
+    [[ "$expected" == *=* ]] && keys="${expected#*=}"
+    box=""
+    for _ in $(seq 1200); do
+      for box in $(other_windows); do
+        seen="$(window_role "$box")"
+        [[ "$seen" == busy ]] || break
+        box=""
+      done
+      [[ -n "$box" ]] && break
+      program_ended && fail "$name: the program ended before the $role box"
+      sleep 0.05
+    done
+    [[ -n "$box" ]] || fail "$name: no $role box came within a minute"
+    [[ "$seen" == "$role" ]] || fail "$name: expected a $role box, saw '$seen'"
+    for _ in $(seq 200); do
+      [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$box" ]] && break
+      sleep 0.05
+    done
+    boxes=$((boxes + 1))
+    [[ -n "$shots" ]] && import -window root "$shots/$name-box$boxes.png"
+    # shellcheck disable=SC2086 # each word is one key
+    xdotool key $keys
+    for _ in $(seq 200); do
+      other_windows | grep -qx "$box" || break
+      sleep 0.05
+    done
+    other_windows | grep -qx "$box" && fail "$name: the $role box did not take the keys $keys"
+  done
+  if [[ -n "$ends" ]]; then
+    expect_program_end
+  else
+    settle
+  fi
+}
+
 # Waits for the message boxes that an action brings up and answers them; returns once no box has
-# shown for a second. Messages and errors are answered with Enter. Each question takes the next of
+# shown for a second (the Wine run, whose boxes carry no role and linger after their answer). Messages and errors are answered with Enter. Each question takes the next of
 # KEYS (xdotool key names, several separated by blanks: "Tab Return" presses the button after the
 # default one); a question beyond them is answered with Escape, the answer that changes nothing.
 # Each box's window role goes to LOG (a box without one, as under Wine, by its title), and a
@@ -185,8 +266,7 @@ answer_boxes() {
       continue
     fi
     quiet=0
-    role="$(xprop -id "$box" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')"
-    [[ -n "$role" ]] || role="$(xdotool getwindowname "$box" 2>/dev/null || true)"
+    role="$(window_role "$box")"
     if [[ "$role" == busy ]]; then
       sleep 0.1
       continue
@@ -271,12 +351,15 @@ EOF
 # Whether the program has ended: its process is gone, or a zombie nobody has waited for yet.
 program_ended() { [[ "$(awk '{ print $3 }' "/proc/$app_pid/stat" 2>/dev/null)" =~ ^(Z|X|)$ ]]; }
 
-# Waits up to ten seconds for the program to end and fails unless it ended with status 0.
+# Waits up to a minute for the program to end and fails unless it ended with status 0; a box that
+# comes up meanwhile fails the run at once.
 expect_program_end() {
-  local status=0
-  for _ in $(seq 100); do
+  local status=0 box
+  for _ in $(seq 1200); do
     program_ended && break
-    sleep 0.1
+    box="$(other_windows | head -n 1)"
+    [[ -z "$box" ]] || fail "a box came up instead of the end: $(window_role "$box")"
+    sleep 0.05
   done
   program_ended || fail "the program did not end"
   wait "$app_pid" || status=$?

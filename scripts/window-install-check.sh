@@ -56,19 +56,16 @@ type_game_folder "$game"
 
 # 1. Install into the empty folder.
 click_control installButton
-answer_boxes "$work/install1.txt"
-expect_messages "$work/install1.txt" message
+expect_boxes install1 message
 diff -r "$modpack/res_mods" "$game/res_mods" >/dev/null || fail "the first install did not lay out the mod pack"
 
 # 2. Read, untick the mouse-wheel switch of the first page, save.
 click_control readButton
-answer_boxes "$work/read.txt"
-expect_messages "$work/read.txt"
+settle
 [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":true,' ]] || fail "the shipped file should have the wheel switch on"
 click_control scrollSensitivity # "Прокрутка колесиком мыши"
 click_control saveButton
-answer_boxes "$work/save.txt"
-expect_messages "$work/save.txt" message
+expect_boxes save message
 saved="$work/saved.json"
 cp "$mods/mod_zarn.json" "$saved"
 [[ "$(scroll_enable "$saved")" == '"enable":false,' ]] || fail "the save did not turn the wheel switch off"
@@ -77,14 +74,12 @@ cp "$mods/mod_zarn.json" "$saved"
 # from the saved one, so the window asks whether to carry the settings over.
 printf 'mine\n' >"$game/res_mods/player.txt"
 click_control installButton
-answer_boxes "$work/install2.txt" "$carry_key"
+# The question, then one message: installed (and how many settings were carried).
+expect_boxes install2 question="$carry_key" message
 if [[ "$carry" == yes ]]; then
-  # The question, then one message: installed, and how many settings were carried.
-  expect_messages "$work/install2.txt" question message
   # The new file took the saved value through the same handlers: it reads as the player's save.
   cmp -s "$mods/mod_zarn.json" "$saved" || fail "the carried settings are not in the new mod_zarn.json"
 else
-  expect_messages "$work/install2.txt" question message
   cmp -s "$mods/mod_zarn.json" "$shipped_mods/mod_zarn.json" || fail "the second install did not renew mod_zarn.json"
 fi
 cmp -s "$mods/mod_zarn.json.bak" "$saved" || fail "mod_zarn.json.bak does not hold the saved settings"

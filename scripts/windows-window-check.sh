@@ -37,6 +37,8 @@ for tool in wine winepath wineserver; do
     || { echo "$tool is missing: run scripts/windows-deps.sh" >&2; exit 77; }
 done
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
+# Wine takes its input late: each click is let settle before the next.
+pace=0.3
 source "$(dirname "${BASH_SOURCE[0]}")/window-driver.sh"
 require_display_tools
 

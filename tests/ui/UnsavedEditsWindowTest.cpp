@@ -107,27 +107,34 @@ TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
 
 struct KeyCase {
     Choices choices;
-    Qt::Key key;
+    QList<QKeyCombination> keys;
     Answer answer;
 };
 
+// Each box opens with the focus on its default button, and Tab and Shift+Tab move it along the
+// buttons in the order Да, Нет, Отмена.
 TEST(QtQuestionChoices, EnterAndEscapeGiveTheSafeAnswerOfEachKind)
 {
+    const QKeyCombination backTab = Qt::ShiftModifier | Qt::Key_Tab;
     const KeyCase cases[] = {
-        {Choices::yesNo, Qt::Key_Return, Answer::yes},
-        {Choices::yesNo, Qt::Key_Escape, Answer::no},
-        {Choices::yesNoDefaultNo, Qt::Key_Return, Answer::no},
-        {Choices::yesNoDefaultNo, Qt::Key_Escape, Answer::no},
-        {Choices::yesNoCancel, Qt::Key_Return, Answer::yes},
-        {Choices::yesNoCancel, Qt::Key_Escape, Answer::cancel},
+        {Choices::yesNo, {Qt::Key_Return}, Answer::yes},
+        {Choices::yesNo, {Qt::Key_Escape}, Answer::no},
+        {Choices::yesNo, {Qt::Key_Tab, Qt::Key_Return}, Answer::no},
+        {Choices::yesNoDefaultNo, {Qt::Key_Return}, Answer::no},
+        {Choices::yesNoDefaultNo, {Qt::Key_Escape}, Answer::no},
+        {Choices::yesNoDefaultNo, {backTab, Qt::Key_Return}, Answer::yes},
+        {Choices::yesNoCancel, {Qt::Key_Return}, Answer::yes},
+        {Choices::yesNoCancel, {Qt::Key_Escape}, Answer::cancel},
+        {Choices::yesNoCancel, {Qt::Key_Tab, Qt::Key_Return}, Answer::no},
+        {Choices::yesNoCancel, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, Answer::cancel},
     };
     QWidget window;
     QtServices services(&window);
     for (const KeyCase &c : cases) {
         QStringList buttons;
-        answerNextBox(c.key, buttons);
+        answerNextBox(c.keys, buttons);
         EXPECT_EQ(services.ask(texts::configChangedOnDisk, c.choices, QuestionKind::confirm), c.answer)
-            << static_cast<int>(c.choices) << " " << c.key;
+            << static_cast<int>(c.choices) << " " << c.keys.size() << " keys, the first " << c.keys.front().key();
         buttons.sort();
         QStringList expected {texts::yes, texts::no};
         if (c.choices == Choices::yesNoCancel)

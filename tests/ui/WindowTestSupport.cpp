@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -67,13 +70,78 @@ void keyTap(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void answerNextBox(Qt::Key key, QStringList &buttons)
 {
-    QTimer::singleShot(0, [key, &buttons] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    answerNextBox(QList<QKeyCombination> {key}, buttons);
+}
+
+void answerNextBox(const QList<QKeyCombination> &keys, QStringList &buttons)
+{
+    QTimer::singleShot(0, [keys, &buttons] {
+        const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         for (QAbstractButton *button : box->buttons())
             buttons << button->text();
-        keyTap(box, key);
+        for (const QKeyCombination key : keys) {
+            ASSERT_TRUE(box && box->isVisible()) << "the box went before its last key";
+            keyTap(box->focusWidget() ? box->focusWidget() : box.data(), key.key(), key.keyboardModifiers());
+        }
     });
+}
+
+BoxAnswerer::BoxAnswerer(QList<Keys> answers)
+    : answers_(std::move(answers))
+{
+    qApp->installEventFilter(this);
+}
+
+BoxAnswerer::~BoxAnswerer()
+{
+    qApp->removeEventFilter(this);
+    EXPECT_TRUE(answers_.isEmpty()) << answers_.size() << " answers were not asked for";
+}
+
+bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A modal box is shown before its event loop starts; the answer is queued into that loop.
+    auto *box = qobject_cast<QDialog *>(watched);
+    if (event->type() == QEvent::Show && box && box->isWindow() && !qobject_cast<QProgressDialog *>(box))
+        QMetaObject::invokeMethod(
+            this, [this, guarded = QPointer<QWidget>(box)] { answer(guarded); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void BoxAnswerer::answer(QWidget *box)
+{
+    if (!box || !box->isVisible())
+        return;
+    // Only X11 keeps window roles; elsewhere a box goes by its icon, which says the same.
+    QString role = box->windowRole();
+    if (qobject_cast<QFileDialog *>(box)) {
+        role = QStringLiteral("folder");
+    } else if (auto *message = qobject_cast<QMessageBox *>(box)) {
+        const QString kind = message->icon() == QMessageBox::Question ? QStringLiteral("question")
+            : message->icon() == QMessageBox::Critical                ? QStringLiteral("error")
+                                                                      : QStringLiteral("message");
+#ifndef Q_OS_WIN
+        EXPECT_EQ(role, kind) << message->text().toStdString();
+#endif
+        role = kind;
+    }
+    roles << role;
+    Keys keys {Qt::Key_Return};
+    if (role != QStringLiteral("message") && role != QStringLiteral("error"))
+        keys = answers_.isEmpty() ? Keys {Qt::Key_Escape} : answers_.takeFirst();
+    const QPointer<QWidget> guarded(box);
+    for (const QKeyCombination key : keys) {
+        if (!guarded || !guarded->isVisible())
+            break;
+        QWidget *focus = guarded->focusWidget();
+        keyTap(focus ? focus : guarded.data(), key.key(), key.keyboardModifiers());
+    }
+    if (guarded && guarded->isVisible()) {
+        ADD_FAILURE() << "the " << role.toStdString() << " box did not take its answer";
+        if (auto *dialog = qobject_cast<QDialog *>(guarded.data()))
+            dialog->reject();
+    }
 }
 
 } // namespace zarn::test
