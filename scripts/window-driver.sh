@@ -32,7 +32,7 @@ fail() {
 # caller's TOOLS, is missing.
 require_display_tools() {
   local tool
-  for tool in Xvfb xdotool xprop xdpyinfo import xclip "$@"; do
+  for tool in Xvfb xdotool xprop xwininfo xdpyinfo import xclip "$@"; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 77; }
   done
 }
@@ -85,9 +85,24 @@ load_control_geometry() { # command...
   [[ -n "${control_at[readButton]:-}" ]] || fail "the program did not list where its controls lie"
 }
 
+# Under Wine the main window's X window can be made anew while the program runs; the driver then
+# takes the program's largest window on the screen, which is the main one (the boxes are smaller).
+refresh_window() {
+  [[ -n "$window" ]] && xwininfo -id "$window" >/dev/null 2>&1 && return 0
+  local id best="" area best_area=0 w h
+  for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    read -r w h < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w+0, h+0}')
+    area=$((w * h))
+    ((area > best_area)) && { best=$id; best_area=$area; }
+  done
+  [[ -n "$best" ]] && window=$best
+  return 0
+}
+
 # Window-relative clicks: at a place, or on a control by its name.
 pace=${pace:-0}
 click() {
+  refresh_window
   xdotool mousemove --window "$window" "$1" "$2" click 1
   [[ "$pace" == 0 ]] || sleep "$pace"
 }
@@ -96,7 +111,10 @@ click_control() {
   # shellcheck disable=SC2086 # the two words are the coordinates
   click ${control_at[$1]}
 }
-other_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true; }
+other_windows() {
+  refresh_window
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" || true
+}
 # A box's window role; a box without one (as under Wine) goes by its title.
 window_role() {
   local role
@@ -169,6 +187,7 @@ type_game_folder() {
 # A picture of the main window, kept in the shots folder as NAME.png.
 shoot() {
   [[ -n "$shots" ]] || fail "no folder for the pictures"
+  refresh_window
   import -window "$window" "$shots/$1.png"
 }
 

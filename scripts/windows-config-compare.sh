@@ -26,6 +26,8 @@ done
 if [ -z "$linux_program" ]; then
   for build in release debug; do
     if [ -x "$top/build/$build/src/app/zarn-config" ]; then
+      # Brought up to date first: an older build would be compared with today's Windows program.
+      cmake --build "$top/build/$build" --target zarn-config >/dev/null
       linux_program=$top/build/$build/src/app/zarn-config
       break
     fi
