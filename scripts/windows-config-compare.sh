@@ -76,9 +76,12 @@ compare() {
 normalise() {
   local game=$1
   GAME=$game python3 -c '
-import os, sys
+import os, re, sys
 game = os.environ["GAME"]
-for line in sys.stdin.read().replace(game, "<GAME>").split("\n"):
+text = sys.stdin.read().replace(game, "<GAME>")
+# A path below the game folder in a message, in either kind of separator.
+text = re.sub(r"<GAME>[^»\n]*", lambda path: path.group(0).replace("\\", "/"), text)
+for line in text.split("\n"):
     fields = line.split("\t")
     if fields[0] == "skinLoader" and len(fields) == 4:
         fields[3] = "|".join(sorted(fields[3].split("|")))
@@ -87,8 +90,12 @@ for line in sys.stdin.read().replace(game, "<GAME>").split("\n"):
 
 # Every file of both game folders, by relative path and content hash.
 compare_trees() {
-  (cd "$work/linux/Мир танков" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum) >"$work/l.tree"
-  (cd "$work/windows/Мир танков" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum) >"$work/w.tree"
+  # The copies saves keep are named by the time of the save, which differs between the two runs.
+  local unstamped='s/\.json\.[0-9]\{4\}-[0-9_-]*\.bak$/.json.<TIME>.bak/'
+  (cd "$work/linux/Мир танков" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum | sed "$unstamped") \
+    >"$work/l.tree"
+  (cd "$work/windows/Мир танков" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum | sed "$unstamped") \
+    >"$work/w.tree"
   if ! cmp -s "$work/l.tree" "$work/w.tree"; then
     echo "$1: the game folders differ (Linux, then Windows)"
     diff "$work/l.tree" "$work/w.tree" | head -n 20 || true

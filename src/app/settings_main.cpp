@@ -14,6 +14,11 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 // What the window's command line asks before there is any window: the help or the version, which
@@ -29,11 +34,24 @@ const QString *textInsteadOfWindow(int argc, char *argv[])
     return nullptr;
 }
 
+// A window program started from a console has no standard output of its own on Windows: its help
+// goes to the console it was started from. A redirected output is used as it is.
+void useTheConsoleStartedFrom()
+{
+#ifdef _WIN32
+    const bool hasOutput = _fileno(stdout) >= 0 && _get_osfhandle(_fileno(stdout)) >= 0;
+    // Without a console to attach to, or one that cannot be opened, the text goes nowhere.
+    if (!hasOutput && ::AttachConsole(ATTACH_PARENT_PROCESS) && !_wfreopen(L"CONOUT$", L"w", stdout))
+        ::FreeConsole();
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (const QString *text = textInsteadOfWindow(argc, argv)) {
+        useTheConsoleStartedFrom();
         zarn::StandardStream standardOutput(stdout);
         QTextStream out(&standardOutput);
         out << *text;

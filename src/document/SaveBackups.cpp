@@ -90,8 +90,14 @@ void SaveBackups::keepBeforeSave() const
     const std::vector<BackupCopy> kept = copies();
     if (!kept.empty() && holds(kept.front().path, bytes))
         return;
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(kVersionTimeFormat);
-    writeCopy(file_ + QLatin1Char('.') + stamp + kBackupSuffix, bytes, file_);
+    // Two saves within a millisecond: the later copy takes the next free millisecond.
+    QDateTime time = QDateTime::currentDateTimeUtc();
+    QString target;
+    do {
+        target = file_ + QLatin1Char('.') + time.toString(kVersionTimeFormat) + kBackupSuffix;
+        time = time.addMSecs(1);
+    } while (QFileInfo::exists(target));
+    writeCopy(target, bytes, file_);
     // Only the last few are kept: a copy that cannot be removed stays, and is removed next time.
     const QFileInfoList versions = versionCopiesOf(file_);
     for (qsizetype i = 0; i + kKeptVersions < versions.size(); ++i)
