@@ -13,7 +13,6 @@
 #include "finder/SteamShortcuts.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -136,10 +135,13 @@ void checkProgramFolders(GameSearch &search, const QString &programFolder, GameS
         search.checkFolder(above, source);
 }
 
-// A path as a launcher writes it, possibly in double quotes; empty unless absolute.
+// A path as a launcher writes it, possibly in double quotes (Steam quotes its programs); empty
+// unless absolute.
 QString absoluteLauncherPath(const QString &path, const QString &home)
 {
-    const QString unquoted = QString(path).remove(QLatin1Char('"')).trimmed();
+    QString unquoted = path.trimmed();
+    if (unquoted.size() >= 2 && unquoted.startsWith(QLatin1Char('"')) && unquoted.endsWith(QLatin1Char('"')))
+        unquoted = unquoted.mid(1, unquoted.size() - 2);
     const QString local = launcherPath(unquoted, home);
     return QDir::isAbsolutePath(local) ? local : QString();
 }
@@ -402,8 +404,10 @@ void searchSteamShortcuts(GameSearch &search)
 void searchWineMenu(GameSearch &search)
 {
     const QString home = search.homeFolder();
-    QStringList files = desktopFiles(
-        search, childPath(xdgDataHome(search), QStringLiteral("applications/wine/Programs")), kWineMenuDepth);
+    const QString data = xdgDataHome(search);
+    QStringList files;
+    if (!data.isEmpty())
+        files = desktopFiles(search, childPath(data, QStringLiteral("applications/wine/Programs")), kWineMenuDepth);
     if (!home.isEmpty()) {
         // The desktop, ~/Desktop or where user-dirs.dirs puts it ("Рабочий стол" on a Russian desktop).
         QStringList desktops = {childPath(home, QStringLiteral("Desktop"))};

@@ -39,7 +39,7 @@ QList<LutrisInstall> lutrisInstalls(GameSearch &search)
     QList<LutrisInstall> installs;
     const QString data = xdgDataHome(search);
     const QString config = xdgConfigHome(search);
-    if (!data.isEmpty() || !config.isEmpty())
+    if (!data.isEmpty() && !config.isEmpty())
         installs.append({childPath(data, QStringLiteral("lutris")), childPath(config, QStringLiteral("lutris"))});
     if (!home.isEmpty())
         installs.append({childPath(home, QStringLiteral(".var/app/net.lutris.Lutris/data/lutris")),
