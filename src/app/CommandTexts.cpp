@@ -115,11 +115,12 @@ const QString commandLineSourceNote = QString::fromUtf8("(данный --game-di
 const QString windowsSourceNote = QString::fromUtf8("(в Windows)");
 const QString wineSourcesNote = QString::fromUtf8("(префиксы Wine в других системах)");
 const QString mountedDisksNote = QString::fromUtf8("(диски, подключённые в других системах)");
-const QString findGamesHelpAfter = QString::fromUtf8(R"(; СОСТОЯНИЕ "mod", если для версии
-клиента есть mod_zarn.json, иначе "game". Каждая папка один раз, как бы
-ни был записан путь. Источник, просмотренный не до конца, называется в
-stderr. Ничего не записывается; код завершения 1, если не найдено ни одной
-папки.)");
+// After the flowed list of sources, whose last line may be full: it starts a line of its own.
+const QString findGamesHelpAfter = QString::fromUtf8(R"(;
+СОСТОЯНИЕ "mod", если для версии клиента есть mod_zarn.json,
+иначе "game". Каждая папка один раз, как бы ни был записан путь.
+Источник, просмотренный не до конца, называется в stderr. Ничего не
+записывается; код завершения 1, если не найдено ни одной папки.)");
 const QString defaultsHelp = QString::fromUtf8(R"(как import, но со значениями архива модификации, который несёт
 программа: каждая настройка как в mod_zarn.json новой установки, и её скин.)");
 const QString restoreSettingsHelp
