@@ -76,11 +76,11 @@ protected:
     {
         switch (std::get<0>(GetParam())) {
         case Switch::typed:
-            form.userTypeInto(c(C::gameFolderEdit), other.fieldText());
+            form.userTypeInto(c(ControlId::gameFolderEdit), other.fieldText());
             break;
         case Switch::picked:
             services.folderAnswer = other.root();
-            form.userPress(c(C::browseFolderButton));
+            form.userPress(c(ControlId::browseFolderButton));
             break;
         case Switch::found:
             addGameProgram(other.root());
@@ -107,7 +107,7 @@ protected:
             EXPECT_TRUE(assembled.mayClose());
             break;
         case Then::read:
-            form.userPress(c(C::readButton));
+            form.userPress(c(ControlId::readButton));
             break;
         }
     }
@@ -123,7 +123,7 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
     const profile::Profile otherValues = valuesIn(other);
     readInstalled();
     if (edited)
-        form.userPress(c(C::battleChat));
+        form.userPress(c(ControlId::battleChat));
     // What folder A's file should hold in the end: the edit, if the player made one and saved it.
     profile::Profile expectedInA = valuesIn(folder);
     for (auto &[key, value] : expectedInA.values)
@@ -133,7 +133,7 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
     switchField();
     // Another folder in the field is one to read.
     EXPECT_TRUE(form.fieldNamesAnotherFolder());
-    EXPECT_TRUE(c(C::readButton).isEnabled());
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
 
     services.yesAnswer = true; // yes to every question
     act();
@@ -196,14 +196,14 @@ TEST_F(FolderField, BackToTheFolderReadTheReadButtonGreysAgain)
 {
     other.installShippedFiles();
     read(shippedConfig());
-    ASSERT_FALSE(c(C::readButton).isEnabled());
+    ASSERT_FALSE(c(ControlId::readButton).isEnabled());
     // The same folder spelt otherwise is no other folder.
-    form.userEditText(c(C::gameFolderEdit), QLatin1Char('"') + folder.root() + QStringLiteral("/\" "));
-    EXPECT_FALSE(c(C::readButton).isEnabled());
-    form.userEditText(c(C::gameFolderEdit), other.fieldText());
-    EXPECT_TRUE(c(C::readButton).isEnabled());
-    form.userEditText(c(C::gameFolderEdit), folder.fieldText());
-    EXPECT_FALSE(c(C::readButton).isEnabled());
+    form.userEditText(c(ControlId::gameFolderEdit), QLatin1Char('"') + folder.root() + QStringLiteral("/\" "));
+    EXPECT_FALSE(c(ControlId::readButton).isEnabled());
+    form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
+    form.userEditText(c(ControlId::gameFolderEdit), folder.fieldText());
+    EXPECT_FALSE(c(ControlId::readButton).isEnabled());
 }
 
 TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
@@ -211,9 +211,9 @@ TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
     other.installShippedFiles();
     other.writeConfig(replacingLine(shippedConfig(), "\"hourOffset\"", " \t\t\"hourOffset\": 7,"));
     read(shippedConfig());
-    form.userEditText(c(C::gameFolderEdit), other.fieldText());
-    EXPECT_TRUE(form.userPressEnter(c(C::gameFolderEdit)));
-    EXPECT_EQ(c(C::hourOffset).selectedText(), QStringLiteral("7"));
+    form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
+    EXPECT_TRUE(form.userPressEnter(c(ControlId::gameFolderEdit)));
+    EXPECT_EQ(c(ControlId::hourOffset).selectedText(), QStringLiteral("7"));
     EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
     EXPECT_TRUE(services.questions.isEmpty());
 }
@@ -223,9 +223,9 @@ TEST_F(FolderField, AStuckReadLetsAnotherFolderBeRead)
     other.installShippedFiles();
     read(replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3x"));
     ASSERT_FALSE(services.errors.isEmpty());
-    ASSERT_FALSE(c(C::readButton).isEnabled());
-    form.userEditText(c(C::gameFolderEdit), other.fieldText());
-    form.userPress(c(C::readButton));
+    ASSERT_FALSE(c(ControlId::readButton).isEnabled());
+    form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
+    form.userPress(c(ControlId::readButton));
     EXPECT_TRUE(loaded());
     EXPECT_TRUE(services.questions.isEmpty());
 }
@@ -234,14 +234,14 @@ TEST_F(FolderField, CancelKeepsTheEditedDocumentAndReadsNothing)
 {
     other.installShippedFiles();
     read(shippedConfig());
-    form.userPress(c(C::battleChat));
-    form.userEditText(c(C::gameFolderEdit), other.fieldText());
+    form.userPress(c(ControlId::battleChat));
+    form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
     services.answers = {Answer::cancel};
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(loaded());
     EXPECT_EQ(form.documentFolder(), normalGameFolder(folder.root()));
-    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
 }
 
 // An install into a folder that shows no sign of the game asks first, naming it; no makes nothing.

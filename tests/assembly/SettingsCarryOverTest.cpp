@@ -41,11 +41,11 @@ protected:
     // The player reads the installed file, changes a few settings in the window and saves.
     QByteArray editAndSave()
     {
-        form.userPress(c(C::readButton));
-        form.userPress(c(C::battleChat));
-        type(C::arcadeDistanceMax, QStringLiteral("250"));
-        form.userPick(c(C::equipKey), 6);
-        form.userPress(c(C::saveButton));
+        form.userPress(c(ControlId::readButton));
+        form.userPress(c(ControlId::battleChat));
+        type(ControlId::arcadeDistanceMax, QStringLiteral("250"));
+        form.userPick(c(ControlId::equipKey), 6);
+        form.userPress(c(ControlId::saveButton));
         EXPECT_EQ(services.messages.last(), texts::dataSaved);
         return readFile(configPath());
     }

@@ -36,17 +36,18 @@ TEST_F(UnsavedEdits, EachEditedSettingAndTheSkinIsAChangeUntilItIsUndone)
 {
     folder.installShippedFiles();
     readInstalled();
-    form.userPress(c(C::battleChat));
-    type(C::arcadeDistanceMax, QStringLiteral("350"));
-    form.userPick(c(C::skinLoader), static_cast<int>(c(C::skinLoader).items().indexOf(QStringLiteral("Juniper"))));
+    form.userPress(c(ControlId::battleChat));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("350"));
+    form.userPick(c(ControlId::skinLoader),
+        static_cast<int>(c(ControlId::skinLoader).items().indexOf(QStringLiteral("Juniper"))));
     EXPECT_EQ(changedNames(),
         (QStringList {QStringLiteral("battleChat"), QStringLiteral("arcadeDistance"), QStringLiteral("skin")}));
     const std::vector<profile::Change> changes = unsavedChanges(form);
     EXPECT_EQ(changes[1].before, QJsonValue(QJsonArray {2, 100}));
     EXPECT_EQ(changes[1].after, QJsonValue(QJsonArray {2, 350}));
 
-    form.userPress(c(C::battleChat));
-    type(C::arcadeDistanceMax, QStringLiteral("100"));
+    form.userPress(c(ControlId::battleChat));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("100"));
     EXPECT_EQ(changedNames(), QStringList {QStringLiteral("skin")});
 }
 
@@ -88,7 +89,7 @@ TEST_F(UnsavedEdits, ClosingAsksAndEachAnswerDoesWhatItSays)
     folder.installShippedFiles();
     const QByteArray onDisk = folder.config();
     readInstalled();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
 
     services.answers = {Answer::cancel};
     EXPECT_FALSE(assembled.mayClose());
@@ -112,7 +113,7 @@ TEST_F(UnsavedEdits, ASaveThatDoesNotGoThroughKeepsTheWindowOpen)
 {
     folder.installShippedFiles();
     readInstalled();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     const QByteArray theirs = folder.config() + "// theirs\r\n";
     folder.writeConfig(theirs);
     // Yes to saving, then no to writing over the other program's change.
@@ -128,7 +129,7 @@ TEST_F(UnsavedEdits, InstallAsksFirstAndCancelInstallsNothing)
     const QByteArray players = replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
     folder.writeConfig(players);
     readInstalled();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     const QMap<QString, QByteArray> before = treeContent(folder.root());
 
     services.answers = {Answer::cancel};
@@ -138,7 +139,7 @@ TEST_F(UnsavedEdits, InstallAsksFirstAndCancelInstallsNothing)
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_TRUE(services.progressLabels.isEmpty());
     EXPECT_EQ(treeContent(folder.root()), before);
-    EXPECT_FALSE(c(C::battleChat).isChecked()); // the edit is still there
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked()); // the edit is still there
 }
 
 TEST_F(UnsavedEdits, AfterAnInstallTheWindowHoldsTheInstalledFile)
@@ -147,7 +148,7 @@ TEST_F(UnsavedEdits, AfterAnInstallTheWindowHoldsTheInstalledFile)
     folder.installShippedFiles();
     folder.writeConfig(replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5"));
     readInstalled();
-    EXPECT_EQ(c(C::arcadeScroll).selectedText(), QStringLiteral("5"));
+    EXPECT_EQ(c(ControlId::arcadeScroll).selectedText(), QStringLiteral("5"));
     services.answers = {Answer::no};
 
     install();
@@ -155,7 +156,7 @@ TEST_F(UnsavedEdits, AfterAnInstallTheWindowHoldsTheInstalledFile)
     EXPECT_EQ(questionHeads(services.questions), QStringList {texts::carryOverQuestion});
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(c(C::arcadeScroll).selectedText(), QStringLiteral("3"));
+    EXPECT_EQ(c(ControlId::arcadeScroll).selectedText(), QStringLiteral("3"));
     save();
     EXPECT_EQ(folder.config(), shippedConfig());
 }
@@ -166,7 +167,7 @@ TEST_F(UnsavedEdits, AfterYesToTheCarryOverTheWindowShowsTheCarriedValues)
     const QByteArray players = replacingLine(shippedConfig(), "\"arcadeScroll\"", "\t\t\"arcadeScroll\": 5");
     folder.writeConfig(players);
     readInstalled();
-    type(C::arcadeDistanceMax, QStringLiteral("350")); // unsaved: saved first, then carried
+    type(ControlId::arcadeDistanceMax, QStringLiteral("350")); // unsaved: saved first, then carried
     services.answers = {Answer::yes, Answer::yes};
 
     install();
@@ -174,8 +175,8 @@ TEST_F(UnsavedEdits, AfterYesToTheCarryOverTheWindowShowsTheCarriedValues)
     EXPECT_EQ(questionHeads(services.questions).value(1), texts::carryOverQuestion);
     EXPECT_EQ(services.messages, QStringList {texts::installDone + QString::fromUtf8("\nПеренесено настроек: 2.")});
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(c(C::arcadeScroll).selectedText(), QStringLiteral("5"));
-    EXPECT_EQ(c(C::arcadeDistanceMax).text(), QStringLiteral("350"));
+    EXPECT_EQ(c(ControlId::arcadeScroll).selectedText(), QStringLiteral("5"));
+    EXPECT_EQ(c(ControlId::arcadeDistanceMax).text(), QStringLiteral("350"));
     EXPECT_TRUE(unsavedChanges(form).empty());
 }
 
@@ -183,10 +184,10 @@ TEST_F(UnsavedEdits, TheSkinAloneTravelsThroughAnInstall)
 {
     folder.installShippedFiles();
     readInstalled();
-    const QString shippedSkin = c(C::skinLoader).selectedText();
+    const QString shippedSkin = c(ControlId::skinLoader).selectedText();
     const QString players
         = shippedSkin == QLatin1String("Juniper") ? QStringLiteral("Halcyon") : QStringLiteral("Juniper");
-    form.userPick(c(C::skinLoader), static_cast<int>(c(C::skinLoader).items().indexOf(players)));
+    form.userPick(c(ControlId::skinLoader), static_cast<int>(c(ControlId::skinLoader).items().indexOf(players)));
     save();
     const QByteArray playersSkinLoader = folder.skinLoader();
     ASSERT_NE(playersSkinLoader, shippedSkinLoader());
@@ -201,7 +202,7 @@ TEST_F(UnsavedEdits, TheSkinAloneTravelsThroughAnInstall)
     EXPECT_EQ(readFile(folder.skinLoaderPath() + QStringLiteral(".bak")), playersSkinLoader);
     EXPECT_EQ(folder.skinLoader(), playersSkinLoader);
     EXPECT_EQ(folder.config(), shippedConfig());
-    EXPECT_EQ(c(C::skinLoader).selectedText(), players);
+    EXPECT_EQ(c(ControlId::skinLoader).selectedText(), players);
 }
 
 } // namespace

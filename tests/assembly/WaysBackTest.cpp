@@ -16,15 +16,15 @@ class WaysBack : public InstallingFormFixture {
 protected:
     void pickSkin(const QString &name)
     {
-        form.userPick(c(C::skinLoader), static_cast<int>(c(C::skinLoader).items().indexOf(name)));
+        form.userPick(c(ControlId::skinLoader), static_cast<int>(c(ControlId::skinLoader).items().indexOf(name)));
     }
     // The player's own settings: a switch, a pair, a list, the seconds of a time, and the skin.
     void editSeveral()
     {
-        form.userPress(c(C::battleChat));
-        type(C::arcadeDistanceMax, QStringLiteral("350"));
-        form.userPick(c(C::equipKey), 6);
-        form.userPick(c(C::sixthSenseDurationSeconds), 4);
+        form.userPress(c(ControlId::battleChat));
+        type(ControlId::arcadeDistanceMax, QStringLiteral("350"));
+        form.userPick(c(ControlId::equipKey), 6);
+        form.userPick(c(ControlId::sixthSenseDurationSeconds), 4);
         pickSkin(QStringLiteral("Juniper"));
     }
 };
@@ -44,7 +44,7 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
 {
     install();
     readInstalled();
-    const QString packSkin = c(C::skinLoader).selectedText();
+    const QString packSkin = c(ControlId::skinLoader).selectedText();
     editSeveral();
     save();
     ASSERT_NE(folder.config(), shippedConfig());
@@ -65,7 +65,7 @@ TEST_F(WaysBack, ThePacksDefaultsMakeTheFileAFreshInstallationsAgain)
         QStringList {
             QString::fromUtf8("Перенесено настроек: 5.\n"
                               "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения».")});
-    EXPECT_EQ(c(C::skinLoader).selectedText(), packSkin);
+    EXPECT_EQ(c(ControlId::skinLoader).selectedText(), packSkin);
     // The save is the player's.
     EXPECT_NE(folder.config(), shippedConfig());
     save();
@@ -83,7 +83,7 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
     assembled.restorePackDefaults();
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(form.configDocument().lines(), before.lines());
-    EXPECT_EQ(c(C::skinLoader).selectedText(), QStringLiteral("Juniper"));
+    EXPECT_EQ(c(ControlId::skinLoader).selectedText(), QStringLiteral("Juniper"));
 }
 
 TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
@@ -113,8 +113,8 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
     install();
     readInstalled();
     EXPECT_FALSE(assembled.canRestoreBackup());
-    form.userPress(c(C::battleChat));
-    form.userPick(c(C::equipKey), 6);
+    form.userPress(c(ControlId::battleChat));
+    form.userPick(c(ControlId::equipKey), 6);
     pickSkin(QStringLiteral("Juniper"));
     save();
     services.answers = {Answer::no};
@@ -171,17 +171,17 @@ TEST_F(WaysBack, ThreeSavesKeepTheFileAsItWasAndTheWayBackOffersIt)
 {
     readShipped();
     const QByteArray original = folder.config();
-    ASSERT_TRUE(c(C::battleChat).isChecked());
+    ASSERT_TRUE(c(ControlId::battleChat).isChecked());
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            form.userPress(c(C::readButton));
-        form.userPress(c(C::battleChat));
+            form.userPress(c(ControlId::readButton));
+        form.userPress(c(ControlId::battleChat));
         save();
     }
     EXPECT_EQ(readFile(folder.configPath() + QStringLiteral(".original.bak")), original);
 
-    form.userPress(c(C::readButton));
-    ASSERT_FALSE(c(C::battleChat).isChecked());
+    form.userPress(c(ControlId::readButton));
+    ASSERT_FALSE(c(ControlId::battleChat).isChecked());
     ASSERT_TRUE(assembled.canRestoreBackup());
     services.backupChoiceAnswer = 2;
     services.answers = {Answer::yes};
@@ -195,7 +195,7 @@ TEST_F(WaysBack, ThreeSavesKeepTheFileAsItWasAndTheWayBackOffersIt)
         QDateTime::fromString(services.backupChoices[2].folder, QStringLiteral("dd.MM.yyyy HH:mm:ss")).isValid())
         << services.backupChoices[2].folder.toStdString();
     EXPECT_TRUE(services.questions.value(0).startsWith(texts::backupSettingsQuestion + QStringLiteral("\n\n")));
-    EXPECT_TRUE(c(C::battleChat).isChecked()) << "the original's value, on screen";
+    EXPECT_TRUE(c(ControlId::battleChat).isChecked()) << "the original's value, on screen";
     // Cancelled, the list changes nothing.
     services.questions.clear();
     services.backupChoiceAnswer = -1;

@@ -14,29 +14,28 @@ QString t(const char *text)
 // a plain space.
 TEST(SettingLineTest, EveryValueSettingWritesItsExampleLine)
 {
-    using S = Setting;
     const std::vector<std::tuple<Setting, QStringList, QByteArray>> cases = {
-        {S::playersPanelState, {t("medium2")}, "\t\t\"playersPanelState\": \"medium2\","},
-        {S::zoomXSteps, {t("4,6,8,10")}, "\t\t\"zoomXSteps\": [4,6,8,10]"},
-        {S::arcadeScroll, {t("3")}, "\t\t\"arcadeScroll\": 3"},
-        {S::arcadeDistance, {t("2"), t("100")}, "\t\t\"arcadeDistance\": [2,100],"},
-        {S::artilleryDistance, {t("10"), t("400")}, "\t\t\"artilleryDistance\": [10,400]"},
-        {S::sixthSenseDuration, {t("2"), t("0")}, " \t\t\"sixthSenseDuration\": 2.0,"},
-        {S::heightOffset, {t("3")}, "\t\t\"heightOffset\": 3.0"},
-        {S::defaultZoomValue, {t("4")}, " \t\t\"defaultZoomValue\": 4"},
-        {S::equipKey, {t("F3")}, " \t\t\"equipKey\": \"F3\""},
-        {S::arcade, {t("0"), t("-50")}, "\t  \t\"arcade\": [0,-50],"},
-        {S::sniper, {t("0"), t("-50")}, "\t  \t\"sniper\": [0,-50]"},
-        {S::daysToBeSaved, {t("7")}, " \t\t\"daysToBeSaved\": 7,"},
-        {S::hourOffset, {t("4")}, " \t\t\"hourOffset\": 4,"},
+        {Setting::playersPanelState, {t("medium2")}, "\t\t\"playersPanelState\": \"medium2\","},
+        {Setting::zoomXSteps, {t("4,6,8,10")}, "\t\t\"zoomXSteps\": [4,6,8,10]"},
+        {Setting::arcadeScroll, {t("3")}, "\t\t\"arcadeScroll\": 3"},
+        {Setting::arcadeDistance, {t("2"), t("100")}, "\t\t\"arcadeDistance\": [2,100],"},
+        {Setting::artilleryDistance, {t("10"), t("400")}, "\t\t\"artilleryDistance\": [10,400]"},
+        {Setting::sixthSenseDuration, {t("2"), t("0")}, " \t\t\"sixthSenseDuration\": 2.0,"},
+        {Setting::heightOffset, {t("3")}, "\t\t\"heightOffset\": 3.0"},
+        {Setting::defaultZoomValue, {t("4")}, " \t\t\"defaultZoomValue\": 4"},
+        {Setting::equipKey, {t("F3")}, " \t\t\"equipKey\": \"F3\""},
+        {Setting::arcade, {t("0"), t("-50")}, "\t  \t\"arcade\": [0,-50],"},
+        {Setting::sniper, {t("0"), t("-50")}, "\t  \t\"sniper\": [0,-50]"},
+        {Setting::daysToBeSaved, {t("7")}, " \t\t\"daysToBeSaved\": 7,"},
+        {Setting::hourOffset, {t("4")}, " \t\t\"hourOffset\": 4,"},
         // Values go in as given: an empty list, a kept fraction, an empty second number, UTF-8.
-        {S::zoomXSteps, {QString()}, "\t\t\"zoomXSteps\": []"},
-        {S::sixthSenseDuration, {t("1"), t("5")}, " \t\t\"sixthSenseDuration\": 1.5,"},
-        {S::defaultZoomValue, {t("4.0")}, " \t\t\"defaultZoomValue\": 4.0"},
-        {S::arcadeDistance, {t("2"), QString()}, "\t\t\"arcadeDistance\": [2,],"},
-        {S::daysToBeSaved, {t("Ж")}, " \t\t\"daysToBeSaved\": \xd0\x96,"},
+        {Setting::zoomXSteps, {QString()}, "\t\t\"zoomXSteps\": []"},
+        {Setting::sixthSenseDuration, {t("1"), t("5")}, " \t\t\"sixthSenseDuration\": 1.5,"},
+        {Setting::defaultZoomValue, {t("4.0")}, " \t\t\"defaultZoomValue\": 4.0"},
+        {Setting::arcadeDistance, {t("2"), QString()}, "\t\t\"arcadeDistance\": [2,],"},
+        {Setting::daysToBeSaved, {t("Ж")}, " \t\t\"daysToBeSaved\": \xd0\x96,"},
         // A value holding a placeholder is written as it stands, never filled in again.
-        {S::arcade, {t("%2"), t("1")}, "\t  \t\"arcade\": [%2,1],"},
+        {Setting::arcade, {t("%2"), t("1")}, "\t  \t\"arcade\": [%2,1],"},
     };
     for (const auto &[setting, parts, expected] : cases)
         EXPECT_EQ(settingLine(setting, parts), expected) << settingRow(setting).key;

@@ -11,7 +11,7 @@ protected:
     ChangedOnDisk()
     {
         folder.installShippedFiles();
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::readButton));
         EXPECT_TRUE(loaded());
         services.messages.clear();
     }
@@ -19,7 +19,7 @@ protected:
 
 TEST_F(ChangedOnDisk, AnUnchangedFileIsSavedWithoutAQuestion)
 {
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -30,7 +30,7 @@ TEST_F(ChangedOnDisk, NoKeepsTheOtherProgramsFileAndTheEdits)
     const QByteArray theirs = shippedConfig() + "// another program's line\r\n";
     folder.writeConfig(theirs);
     const QByteArray skinLoader = folder.skinLoader();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     services.answers = {Answer::no};
     save();
     EXPECT_EQ(services.questions, QStringList {texts::configChangedOnDisk});
@@ -41,13 +41,13 @@ TEST_F(ChangedOnDisk, NoKeepsTheOtherProgramsFileAndTheEdits)
     EXPECT_TRUE(services.messages.isEmpty());
     // Still loaded with the edit: the player can look and save again.
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
 }
 
 TEST_F(ChangedOnDisk, YesWritesTheWindowsDocumentOverIt)
 {
     folder.writeConfig(shippedConfig() + "// another program's line\r\n");
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     services.answers = {Answer::yes};
     save();
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -60,8 +60,8 @@ TEST_F(ChangedOnDisk, AChangedSkinLoaderIsGuardedToo)
     const QByteArray theirs = folder.skinLoader() + "// changed\r\n";
     folder.writeSkinLoader(theirs);
     const QByteArray config = folder.config();
-    form.userPress(c(C::battleChat));
-    Control &skins = c(C::skinLoader);
+    form.userPress(c(ControlId::battleChat));
+    Control &skins = c(ControlId::skinLoader);
     form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     services.answers = {Answer::no};
     save();
@@ -78,7 +78,7 @@ TEST_F(ChangedOnDisk, AChangedSkinLoaderThatTheSaveLeavesAloneAsksNothing)
 {
     const QByteArray theirs = folder.skinLoader() + "// changed\r\n";
     folder.writeSkinLoader(theirs);
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -100,8 +100,8 @@ TEST_F(ChangedOnDisk, ASaveThatStoppedAtAMissingSkinLoaderIsNoChangeForTheNextSa
 {
     const QByteArray skinLoader = folder.skinLoader();
     QFile::remove(folder.skinLoaderPath());
-    form.userPress(c(C::battleChat));
-    Control &skins = c(C::skinLoader);
+    form.userPress(c(ControlId::battleChat));
+    Control &skins = c(ControlId::skinLoader);
     form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     save();
     EXPECT_EQ(services.messages,

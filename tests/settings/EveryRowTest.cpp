@@ -232,7 +232,7 @@ TEST_P(EveryRow, AValueNoControlCanShowIsNamedAtTheReadAndItsLineKept)
         EXPECT_TRUE(services.messages.back().contains(QString::fromUtf8("строка %1: «").arg(lineNumber)))
             << services.messages.back().toStdString();
         // Another setting's edit saves; this line stays as the file has it.
-        form.userPress(c(C::battleChat));
+        form.userPress(c(ControlId::battleChat));
         save();
         EXPECT_TRUE(folder.config().contains(unreadable));
         EXPECT_NE(folder.config(), config);

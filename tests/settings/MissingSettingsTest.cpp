@@ -72,33 +72,34 @@ QByteArray without(const QByteArray &needle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, MissingSettings,
-    ::testing::Values(MissingCase {"key missing", without("\"hourOffset\""), {C::hourOffset}},
-        MissingCase {"zoom steps missing", without("\"zoomXSteps\""), {C::zoomXSteps1, C::zoomXSteps20}},
-        MissingCase {"arcade scroll missing", without("\"arcadeScroll\""), {C::arcadeScroll}},
+    ::testing::Values(MissingCase {"key missing", without("\"hourOffset\""), {ControlId::hourOffset}},
+        MissingCase {
+            "zoom steps missing", without("\"zoomXSteps\""), {ControlId::zoomXSteps1, ControlId::zoomXSteps20}},
+        MissingCase {"arcade scroll missing", without("\"arcadeScroll\""), {ControlId::arcadeScroll}},
         MissingCase {"battleGui missing takes the panel size along", without("\"battleGui\""),
-            {C::battleGui, C::playersPanelState}},
+            {ControlId::battleGui, ControlId::playersPanelState}},
         MissingCase {"section without its enable line runs into the next section's",
             replacingLine(shippedConfig(), "\"enable\": true,\r", "\t\t// (switch removed)"),
-            {C::battleChat, C::cleaner}},
+            {ControlId::battleChat, ControlId::cleaner}},
         MissingCase {"two keys on one line",
             replacingLine(
                 without("\"noFlashBang\""), "\"noGlideCamera\"", "\t\t\"noGlideCamera\": true, \"noFlashBang\": true,"),
-            {C::noGlideCamera, C::noFlashBang}},
+            {ControlId::noGlideCamera, ControlId::noFlashBang}},
         MissingCase {"arcade out of the range after reducedArmor",
-            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {C::arcadeX, C::arcadeY}},
+            replacingLine(shippedConfig(), "\"arcade\":", "\t\t// moved"), {ControlId::arcadeX, ControlId::arcadeY}},
         // One setting found by its own key at the end, so that there is something to read at all.
         MissingCase {"hostile: every line a section key",
             QByteArray(2000, 'x').replace('x', "\"battleChat\": {\n") + "\"autoReset\": true\n",
-            {C::battleChat, C::zoomX, C::arcadeDistanceMin, C::daysToBeSaved}}));
+            {ControlId::battleChat, ControlId::zoomX, ControlId::arcadeDistanceMin, ControlId::daysToBeSaved}}));
 
 TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 {
-    const ControlId lists[] = {C::arcadeScroll, C::hourOffset, C::sixthSenseDurationSeconds,
-        C::sixthSenseDurationTenths, C::equipKey, C::playersPanelState};
+    const ControlId lists[] = {ControlId::arcadeScroll, ControlId::hourOffset, ControlId::sixthSenseDurationSeconds,
+        ControlId::sixthSenseDurationTenths, ControlId::equipKey, ControlId::playersPanelState};
     readShipped();
     for (const ControlId name : lists)
         ASSERT_NE(c(name).itemIndex(), -1) << name << " shows a value of the shipped file";
-    form.userPress(c(C::resetButton));
+    form.userPress(c(ControlId::resetButton));
 
     QByteArray config = shippedConfig();
     for (const char *key :
@@ -115,11 +116,11 @@ TEST_F(FormFixture, ListsOfMissingSettingsShowNoItemOfAnEarlierRead)
 TEST_F(FormFixture, StaleIndexFromAnEarlierReadIsNotUsed)
 {
     readShipped();
-    form.userPress(c(C::resetButton));
+    form.userPress(c(ControlId::resetButton));
     // The second document has no arcadeDistance line; the index of the first read must not be used.
     read(without("\"arcadeDistance\""));
-    EXPECT_FALSE(c(C::arcadeDistanceMin).isEnabled());
-    EXPECT_TRUE(c(C::arcadeDistanceMin).text().isEmpty());
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMin).isEnabled());
+    EXPECT_TRUE(c(ControlId::arcadeDistanceMin).text().isEmpty());
 }
 
 } // namespace

@@ -64,7 +64,7 @@ protected:
     {
         folder.installShippedFiles();
         folder.writeConfig(config);
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::readButton));
         ASSERT_TRUE(loaded()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
     void pick(ControlId list, const char *item)
@@ -75,28 +75,28 @@ protected:
     // The player changes the settings of kEverythingChanged in the window.
     void changeEverythingByHand()
     {
-        type(C::arcadeDistanceMin, QStringLiteral("5"));
-        type(C::arcadeDistanceMax, QStringLiteral("200"));
-        type(C::artilleryDistanceMin, QStringLiteral("20"));
-        type(C::artilleryDistanceMax, QStringLiteral("300"));
-        for (const ControlId box : {C::battleChat, C::noBinoculars, C::zoomDistance})
+        type(ControlId::arcadeDistanceMin, QStringLiteral("5"));
+        type(ControlId::arcadeDistanceMax, QStringLiteral("200"));
+        type(ControlId::artilleryDistanceMin, QStringLiteral("20"));
+        type(ControlId::artilleryDistanceMax, QStringLiteral("300"));
+        for (const ControlId box : {ControlId::battleChat, ControlId::noBinoculars, ControlId::zoomDistance})
             form.userPress(c(box));
-        pick(C::playersPanelState, "large");
-        pick(C::equipKey, "F5");
-        pick(C::arcadeScroll, "7");
-        pick(C::hourOffset, "12");
-        pick(C::sixthSenseDurationSeconds, "3");
-        pick(C::sixthSenseDurationTenths, "5");
-        type(C::heightOffset, QStringLiteral("-3"));
-        type(C::daysToBeSaved, QStringLiteral("30"));
-        type(C::defaultZoomValue, QStringLiteral("8"));
-        type(C::arcadeX, QStringLiteral("10"));
-        type(C::arcadeY, QStringLiteral("-20"));
-        type(C::sniperX, QStringLiteral("5"));
-        type(C::sniperY, QStringLiteral("5"));
-        type(C::zoomXSteps2, QStringLiteral("3"));
-        type(C::zoomXSteps7, QString());
-        pick(C::skinLoader, "Halcyon");
+        pick(ControlId::playersPanelState, "large");
+        pick(ControlId::equipKey, "F5");
+        pick(ControlId::arcadeScroll, "7");
+        pick(ControlId::hourOffset, "12");
+        pick(ControlId::sixthSenseDurationSeconds, "3");
+        pick(ControlId::sixthSenseDurationTenths, "5");
+        type(ControlId::heightOffset, QStringLiteral("-3"));
+        type(ControlId::daysToBeSaved, QStringLiteral("30"));
+        type(ControlId::defaultZoomValue, QStringLiteral("8"));
+        type(ControlId::arcadeX, QStringLiteral("10"));
+        type(ControlId::arcadeY, QStringLiteral("-20"));
+        type(ControlId::sniperX, QStringLiteral("5"));
+        type(ControlId::sniperY, QStringLiteral("5"));
+        type(ControlId::zoomXSteps2, QStringLiteral("3"));
+        type(ControlId::zoomXSteps7, QString());
+        pick(ControlId::skinLoader, "Halcyon");
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     changeEverythingByHand();
     save();
     ASSERT_EQ(services.messages.last(), texts::dataSaved);
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     const QByteArray exported = serializeProfile(profileOfForm(form));
     // What the player changed is what the profile says, in the format's own words.
     const QJsonObject expected = QJsonDocument::fromJson(kEverythingChanged).object();
@@ -164,7 +164,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
     const QByteArray skinLoaderBefore = folder.skinLoader();
 
     folder.writeConfig(original);
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     ASSERT_TRUE(loaded());
     const Profile profile = parseProfile(profileJson(kEverythingChanged));
     const Outcome outcome = applyProfile(form, profile);
@@ -183,7 +183,7 @@ TEST_P(ProfileIntoLayout, EveryValueArrivesAndNoOtherLineChanges)
             << i << ": " << after[size_t(i)].constData();
     EXPECT_NE(folder.skinLoader(), skinLoaderBefore);
 
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     const QJsonObject arrived = asObject(profileOfForm(form));
     for (const auto &[key, value] : profile.values)
         EXPECT_EQ(arrived.value(nameOf(key)), value) << nameOf(key).toStdString();
@@ -247,7 +247,7 @@ TEST_F(Profiles, ASettingTheFileDoesNotHoldIsSkippedAndTheOthersArrive)
     const Outcome outcome = applyProfile(form, parseProfile(profileJson(R"({"trackUI": false, "enemysOnly": false})")));
     EXPECT_EQ(namesOf(outcome.skipped), QStringList {QStringLiteral("trackUI")});
     EXPECT_EQ(namesOf(outcome.changes), QStringList {QStringLiteral("enemysOnly")});
-    EXPECT_FALSE(c(C::enemysOnly).isChecked());
+    EXPECT_FALSE(c(ControlId::enemysOnly).isChecked());
     // The profile of this file leaves the setting out rather than writing a default for it.
     EXPECT_EQ(profileOfForm(form).find(Setting::trackUI), nullptr);
 }
@@ -271,11 +271,11 @@ TEST_F(Profiles, ValuesGoThroughTheControlsAndTheirTemplates)
     EXPECT_EQ(line(Setting::playersPanelState), QByteArray("\t\t\"playersPanelState\": \"large\","));
     EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": false,"));
     // The controls show the values, and a master switch governs its dependants as after a click.
-    EXPECT_EQ(c(C::zoomXSteps7).text(), QString());
-    EXPECT_EQ(c(C::arcadeDistanceMax).text(), QStringLiteral("200"));
-    EXPECT_FALSE(c(C::zoomDistance).isChecked());
-    EXPECT_FALSE(c(C::arcadeDistanceMin).isEnabled());
-    EXPECT_EQ(c(C::skinLoader).selectedText(), QStringLiteral("Halcyon"));
+    EXPECT_EQ(c(ControlId::zoomXSteps7).text(), QString());
+    EXPECT_EQ(c(ControlId::arcadeDistanceMax).text(), QStringLiteral("200"));
+    EXPECT_FALSE(c(ControlId::zoomDistance).isChecked());
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMin).isEnabled());
+    EXPECT_EQ(c(ControlId::skinLoader).selectedText(), QStringLiteral("Halcyon"));
     EXPECT_EQ(form.skinLoaderDocument().line(4).left(38), QByteArray(" ${\"mod_zarn/skins/Halcyon/battleChat."));
     // Nothing is written until the player saves.
     EXPECT_EQ(folder.config(), shippedConfig());
@@ -292,7 +292,7 @@ TEST_F(Profiles, APlanChangesNothingAndNamesWhatApplyingChanges)
     const std::vector<QByteArray> config = form.configDocument().lines();
     const Outcome plan = planProfile(form, profile);
     EXPECT_EQ(form.configDocument().lines(), config);
-    EXPECT_TRUE(c(C::battleChat).isChecked());
+    EXPECT_TRUE(c(ControlId::battleChat).isChecked());
     const Outcome applied = applyProfile(form, profile);
     EXPECT_EQ(namesOf(plan.changes), namesOf(applied.changes));
 }
@@ -473,7 +473,7 @@ TEST_F(ProfileMenu, SavesTheReadSettingsAndLoadsThemIntoTheControls)
     writeFile(path("changed.json"), profileJson(R"({"battleChat": false, "trackUI": 5})"));
     services.openAnswer = path("changed.json");
     form.dispatch([this] { loadProfileChosen(form); });
-    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\n"
                           "Игровой чат в бою (основной выключатель): вкл. → выкл.\n"

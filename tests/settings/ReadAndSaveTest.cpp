@@ -27,40 +27,42 @@ TEST_F(ReadAndSave, ReadOfTheShippedConfigurationShowsEveryValue)
     readShipped();
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
-    EXPECT_FALSE(c(C::readButton).isEnabled());
+    EXPECT_FALSE(c(ControlId::readButton).isEnabled());
     EXPECT_EQ(help(), texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
 
     const std::pair<ControlId, const char *> expected[] = {
-        {C::zoomXSteps1, "2"},
-        {C::zoomXSteps7, "25"},
-        {C::zoomXSteps8, ""},
-        {C::arcadeDistanceMin, "2"},
-        {C::arcadeDistanceMax, "100"},
-        {C::artilleryDistanceMin, "10"},
-        {C::artilleryDistanceMax, "400"},
-        {C::daysToBeSaved, "7"},
-        {C::arcadeX, "0"},
-        {C::arcadeY, "-50"},
-        {C::sniperX, "0"},
-        {C::sniperY, "-50"},
-        {C::heightOffset, "2"},
-        {C::defaultZoomValue, "4"},
+        {ControlId::zoomXSteps1, "2"},
+        {ControlId::zoomXSteps7, "25"},
+        {ControlId::zoomXSteps8, ""},
+        {ControlId::arcadeDistanceMin, "2"},
+        {ControlId::arcadeDistanceMax, "100"},
+        {ControlId::artilleryDistanceMin, "10"},
+        {ControlId::artilleryDistanceMax, "400"},
+        {ControlId::daysToBeSaved, "7"},
+        {ControlId::arcadeX, "0"},
+        {ControlId::arcadeY, "-50"},
+        {ControlId::sniperX, "0"},
+        {ControlId::sniperY, "-50"},
+        {ControlId::heightOffset, "2"},
+        {ControlId::defaultZoomValue, "4"},
     };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(c(name).text(), QString::fromLatin1(text)) << name;
     const std::pair<ControlId, const char *> selected[] = {
-        {C::arcadeScroll, "3"},
-        {C::hourOffset, "4"},
-        {C::sixthSenseDurationSeconds, "2"},
-        {C::sixthSenseDurationTenths, "0"},
-        {C::playersPanelState, "medium2"},
-        {C::equipKey, "F3"},
+        {ControlId::arcadeScroll, "3"},
+        {ControlId::hourOffset, "4"},
+        {ControlId::sixthSenseDurationSeconds, "2"},
+        {ControlId::sixthSenseDurationTenths, "0"},
+        {ControlId::playersPanelState, "medium2"},
+        {ControlId::equipKey, "F3"},
     };
     for (const auto &[name, text] : selected)
         EXPECT_EQ(c(name).selectedText(), QString::fromLatin1(text)) << name;
-    for (const ControlId ticked : {C::battleChat, C::cleaner, C::zoomX, C::zoomDistance, C::cameraOptions, C::trackUI})
+    for (const ControlId ticked : {ControlId::battleChat, ControlId::cleaner, ControlId::zoomX, ControlId::zoomDistance,
+             ControlId::cameraOptions, ControlId::trackUI})
         EXPECT_TRUE(c(ticked).isChecked()) << ticked;
-    for (const ControlId unticked : {C::squadFunctional, C::noBinoculars, C::defaultZoom, C::debugButton, C::systemLog})
+    for (const ControlId unticked : {ControlId::squadFunctional, ControlId::noBinoculars, ControlId::defaultZoom,
+             ControlId::debugButton, ControlId::systemLog})
         EXPECT_FALSE(c(unticked).isChecked()) << unticked;
 }
 
@@ -110,10 +112,10 @@ TEST_F(ReadAndSave, SaveEndsInTheNoDocumentState)
     readShipped();
     save();
     EXPECT_TRUE(form.configDocument().isEmpty());
-    EXPECT_TRUE(c(C::readButton).isEnabled());
-    EXPECT_FALSE(c(C::saveButton).isEnabled());
-    EXPECT_FALSE(c(C::battleChat).isEnabled());
-    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
+    EXPECT_FALSE(c(ControlId::saveButton).isEnabled());
+    EXPECT_FALSE(c(ControlId::battleChat).isEnabled());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
     EXPECT_EQ(help(),
         QStringLiteral("Справка по компонентам. Дублируется наведением курсора на компонент и "
                        "удержанием над ним на 1 сек "));
@@ -125,7 +127,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
     readShipped();
     EXPECT_EQ(services.messages, QStringList {QStringLiteral("Расширенный мод в данный момент не поддерживается.")});
     EXPECT_TRUE(form.configDocument().isEmpty());
-    EXPECT_TRUE(c(C::readButton).isEnabled());
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
 
@@ -140,7 +142,7 @@ TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
             .arg(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)))))
         << services.messages.first().toStdString();
     EXPECT_TRUE(form.modFile(modfiles::kConfigTail).contains(QStringLiteral("elsewhere")));
-    EXPECT_TRUE(c(C::readButton).isEnabled());
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
     EXPECT_FALSE(loaded());
 }
 
@@ -155,7 +157,8 @@ TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
     readShipped();
     qputenv("HOME", home);
     EXPECT_TRUE(loaded()) << services.messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(c(C::gameFolderEdit).text(), QStringLiteral("~/") + root.fileName()) << "the field keeps the text";
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), QStringLiteral("~/") + root.fileName())
+        << "the field keeps the text";
 }
 #endif
 
@@ -165,13 +168,13 @@ TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
     form.setGameFolder(folder.root());
     readShipped();
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(c(C::gameFolderEdit).text(), folder.root());
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), folder.root());
 }
 
 TEST_F(ReadAndSave, FolderWhereTheFileShouldBeCountsAsMissing)
 {
     QDir().mkpath(folder.configPath());
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     ASSERT_FALSE(services.messages.isEmpty());
     EXPECT_EQ(services.messages.first(), modNotFoundHere());
     EXPECT_TRUE(services.errors.isEmpty());
@@ -181,8 +184,8 @@ TEST_F(ReadAndSave, ReadingTwiceWithAResetBetweenDoesNotAccumulateLines)
 {
     readShipped();
     const int count = form.configDocument().lineCount();
-    form.userPress(c(C::resetButton));
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::resetButton));
+    form.userPress(c(ControlId::readButton));
     EXPECT_EQ(form.configDocument().lineCount(), count);
 }
 
@@ -203,8 +206,8 @@ TEST_F(ReadAndSave, SaveWhenTheSkinLoaderVanishedWritesTheConfigurationAndStaysL
 {
     folder.installShippedFiles();
     readShipped();
-    form.userPress(c(C::battleChat));
-    Control &skins = c(C::skinLoader);
+    form.userPress(c(ControlId::battleChat));
+    Control &skins = c(ControlId::skinLoader);
     form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     QFile::remove(folder.skinLoaderPath());
     services.messages.clear();
@@ -224,11 +227,11 @@ TEST_F(ReadAndSave, ASkinLoaderMissingSinceTheReadLeavesAWholeSaveOfTheConfigura
 {
     folder.writeConfig(shippedConfig());
     ASSERT_FALSE(QFile::exists(folder.skinLoaderPath()));
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::readButton));
     ASSERT_TRUE(loaded());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].contains(QDir::toNativeSeparators(folder.skinLoaderPath())));
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     services.messages.clear();
     save();
     EXPECT_EQ(services.messages, QStringList {QString::fromUtf8("Данные перезаписаны.")});
@@ -242,7 +245,7 @@ TEST_F(ReadAndSave, ASkinLoaderMissingSinceTheReadLeavesAWholeSaveOfTheConfigura
 TEST_F(ReadAndSave, FailedSaveLeavesTheOldFileAndStaysLoaded)
 {
     readShipped();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     const QByteArray before = folder.config();
     {
         const FileSizeLimit limit(512);
@@ -287,8 +290,8 @@ TEST_F(ReadAndSave, AFileWithoutAnySettingSaysSoAndLeavesTheSaveOff)
         read(config);
         EXPECT_EQ(services.messages, QStringList {message}) << config.toStdString();
         EXPECT_FALSE(loaded());
-        EXPECT_TRUE(c(C::readButton).isEnabled());
-        EXPECT_FALSE(c(C::battleChat).isEnabled());
+        EXPECT_TRUE(c(ControlId::readButton).isEnabled());
+        EXPECT_FALSE(c(ControlId::battleChat).isEnabled());
         EXPECT_TRUE(form.configDocument().isEmpty());
         EXPECT_FALSE(form.read()) << "the API says the same";
         EXPECT_EQ(folder.config(), config) << "nothing is written";
@@ -298,7 +301,7 @@ TEST_F(ReadAndSave, AFileWithoutAnySettingSaysSoAndLeavesTheSaveOff)
     read("{\r\n\t\"battleChat\": {\r\n\t\t\"enable\": false,\r\n\t}\r\n}\r\n");
     EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(loaded());
-    EXPECT_TRUE(c(C::battleChat).isEnabled());
+    EXPECT_TRUE(c(ControlId::battleChat).isEnabled());
 }
 
 // An edit that leaves a field without a number keeps its setting's line; the save says which
@@ -306,14 +309,14 @@ TEST_F(ReadAndSave, AFileWithoutAnySettingSaysSoAndLeavesTheSaveOff)
 TEST_F(ReadAndSave, TheSaveNamesTheSettingsWhoseFieldsHeldNoNumber)
 {
     const std::vector<std::pair<std::vector<std::pair<ControlId, QString>>, QStringList>> cases = {
-        {{{C::defaultZoomValue, QStringLiteral("-")}}, {QString::fromUtf8("Стартовое значение зума")}},
-        {{{C::arcadeDistanceMin, QString()}},
+        {{{ControlId::defaultZoomValue, QStringLiteral("-")}}, {QString::fromUtf8("Стартовое значение зума")}},
+        {{{ControlId::arcadeDistanceMin, QString()}},
             {QString::fromUtf8("Отдаление камеры в бою (\"Командирская камера\"): Аркадный режим")}},
-        {{{C::heightOffset, QStringLiteral("5-")}, {C::sniperY, QStringLiteral("-")},
-             {C::zoomXSteps3, QStringLiteral("-")}},
+        {{{ControlId::heightOffset, QStringLiteral("5-")}, {ControlId::sniperY, QStringLiteral("-")},
+             {ControlId::zoomXSteps3, QStringLiteral("-")}},
             {captionOf(Setting::zoomXSteps), captionOf(Setting::sniper), captionOf(Setting::heightOffset)}},
         // A field mended before the save is written after all.
-        {{{C::daysToBeSaved, QStringLiteral("-")}, {C::daysToBeSaved, QStringLiteral("9")}}, {}},
+        {{{ControlId::daysToBeSaved, QStringLiteral("-")}, {ControlId::daysToBeSaved, QStringLiteral("9")}}, {}},
     };
     for (const auto &[edits, unwritten] : cases) {
         services.messages.clear();
@@ -342,7 +345,7 @@ TEST_F(ReadAndSave, TabChangeShowsItsHelp)
     EXPECT_EQ(help(),
         QStringLiteral("Справка по компонентам\nДублируется наведением курсора на компонент и "
                        "удержанием над ним 1 сек."));
-    EXPECT_EQ(c(C::settingsPages).itemIndex(), 3);
+    EXPECT_EQ(c(ControlId::settingsPages).itemIndex(), 3);
 }
 
 TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTheField)
@@ -351,30 +354,30 @@ TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTh
     const QString chosen = QDir::toNativeSeparators(base.path() + QString::fromUtf8("/Мир танков"));
     ASSERT_TRUE(QDir().mkpath(chosen));
     services.folderAnswer = chosen;
-    form.userPress(c(C::browseFolderButton));
-    EXPECT_EQ(c(C::gameFolderEdit).text(), normalGameFolder(chosen));
-    EXPECT_TRUE(c(C::gameFolderEdit).text().endsWith(QDir::separator()));
+    form.userPress(c(ControlId::browseFolderButton));
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), normalGameFolder(chosen));
+    EXPECT_TRUE(c(ControlId::gameFolderEdit).text().endsWith(QDir::separator()));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
 
     // A cancelled dialog leaves what the player typed.
     const QString typed = QStringLiteral("  \"") + chosen + QStringLiteral("\\missing\" ");
-    c(C::gameFolderEdit).setText(typed);
+    c(ControlId::gameFolderEdit).setText(typed);
     services.folderAnswer.clear();
-    form.userPress(c(C::browseFolderButton));
-    EXPECT_EQ(c(C::gameFolderEdit).text(), typed);
+    form.userPress(c(ControlId::browseFolderButton));
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), typed);
     // It opened at the nearest folder the text names that exists.
     EXPECT_EQ(services.dialogStartFolders.last(), chosen);
 }
 
 TEST_F(ReadAndSave, FolderDialogOpensAtTheDefaultFolderOrItsParentWhenTheFieldNamesNothing)
 {
-    c(C::gameFolderEdit).setText(QStringLiteral("no such folder"));
+    c(ControlId::gameFolderEdit).setText(QStringLiteral("no such folder"));
     services.folderAnswer.clear();
-    form.userPress(c(C::browseFolderButton));
+    form.userPress(c(ControlId::browseFolderButton));
     // The default folder's nearest existing part; on Linux that is the Wine prefix's, if any.
     EXPECT_EQ(services.dialogStartFolders.last(),
         nearestExistingFolder(localGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"))));
-    EXPECT_EQ(c(C::gameFolderEdit).text(), QStringLiteral("no such folder"));
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), QStringLiteral("no such folder"));
 }
 
 } // namespace

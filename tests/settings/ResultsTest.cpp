@@ -41,28 +41,28 @@ TEST_F(Results, AReadSaysWhetherItCanBeEditedAndWhetherItHadMoreToTell)
 TEST_F(Results, ASaveSaysWhetherItWroteDeclinedOrFailed)
 {
     readShipped();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     SaveResult saved = form.save();
     EXPECT_EQ(saved.outcome, SaveResult::Outcome::saved);
     EXPECT_TRUE(saved.complete);
 
     // A field left without a number: saved, and its setting named as not written.
     readShipped();
-    form.userPress(c(C::battleChat));
-    type(C::daysToBeSaved, QString());
+    form.userPress(c(ControlId::battleChat));
+    type(ControlId::daysToBeSaved, QString());
     saved = form.save();
     EXPECT_EQ(saved.outcome, SaveResult::Outcome::saved);
     EXPECT_FALSE(saved.complete);
 
     // A value out of range, and no to the question.
     readShipped();
-    type(C::arcadeDistanceMax, QStringLiteral("99999"));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("99999"));
     EXPECT_EQ(form.save().outcome, SaveResult::Outcome::declined);
 
     // The file gone since the read.
     form.reset();
     readShipped();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     QFile::remove(folder.configPath());
     EXPECT_EQ(form.save().outcome, SaveResult::Outcome::failed);
 }

@@ -46,13 +46,13 @@ protected:
     SaveSafety()
     {
         folder.installShippedFiles();
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::readButton));
         EXPECT_TRUE(loaded());
         services.messages.clear();
     }
     void pickAnotherSkin()
     {
-        Control &skins = c(C::skinLoader);
+        Control &skins = c(ControlId::skinLoader);
         form.userPick(skins, skins.itemIndex() == 0 ? 1 : 0);
     }
     QString native(const QString &path) const { return QDir::toNativeSeparators(path); }
@@ -65,7 +65,7 @@ TEST_F(SaveSafety, ASaveOfSwitchesLeavesTheSkinLoaderFileUntouched)
     // Read-only for whoever may not write it (root still may: the untouched file tells).
     ASSERT_EQ(::chmod(QFile::encodeName(folder.skinsDir()).constData(), 0555), 0);
 #endif
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
 #ifndef Q_OS_WIN
     ::chmod(QFile::encodeName(folder.skinsDir()).constData(), 0755);
@@ -93,8 +93,8 @@ TEST_F(SaveSafety, ASaveWithoutEditsWritesNothing)
     QByteArray config = shippedConfig();
     config.replace("\r\n", "\n");
     folder.writeConfig(config);
-    form.userPress(c(C::resetButton));
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::resetButton));
+    form.userPress(c(ControlId::readButton));
     ASSERT_TRUE(loaded());
     const Touch configTouch = touchOf(folder.configPath());
     const Touch skinTouch = touchOf(folder.skinLoaderPath());
@@ -109,7 +109,7 @@ TEST_F(SaveSafety, ASaveWithoutEditsWritesNothing)
 TEST_F(SaveSafety, AnotherWriterHoldingTheFolderRefusesTheSave)
 {
     const QByteArray config = folder.config();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     form.writeLockPatience = 50ms;
     {
         const WriteLock other(folder.root());
@@ -127,7 +127,7 @@ TEST_F(SaveSafety, AnotherWriterHoldingTheFolderRefusesTheSave)
 // The lock is held from the check to the rename: a writer that comes in between waits for it.
 TEST_F(SaveSafety, TheLockIsHeldFromTheCheckToTheRename)
 {
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     std::optional<WriteLock::State> seen;
     form.beforeReplaceObserver = [&] { seen = WriteLock(folder.root(), 0ms).state(); };
     save();
@@ -138,7 +138,7 @@ TEST_F(SaveSafety, TheLockIsHeldFromTheCheckToTheRename)
 TEST_F(SaveSafety, AReadErrorDuringTheCheckIsAReadErrorOfThatFile)
 {
     const QByteArray config = folder.config();
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     const QString path = folder.configPath();
     setReadFaultForTests([&path](const QString &read) {
         return QFileInfo(read) == QFileInfo(path) ? std::make_error_code(std::errc::io_error) : std::error_code();
@@ -158,7 +158,7 @@ TEST_F(SaveSafety, AReadErrorDuringTheCheckIsAReadErrorOfThatFile)
 // second save then writes only what is still unsaved.
 TEST_F(SaveSafety, AHalfSaveSaysWhichFileIsSaved)
 {
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     pickAnotherSkin();
     const QByteArray skinLoader = folder.skinLoader();
     // Between the check and the writes, something that is no file takes skinLoader.json's place.
@@ -199,13 +199,13 @@ TEST_F(SaveSafety, StaleStagingFilesAreClearedByTheReadAndTheSave)
     const QString notOurs = folder.modsDir() + QStringLiteral("/.mod_zarn.json.backup");
     for (const QString &path : stale + QStringList {notOurs})
         writeFile(path, "half a file");
-    form.userPress(c(C::resetButton));
-    form.userPress(c(C::readButton));
+    form.userPress(c(ControlId::resetButton));
+    form.userPress(c(ControlId::readButton));
     for (const QString &path : stale)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
     for (const QString &path : stale)
         writeFile(path, "half a file");
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
     for (const QString &path : stale)
         EXPECT_FALSE(QFile::exists(path)) << path.toStdString();

@@ -70,7 +70,7 @@ TEST_P(UnreadValue, LeavesTheFieldEmptyNamesTheLineAndKeepsItAtASaveOfAnother)
     }
     EXPECT_TRUE(unsavedChanges(form).empty());
 
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
     const QByteArray saved = folder.config();
     EXPECT_TRUE(saved.contains("\r\n" + QByteArray(u.line) + "\r\n")) << u.line;
@@ -78,28 +78,28 @@ TEST_P(UnreadValue, LeavesTheFieldEmptyNamesTheLineAndKeepsItAtASaveOfAnother)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, UnreadValue,
-    ::testing::Values(UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2,5", C::heightOffset, "2,5",
+    ::testing::Values(UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2,5", ControlId::heightOffset, "2,5",
                           UnreadReason::notNumber, Setting::heightOffset},
-        UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2.5", C::heightOffset, "2.5", UnreadReason::notWhole,
-            Setting::heightOffset},
-        UnreadCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3.5", C::arcadeScroll, "3.5", UnreadReason::notWhole,
-            Setting::arcadeScroll},
-        UnreadCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": семь,", C::daysToBeSaved, "семь",
+        UnreadCase {"\"heightOffset\"", "\t\t\"heightOffset\": 2.5", ControlId::heightOffset, "2.5",
+            UnreadReason::notWhole, Setting::heightOffset},
+        UnreadCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 3.5", ControlId::arcadeScroll, "3.5",
+            UnreadReason::notWhole, Setting::arcadeScroll},
+        UnreadCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": семь,", ControlId::daysToBeSaved, "семь",
             UnreadReason::notNumber, Setting::daysToBeSaved},
-        UnreadCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7a,", C::hourOffset, "7a", UnreadReason::notNumber,
+        UnreadCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7a,", ControlId::hourOffset, "7a", UnreadReason::notNumber,
             Setting::hourOffset},
-        UnreadCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4,5", C::defaultZoomValue, "4,5",
+        UnreadCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4,5", ControlId::defaultZoomValue, "4,5",
             UnreadReason::notNumber, Setting::defaultZoomValue},
-        UnreadCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],", C::arcadeDistanceMax, "1O0",
+        UnreadCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1O0],", ControlId::arcadeDistanceMax, "1O0",
             UnreadReason::notNumber, Setting::arcadeDistance},
-        UnreadCase {"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [x6, 100]", C::artilleryDistanceMin, "x6",
-            UnreadReason::notNumber, Setting::artilleryDistance},
-        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.55,", C::sixthSenseDurationTenths, "1.55",
-            UnreadReason::notTenths, Setting::sixthSenseDuration},
-        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": -1.5,", C::sixthSenseDurationSeconds,
-            "-1.5", UnreadReason::notTenths, Setting::sixthSenseDuration},
-        UnreadCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]", C::zoomXSteps2, "x6", UnreadReason::notNumber,
-            Setting::zoomXSteps}));
+        UnreadCase {"\"artilleryDistance\"", "\t\t\"artilleryDistance\": [x6, 100]", ControlId::artilleryDistanceMin,
+            "x6", UnreadReason::notNumber, Setting::artilleryDistance},
+        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.55,", ControlId::sixthSenseDurationTenths,
+            "1.55", UnreadReason::notTenths, Setting::sixthSenseDuration},
+        UnreadCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": -1.5,",
+            ControlId::sixthSenseDurationSeconds, "-1.5", UnreadReason::notTenths, Setting::sixthSenseDuration},
+        UnreadCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,x6,8]", ControlId::zoomXSteps2, "x6",
+            UnreadReason::notNumber, Setting::zoomXSteps}));
 
 // A pair half or zoom step the read could not take stays the file's text when the player edits
 // another part of the same setting; the part the player typed is written.
@@ -110,21 +110,21 @@ TEST_F(FormFixture, AnEditBesideAnUnreadPartWritesItAndKeepsTheFilesText)
             "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2,4,x6,8]");
     read(config);
     ASSERT_TRUE(loaded());
-    EXPECT_EQ(c(C::arcadeDistanceMin).text(), QStringLiteral("2"));
-    EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("2"));
-    EXPECT_EQ(c(C::zoomXSteps4).text(), QStringLiteral("8"));
+    EXPECT_EQ(c(ControlId::arcadeDistanceMin).text(), QStringLiteral("2"));
+    EXPECT_EQ(c(ControlId::zoomXSteps1).text(), QStringLiteral("2"));
+    EXPECT_EQ(c(ControlId::zoomXSteps4).text(), QStringLiteral("8"));
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages.front().endsWith(messageLine(lineNumberOf(config, "\"zoomXSteps\""), "x6")
         + QLatin1Char('\n') + messageLine(lineNumberOf(config, "\"arcadeDistance\""), "1O0")))
         << services.messages.front().toStdString();
 
-    type(C::arcadeDistanceMin, QStringLiteral("3"));
-    type(C::zoomXSteps1, QStringLiteral("3"));
+    type(ControlId::arcadeDistanceMin, QStringLiteral("3"));
+    type(ControlId::zoomXSteps1, QStringLiteral("3"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [3,1O0],"));
     EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [3,4,x6,8]"));
 
     // A number typed into the empty part replaces the file's text.
-    type(C::arcadeDistanceMax, QStringLiteral("100"));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("100"));
     EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [3,100],"));
     // The steps the save writes still hold the file's "x6", which is no step: the save asks once,
     // and a yes writes both lines as shown.
@@ -141,7 +141,7 @@ TEST_F(FormFixture, AnEditBesideAnUnreadPartWritesItAndKeepsTheFilesText)
 TEST_F(FormFixture, AValueTypedIntoAnUnreadFieldIsWritten)
 {
     read(replacingLine(shippedConfig(), "\"heightOffset\"", "\t\t\"heightOffset\": 2,5"));
-    type(C::heightOffset, QStringLiteral("3"));
+    type(ControlId::heightOffset, QStringLiteral("3"));
     save();
     EXPECT_TRUE(folder.config().contains("\t\t\"heightOffset\": 3.0\r\n"));
 }

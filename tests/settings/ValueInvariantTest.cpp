@@ -102,13 +102,13 @@ TEST_P(ValueInvariant, OneEditChangesNoOtherValue)
     for (const auto &[id, withSave] : edits) {
         const QString name = controlName(id);
         // The file still holds the mutation: only a save writes it.
-        form.userPress(c(C::resetButton));
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::resetButton));
+        form.userPress(c(ControlId::readButton));
         ASSERT_TRUE(loaded()) << m.name;
         const auto located = locatedSettingLines(form);
         // A few controls take a negative number, so that a minus sign goes through every kind of line.
-        static const std::set<ControlId> negative = {C::arcadeDistanceMax, C::arcadeY, C::sniperY,
-            C::sixthSenseDurationTenths, zoomStepControl(2), zoomStepControl(12)};
+        static const std::set<ControlId> negative = {ControlId::arcadeDistanceMax, ControlId::arcadeY,
+            ControlId::sniperY, ControlId::sixthSenseDurationTenths, zoomStepControl(2), zoomStepControl(12)};
         const std::optional<OneEdit> edit = editOnce(form, c(id), negative.count(id) ? -7 : 12);
         ASSERT_TRUE(edit.has_value()) << name.toStdString();
         const QString inDocument = valueChanges(before, form.configDocument().lines(), located, *edit);

@@ -28,35 +28,39 @@ TEST_P(ValuePass, ShowsTheValueOfItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValuePass,
-    ::testing::Values(ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7,", C::hourOffset, "7"},
-        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 25,", C::hourOffset, ""},
-        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", C::equipKey, "F1"},
-        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", C::equipKey, ""},
-        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", C::playersPanelState, "large"},
-        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", C::playersPanelState, ""},
-        ValueCase {"\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", C::sixthSenseDurationTenths, "5"},
-        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", C::arcadeScroll, ""},
-        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", C::arcadeScroll, "9"},
-        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.0", C::heightOffset, "-1"},
-        ValueCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум", C::daysToBeSaved, "7"},
-        ValueCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,", C::daysToBeSaved, "-7"},
-        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 13", C::arcadeScroll, ""},
-        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7, // с 7 утра", C::hourOffset, "7"},
-        ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", C::defaultZoomValue, "4.0"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", C::zoomXSteps1, "5"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", C::zoomXSteps3, "8"},
-        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", C::zoomXSteps4, ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", C::arcadeDistanceMin, "7"},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", C::arcadeDistanceMax, ""},
-        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", C::arcadeDistanceMax, "90"},
-        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", C::sniperX, "-5"}));
+    ::testing::Values(ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7,", ControlId::hourOffset, "7"},
+        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 25,", ControlId::hourOffset, ""},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F10\"", ControlId::equipKey, "F1"},
+        ValueCase {"\"equipKey\"", " \t\t\"equipKey\": \"F9\"", ControlId::equipKey, ""},
+        ValueCase {
+            "\"playersPanelState\"", "\t\t\"playersPanelState\": \"large\",", ControlId::playersPanelState, "large"},
+        ValueCase {"\"playersPanelState\"", "\t\t\"playersPanelState\": \"huge\",", ControlId::playersPanelState, ""},
+        ValueCase {
+            "\"sixthSenseDuration\"", " \t\t\"sixthSenseDuration\": 1.5,", ControlId::sixthSenseDurationTenths, "5"},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 0", ControlId::arcadeScroll, ""},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 9", ControlId::arcadeScroll, "9"},
+        ValueCase {"\"heightOffset\"", "\t\t\"heightOffset\": -1.0", ControlId::heightOffset, "-1"},
+        ValueCase {
+            "\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 7, // 30 дней максимум", ControlId::daysToBeSaved, "7"},
+        ValueCase {"\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": -7,", ControlId::daysToBeSaved, "-7"},
+        ValueCase {"\"arcadeScroll\"", "\t\t\"arcadeScroll\": 13", ControlId::arcadeScroll, ""},
+        ValueCase {"\"hourOffset\"", " \t\t\"hourOffset\": 7, // с 7 утра", ControlId::hourOffset, "7"},
+        ValueCase {"\"defaultZoomValue\"", " \t\t\"defaultZoomValue\": 4.0", ControlId::defaultZoomValue, "4.0"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [5]", ControlId::zoomXSteps1, "5"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", ControlId::zoomXSteps3, "8"},
+        ValueCase {"\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],", ControlId::zoomXSteps4, ""},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", ControlId::arcadeDistanceMin, "7"},
+        ValueCase {"\"arcadeDistance\"", "\t\t\"arcadeDistance\": [7],", ControlId::arcadeDistanceMax, ""},
+        ValueCase {
+            "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [3, 90], // в метрах", ControlId::arcadeDistanceMax, "90"},
+        ValueCase {"\"sniper\"", "\t  \t\"sniper\": [-5,-60]", ControlId::sniperX, "-5"}));
 
 TEST_F(FormFixture, MoreThanTwentyZoomStepsFillTheTwentyEditsOnly)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"",
         "\t\t\"zoomXSteps\": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22]"));
-    EXPECT_EQ(c(C::zoomXSteps20).text(), QStringLiteral("20"));
-    EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("1"));
+    EXPECT_EQ(c(ControlId::zoomXSteps20).text(), QStringLiteral("20"));
+    EXPECT_EQ(c(ControlId::zoomXSteps1).text(), QStringLiteral("1"));
 }
 
 TEST_F(FormFixture, ASecondZoomStepLineOverwritesOnlyTheEditsItReaches)
@@ -65,8 +69,8 @@ TEST_F(FormFixture, ASecondZoomStepLineOverwritesOnlyTheEditsItReaches)
     config.replace("\t\"zoomX\": {", "\t// \"zoomXSteps\": [3,5,7,9,11,13]\r\n\t\"zoomX\": {");
     read(config);
     // The comment comes first, so the real list (seven values) is read last.
-    EXPECT_EQ(c(C::zoomXSteps1).text(), QStringLiteral("2"));
-    EXPECT_EQ(c(C::zoomXSteps7).text(), QStringLiteral("25"));
+    EXPECT_EQ(c(ControlId::zoomXSteps1).text(), QStringLiteral("2"));
+    EXPECT_EQ(c(ControlId::zoomXSteps7).text(), QStringLiteral("25"));
 }
 
 struct FailureCase {
@@ -94,15 +98,15 @@ TEST_P(ValuePassFailure, EndsTheReadInTheStuckState)
                   .arg(profile::captionOf(settingNamed(name).value()))
                   .arg(lineNumber)
                   .arg(QDir::toNativeSeparators(folder.configPath()))});
-    EXPECT_FALSE(c(C::readButton).isEnabled());
-    EXPECT_FALSE(c(C::saveButton).isEnabled());
-    EXPECT_FALSE(c(C::battleChat).isEnabled());
-    EXPECT_FALSE(c(C::battleChat).isChecked());
-    EXPECT_FALSE(c(C::skinLoader).isEnabled());
+    EXPECT_FALSE(c(ControlId::readButton).isEnabled());
+    EXPECT_FALSE(c(ControlId::saveButton).isEnabled());
+    EXPECT_FALSE(c(ControlId::battleChat).isEnabled());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
+    EXPECT_FALSE(c(ControlId::skinLoader).isEnabled());
     EXPECT_NE(help(), QStringLiteral("Справка по компонентам"));
     // Only the reset leads on.
-    form.userPress(c(C::resetButton));
-    EXPECT_TRUE(c(C::readButton).isEnabled());
+    form.userPress(c(ControlId::resetButton));
+    EXPECT_TRUE(c(ControlId::readButton).isEnabled());
     EXPECT_TRUE(form.configDocument().isEmpty());
 }
 
@@ -138,11 +142,12 @@ TEST_F(FormFixture, SecondsShowWhenTheTenthsCannotBeRead)
 {
     for (const auto &[line, seconds] :
         {std::pair {" \t\t\"sixthSenseDuration\": 12.5,", "1"}, std::pair {" \t\t\"sixthSenseDuration\": 3,", "3"}}) {
-        form.userPress(c(C::resetButton));
+        form.userPress(c(ControlId::resetButton));
         read(replacingLine(shippedConfig(), "\"sixthSenseDuration\"", line));
         ASSERT_EQ(services.errors.size(), 1) << line;
         services.errors.clear();
-        EXPECT_EQ(c(C::sixthSenseDurationSeconds).items().value(c(C::sixthSenseDurationSeconds).itemIndex()),
+        EXPECT_EQ(
+            c(ControlId::sixthSenseDurationSeconds).items().value(c(ControlId::sixthSenseDurationSeconds).itemIndex()),
             QString::fromLatin1(seconds))
             << line;
     }
@@ -178,21 +183,21 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReadKeepsValues,
 TEST_F(FormFixture, ZoomStepListEndingInACommaLeavesNoBracketInTheEdits)
 {
     read(replacingLine(shippedConfig(), "\"zoomXSteps\"", "\t\t\"zoomXSteps\": [2, 4, 8],"));
-    type(C::zoomXSteps1, QStringLiteral("3"));
+    type(ControlId::zoomXSteps1, QStringLiteral("3"));
     EXPECT_EQ(line(Setting::zoomXSteps), QByteArray("\t\t\"zoomXSteps\": [3,4,8]"));
 }
 
 TEST_F(FormFixture, SwitchLineWithCapitalFalseReadsAsUnticked)
 {
     read(replacingLine(shippedConfig(), "\"enable\": true", "\t\t\"enable\": FALSE,"));
-    EXPECT_FALSE(c(C::battleChat).isChecked());
+    EXPECT_FALSE(c(ControlId::battleChat).isChecked());
     EXPECT_EQ(line(Setting::battleChat), QByteArray("\t\t\"enable\": FALSE,"));
 }
 
 TEST_F(FormFixture, SwitchLineWithoutABooleanWordIsTicked)
 {
     read(replacingLine(shippedConfig(), "\"enable\": false", "\t\t\t\t\"enable\": 1"));
-    EXPECT_TRUE(c(C::squadFunctional).isChecked());
+    EXPECT_TRUE(c(ControlId::squadFunctional).isChecked());
 }
 
 } // namespace

@@ -17,25 +17,25 @@ TEST_F(ValueRanges, ADistanceOutOfRangeIsMarkedAsTypedAndTheHelpBoxNamesTheRange
 {
     readShipped();
     ASSERT_TRUE(loaded());
-    EXPECT_FALSE(c(C::arcadeDistanceMax).isOutOfRange());
-    form.userEnter(c(C::arcadeDistanceMax));
-    form.userEditText(c(C::arcadeDistanceMax), QStringLiteral("99999"));
-    EXPECT_TRUE(c(C::arcadeDistanceMax).isOutOfRange());
-    EXPECT_FALSE(c(C::arcadeDistanceMin).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMax).isOutOfRange());
+    form.userEnter(c(ControlId::arcadeDistanceMax));
+    form.userEditText(c(ControlId::arcadeDistanceMax), QStringLiteral("99999"));
+    EXPECT_TRUE(c(ControlId::arcadeDistanceMax).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMin).isOutOfRange());
     EXPECT_TRUE(help().contains(QString::fromUtf8("от 1 до 400"))) << help().toStdString();
     EXPECT_TRUE(help().contains(QString::fromUtf8("Аркадный режим"))) << help().toStdString();
-    form.userEditText(c(C::arcadeDistanceMax), QStringLiteral("400"));
-    EXPECT_FALSE(c(C::arcadeDistanceMax).isOutOfRange());
-    form.userEditText(c(C::arcadeDistanceMax), QStringLiteral("0"));
-    EXPECT_TRUE(c(C::arcadeDistanceMax).isOutOfRange());
+    form.userEditText(c(ControlId::arcadeDistanceMax), QStringLiteral("400"));
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMax).isOutOfRange());
+    form.userEditText(c(ControlId::arcadeDistanceMax), QStringLiteral("0"));
+    EXPECT_TRUE(c(ControlId::arcadeDistanceMax).isOutOfRange());
 }
 
 TEST_F(ValueRanges, ASaveOfValuesOutOfRangeAsksOnceAndNoWritesNothing)
 {
     readShipped();
     const QByteArray before = folder.config();
-    type(C::arcadeDistanceMax, QStringLiteral("99999"));
-    type(C::daysToBeSaved, QStringLiteral("0"));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("99999"));
+    type(ControlId::daysToBeSaved, QStringLiteral("0"));
     save();
     ASSERT_EQ(services.questions.size(), 1);
     EXPECT_EQ(services.questionChoices.front(), Choices::yesNoDefaultNo);
@@ -55,13 +55,13 @@ TEST_F(ValueRanges, ASaveOfValuesOutOfRangeAsksOnceAndNoWritesNothing)
 TEST_F(ValueRanges, AValueReadOutOfRangeIsShownMarkedAndASaveOfAnotherEditAsksNothing)
 {
     readWith("arcadeDistance", "\t\t\"arcadeDistance\": [5,500],");
-    EXPECT_EQ(c(C::arcadeDistanceMax).text(), QStringLiteral("500"));
-    EXPECT_TRUE(c(C::arcadeDistanceMax).isOutOfRange());
-    EXPECT_FALSE(c(C::arcadeDistanceMin).isOutOfRange());
+    EXPECT_EQ(c(ControlId::arcadeDistanceMax).text(), QStringLiteral("500"));
+    EXPECT_TRUE(c(ControlId::arcadeDistanceMax).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMin).isOutOfRange());
     // The read's own message stays in the help box: a mark is all the read adds.
     EXPECT_EQ(help(), texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
 
-    form.userPress(c(C::battleChat));
+    form.userPress(c(ControlId::battleChat));
     save();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_TRUE(folder.config().contains("\t\t\"arcadeDistance\": [5,500],\r\n"));
@@ -70,49 +70,49 @@ TEST_F(ValueRanges, AValueReadOutOfRangeIsShownMarkedAndASaveOfAnotherEditAsksNo
 TEST_F(ValueRanges, ZoomStepsAndTheStartZoomAreHeldToTheirRules)
 {
     readShipped();
-    EXPECT_FALSE(c(C::zoomXSteps3).isOutOfRange());
-    EXPECT_FALSE(c(C::defaultZoomValue).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::zoomXSteps3).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::defaultZoomValue).isOutOfRange());
     // 2, 4, 1, 8, ...: the third step is not above the second.
-    type(C::zoomXSteps3, QStringLiteral("1"));
-    EXPECT_TRUE(c(C::zoomXSteps3).isOutOfRange());
-    EXPECT_FALSE(c(C::zoomXSteps2).isOutOfRange());
-    type(C::zoomXSteps3, QStringLiteral("6"));
-    EXPECT_FALSE(c(C::zoomXSteps3).isOutOfRange());
-    type(C::zoomXSteps7, QStringLiteral("61"));
-    EXPECT_TRUE(c(C::zoomXSteps7).isOutOfRange());
-    type(C::zoomXSteps7, QStringLiteral("25"));
+    type(ControlId::zoomXSteps3, QStringLiteral("1"));
+    EXPECT_TRUE(c(ControlId::zoomXSteps3).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::zoomXSteps2).isOutOfRange());
+    type(ControlId::zoomXSteps3, QStringLiteral("6"));
+    EXPECT_FALSE(c(ControlId::zoomXSteps3).isOutOfRange());
+    type(ControlId::zoomXSteps7, QStringLiteral("61"));
+    EXPECT_TRUE(c(ControlId::zoomXSteps7).isOutOfRange());
+    type(ControlId::zoomXSteps7, QStringLiteral("25"));
 
-    type(C::defaultZoomValue, QStringLiteral("5"));
-    EXPECT_TRUE(c(C::defaultZoomValue).isOutOfRange());
+    type(ControlId::defaultZoomValue, QStringLiteral("5"));
+    EXPECT_TRUE(c(ControlId::defaultZoomValue).isOutOfRange());
     EXPECT_TRUE(help().contains(QString::fromUtf8("одно из выбранных значений зума (2, 4, 6, 8, 12, 16, 25)")))
         << help().toStdString();
     // Once 5 is a step, the start zoom is one of them.
-    type(C::zoomXSteps3, QStringLiteral("5"));
-    EXPECT_FALSE(c(C::defaultZoomValue).isOutOfRange());
+    type(ControlId::zoomXSteps3, QStringLiteral("5"));
+    EXPECT_FALSE(c(ControlId::defaultZoomValue).isOutOfRange());
 }
 
 TEST_F(ValueRanges, TooFewStepsMarkEveryStep)
 {
     readWith("zoomXSteps", "\t\t\"zoomXSteps\": [2,4]");
-    EXPECT_TRUE(c(C::zoomXSteps1).isOutOfRange());
-    EXPECT_TRUE(c(C::zoomXSteps2).isOutOfRange());
-    EXPECT_FALSE(c(C::zoomXSteps3).isOutOfRange());
+    EXPECT_TRUE(c(ControlId::zoomXSteps1).isOutOfRange());
+    EXPECT_TRUE(c(ControlId::zoomXSteps2).isOutOfRange());
+    EXPECT_FALSE(c(ControlId::zoomXSteps3).isOutOfRange());
 }
 
 TEST_F(ValueRanges, AResetClearsTheMarks)
 {
     readShipped();
-    type(C::arcadeDistanceMax, QStringLiteral("99999"));
-    form.userPress(c(C::resetButton));
-    EXPECT_FALSE(c(C::arcadeDistanceMax).isOutOfRange());
+    type(ControlId::arcadeDistanceMax, QStringLiteral("99999"));
+    form.userPress(c(ControlId::resetButton));
+    EXPECT_FALSE(c(ControlId::arcadeDistanceMax).isOutOfRange());
 }
 
 TEST_F(ValueRanges, StepsThatLeaveTheStartZoomOutMakeTheSaveAsk)
 {
     readShipped();
     const QByteArray before = folder.config();
-    type(C::zoomXSteps2, QStringLiteral("3")); // the start zoom 4 is no step any more
-    EXPECT_TRUE(c(C::defaultZoomValue).isOutOfRange());
+    type(ControlId::zoomXSteps2, QStringLiteral("3")); // the start zoom 4 is no step any more
+    EXPECT_TRUE(c(ControlId::defaultZoomValue).isOutOfRange());
     save();
     ASSERT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(services.questions.front().contains(QString::fromUtf8("Стартовое значение зума — одно из выбранных")))

@@ -22,8 +22,6 @@ inline std::ostream &operator<<(std::ostream &out, ControlId id)
 
 namespace zarn::test {
 
-using C = ControlId;
-
 // A headless window over a temporary game folder.
 class FormFixture : public ::testing::Test {
 protected:
@@ -41,13 +39,13 @@ protected:
         folder.writeConfig(config);
         if (!QFile::exists(folder.skinLoaderPath()))
             folder.writeSkinLoader(QByteArray());
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::readButton));
     }
     void readShipped() { read(shippedConfig()); }
-    void save() { form.userPress(c(C::saveButton)); }
-    bool loaded() { return c(C::saveButton).isEnabled(); }
+    void save() { form.userPress(c(ControlId::saveButton)); }
+    bool loaded() { return c(ControlId::saveButton).isEnabled(); }
     QByteArray line(Setting s) { return form.configDocument().line(form.lineOf(s)); }
-    QString help() { return c(C::helpBox).text(); }
+    QString help() { return c(ControlId::helpBox).text(); }
     // The read's message for the folder the field names, which holds no mod_zarn.json.
     QString modNotFoundHere()
     {
@@ -70,10 +68,10 @@ protected:
     // Presses the read button on what the folder holds.
     void readInstalled()
     {
-        form.userPress(c(C::readButton));
+        form.userPress(c(ControlId::readButton));
         ASSERT_TRUE(loaded());
     }
-    void install() { form.userPress(c(C::installButton)); }
+    void install() { form.userPress(c(ControlId::installButton)); }
 
     QTemporaryDir temporaryBase;
 };

@@ -21,8 +21,6 @@
 namespace zarn {
 namespace {
 
-using C = ControlId;
-
 using LayoutTest = test::WindowTest;
 
 TEST_F(LayoutTest, WindowIsFixedWithCloseButtonOnly)
@@ -55,12 +53,12 @@ TEST_F(LayoutTest, EveryControlHasItsPlaceAndName)
             EXPECT_EQ(w->geometry(), QRect(entry.x, entry.y, entry.width, entry.height));
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget(C::settingsPages));
+    auto *pages = qobject_cast<QTabWidget *>(widget(ControlId::settingsPages));
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->count(), 8);
-    EXPECT_EQ(widget(C::zoomXSteps7)->parentWidget(), widget(C::zoomPage));
-    EXPECT_EQ(widget(C::zoomXSteps7)->geometry(), QRect(40, 72, 25, 21));
-    EXPECT_EQ(widget(C::skinPreview)->parentWidget(), widget(C::statisticsPage));
+    EXPECT_EQ(widget(ControlId::zoomXSteps7)->parentWidget(), widget(ControlId::zoomPage));
+    EXPECT_EQ(widget(ControlId::zoomXSteps7)->geometry(), QRect(40, 72, 25, 21));
+    EXPECT_EQ(widget(ControlId::skinPreview)->parentWidget(), widget(ControlId::statisticsPage));
 }
 
 TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
@@ -69,7 +67,7 @@ TEST_F(LayoutTest, WindowFontIsTheClassicOneOrItsFreeStandIn)
     const bool classic = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(font.family(), classic ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 11);
-    EXPECT_EQ(QFontInfo(widget(C::arcadeDistanceLabel)->font()).family(), font.family());
+    EXPECT_EQ(QFontInfo(widget(ControlId::arcadeDistanceLabel)->font()).family(), font.family());
 }
 
 TEST_F(LayoutTest, OpenListsHaveRowsThirteenPixelsHigh)
@@ -105,7 +103,7 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl)
                 EXPECT_LE(list->fontMetrics().horizontalAdvance(item) + 2, field.width()) << item.toStdString();
         }
     }
-    auto *pages = qobject_cast<QTabWidget *>(widget(C::settingsPages));
+    auto *pages = qobject_cast<QTabWidget *>(widget(ControlId::settingsPages));
     const QRect last = pages->tabBar()->tabRect(7);
     EXPECT_LE(last.right(), pages->width()) << "all eight tabs show in one row";
 }

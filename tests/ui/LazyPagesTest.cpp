@@ -68,10 +68,10 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     folder.installShippedFiles();
-    model(C::gameFolderEdit).setText(folder.fieldText());
-    form().userPress(model(C::readButton));
+    model(ControlId::gameFolderEdit).setText(folder.fieldText());
+    form().userPress(model(ControlId::readButton));
     ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
-    ASSERT_TRUE(model(C::saveButton).isEnabled());
+    ASSERT_TRUE(model(ControlId::saveButton).isEnabled());
     auto *pages = window.findChild<QTabWidget *>(QStringLiteral("settingsPages"));
     const int target = 4;
     const QString page = pages->widget(target)->objectName();
@@ -87,7 +87,7 @@ TEST_P(PageTurnTest, APageShownLateShowsTheStateReachedMeanwhile)
             keyTap(pages->tabBar(), Qt::Key_Right);
         break;
     case Turn::ByTheProgram:
-        model(C::settingsPages).setItemIndex(target);
+        model(ControlId::settingsPages).setItemIndex(target);
         break;
     }
     ASSERT_EQ(pages->currentIndex(), target);
@@ -107,11 +107,11 @@ INSTANTIATE_TEST_SUITE_P(Turns, PageTurnTest, ::testing::Values(Turn::TabClick, 
 
 TEST_F(LazyPagesTest, AControlOfAPageNotShownYetReachesTheModelOnce)
 {
-    Control &box = model(C::battleChat);
+    Control &box = model(ControlId::battleChat);
     box.setEnabled(true);
     int runs = 0;
     box.clicked = [&runs] { ++runs; };
-    auto *w = widget<QCheckBox>(C::battleChat);
+    auto *w = widget<QCheckBox>(ControlId::battleChat);
     ASSERT_NE(w, nullptr);
     mouseTap(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
     EXPECT_EQ(runs, 1);
@@ -121,11 +121,12 @@ TEST_F(LazyPagesTest, AControlOfAPageNotShownYetReachesTheModelOnce)
 // The form may move the focus to any control; one on a page not made yet gets its widget then.
 TEST_F(LazyPagesTest, FocusSentByTheFormToAControlOfAPageNotMadeYetMakesThePage)
 {
-    const QString page = controlName(*controlEntry(C::battleChat).parentId);
+    const QString page = controlName(*controlEntry(ControlId::battleChat).parentId);
     ASSERT_EQ(widgetsOn(window, page), 0);
-    form().focusObserver(model(C::battleChat));
+    form().focusObserver(model(ControlId::battleChat));
     EXPECT_EQ(widgetsOn(window, page), qsizetype(controlsOf(page).size()));
-    EXPECT_TRUE(widgetShowsModel(window.findChild<QWidget *>(QStringLiteral("battleChat")), model(C::battleChat)));
+    EXPECT_TRUE(
+        widgetShowsModel(window.findChild<QWidget *>(QStringLiteral("battleChat")), model(ControlId::battleChat)));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ProfileMenuTest, ThePanelKeepsItsPlaceAndSaysWhatARightClickOffers)
 {
-    QWidget *panel = widget(C::profilePanel);
+    QWidget *panel = widget(ControlId::profilePanel);
     EXPECT_EQ(panel->geometry(), QRect(0, 256, 857, 33));
     EXPECT_EQ(panel->toolTip(),
         QString::fromUtf8("Щелкните правой кнопкой мыши, чтобы сохранить или загрузить профиль настроек, вернуть "
@@ -63,8 +63,8 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
 
     GameFolder folder;
     folder.installShippedFiles();
-    model(C::gameFolderEdit).setText(folder.fieldText());
-    mouseTap(widget(C::readButton), Qt::LeftButton);
+    model(ControlId::gameFolderEdit).setText(folder.fieldText());
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
     QMenu menu;
     fillProfileMenu(menu, window.logic());
     ASSERT_EQ(itemTexts(menu),
@@ -85,12 +85,12 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
         R"({"format": "zarn-settings-profile", "formatVersion": 1, "settings": {"battleChat": false}})");
     services.openAnswer = dir.filePath(QStringLiteral("other.json"));
     menu.actions().at(1)->trigger();
-    EXPECT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
+    EXPECT_FALSE(widget<QCheckBox>(ControlId::battleChat)->isChecked());
     EXPECT_EQ(services.messages.last(),
         QString::fromUtf8("Перенесено настроек: 1.\n"
                           "Игровой чат в бою (основной выключатель): вкл. → выкл.\n"
                           "Изменения пока только в окне: в файлы они попадут после «Сохранить изменения»."));
-    EXPECT_TRUE(widget(C::saveButton)->isEnabled());
+    EXPECT_TRUE(widget(ControlId::saveButton)->isEnabled());
     EXPECT_EQ(folder.config(), shippedConfig());
 }
 
@@ -113,7 +113,7 @@ TEST_F(ProfileMenuTest, TheSearchItemPutsTheChosenFolderIntoTheField)
     ASSERT_EQ(services.folderChoices.size(), 1);
     EXPECT_EQ(services.folderChoices.first().state, texts::gameWithMod);
     // A folder in the Wine prefix's drive C goes in as a Windows player writes it.
-    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), QString::fromUtf8("C:\\Games\\Мир танков\\"));
+    EXPECT_EQ(widget<QLineEdit>(ControlId::gameFolderEdit)->text(), QString::fromUtf8("C:\\Games\\Мир танков\\"));
 }
 #endif
 

@@ -34,39 +34,38 @@ TEST_F(StartStateTest, EveryControlStartsAsTheTableSays)
         }
         EXPECT_TRUE(widgetShowsModel(w, form().control(entry.id)));
     }
-    EXPECT_EQ(widget<QLineEdit>(C::gameFolderEdit)->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
-    EXPECT_EQ(widget<QComboBox>(C::sixthSenseDurationSeconds)->currentText(), QStringLiteral("2"));
-    EXPECT_FALSE(widget(C::saveButton)->isEnabled());
-    EXPECT_TRUE(widget(C::readButton)->isEnabled());
-    EXPECT_TRUE(widget<QPlainTextEdit>(C::focusSink)->isReadOnly());
-    EXPECT_TRUE(widget<QPlainTextEdit>(C::focusSink)->toPlainText().isEmpty());
-    EXPECT_EQ(widget(C::offWindowMemo)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(widget<QLineEdit>(ControlId::gameFolderEdit)->text(), QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+    EXPECT_EQ(widget<QComboBox>(ControlId::sixthSenseDurationSeconds)->currentText(), QStringLiteral("2"));
+    EXPECT_FALSE(widget(ControlId::saveButton)->isEnabled());
+    EXPECT_TRUE(widget(ControlId::readButton)->isEnabled());
+    EXPECT_TRUE(widget<QPlainTextEdit>(ControlId::focusSink)->isReadOnly());
+    EXPECT_TRUE(widget<QPlainTextEdit>(ControlId::focusSink)->toPlainText().isEmpty());
+    EXPECT_EQ(widget(ControlId::offWindowMemo)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(StartStateTest, OpensOnTheFirstTabWithTheInitialHelp)
 {
-    EXPECT_EQ(widget<QTabWidget>(C::settingsPages)->currentIndex(), 0);
-    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::initialHelp);
+    EXPECT_EQ(widget<QTabWidget>(ControlId::settingsPages)->currentIndex(), 0);
+    EXPECT_EQ(widget<QPlainTextEdit>(ControlId::helpBox)->toPlainText(), texts::initialHelp);
 }
 
 TEST_F(StartStateTest, UserTabChangeShowsTheTabHelp)
 {
-    auto *pages = widget<QTabWidget>(C::settingsPages);
+    auto *pages = widget<QTabWidget>(ControlId::settingsPages);
     window.show();
-    form().showHelp(model(C::battleChat).hint());
+    form().showHelp(model(ControlId::battleChat).hint());
     mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
     EXPECT_EQ(pages->currentIndex(), 2);
-    EXPECT_EQ(model(C::settingsPages).itemIndex(), 2);
-    EXPECT_EQ(widget<QPlainTextEdit>(C::helpBox)->toPlainText(), texts::tabChangeHelp);
+    EXPECT_EQ(model(ControlId::settingsPages).itemIndex(), 2);
+    EXPECT_EQ(widget<QPlainTextEdit>(ControlId::helpBox)->toPlainText(), texts::tabChangeHelp);
 }
 
 TEST_F(StartStateTest, TooltipsFollowTheHints)
 {
-    EXPECT_TRUE(widget(C::noBinoculars)->toolTip().isEmpty());
-    EXPECT_FALSE(model(C::noBinoculars).hint().isEmpty());
-    EXPECT_EQ(
-        widget(C::sixthSenseTenthsLabel)->toolTip(), controlEntry(C::sixthSenseTenthsLabel).hint);
-    EXPECT_TRUE(widget(C::showBattleRibbons)->toolTip().isEmpty());
+    EXPECT_TRUE(widget(ControlId::noBinoculars)->toolTip().isEmpty());
+    EXPECT_FALSE(model(ControlId::noBinoculars).hint().isEmpty());
+    EXPECT_EQ(widget(ControlId::sixthSenseTenthsLabel)->toolTip(), controlEntry(ControlId::sixthSenseTenthsLabel).hint);
+    EXPECT_TRUE(widget(ControlId::showBattleRibbons)->toolTip().isEmpty());
     for (const ControlEntry &entry : controlTable()) {
         SCOPED_TRACE(entry.name.toStdString());
         EXPECT_EQ(window.controlWidget(entry.id)->toolTip(), entry.tooltip ? entry.hint : QString());
@@ -117,7 +116,7 @@ TEST_P(TabOrderTest, TabKeyFollowsTheTabOrderOfEachParent)
     } else {
         window.show();
         for (int page = 7; page >= 0; --page)
-            model(C::settingsPages).setItemIndex(page);
+            model(ControlId::settingsPages).setItemIndex(page);
     }
     const QStringList chain = focusChainNames(window);
     auto childrenOf = [&chain](std::optional<ControlId> parent) {

@@ -23,10 +23,10 @@ protected:
     UnsavedEditsWindow()
     {
         folder.installShippedFiles();
-        model(C::gameFolderEdit).setText(folder.fieldText());
+        model(ControlId::gameFolderEdit).setText(folder.fieldText());
         window.show();
-        mouseTap(widget(C::readButton), Qt::LeftButton);
-        EXPECT_TRUE(widget(C::saveButton)->isEnabled());
+        mouseTap(widget(ControlId::readButton), Qt::LeftButton);
+        EXPECT_TRUE(widget(ControlId::saveButton)->isEnabled());
     }
     GameFolder folder;
 };
@@ -40,8 +40,8 @@ TEST_F(UnsavedEditsWindow, AReadAloneClosesWithoutAQuestion)
 TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 {
     const QByteArray onDisk = folder.config();
-    mouseTap(widget<QCheckBox>(C::battleChat), Qt::LeftButton);
-    ASSERT_FALSE(widget<QCheckBox>(C::battleChat)->isChecked());
+    mouseTap(widget<QCheckBox>(ControlId::battleChat), Qt::LeftButton);
+    ASSERT_FALSE(widget<QCheckBox>(ControlId::battleChat)->isChecked());
 
     services.answers = {Answer::cancel};
     EXPECT_FALSE(window.close());
@@ -58,7 +58,7 @@ TEST_F(UnsavedEditsWindow, CancelKeepsTheWindowNoClosesYesSavesAndCloses)
 
 TEST_F(UnsavedEditsWindow, YesSavesBeforeTheWindowCloses)
 {
-    mouseTap(widget<QCheckBox>(C::battleChat), Qt::LeftButton);
+    mouseTap(widget<QCheckBox>(ControlId::battleChat), Qt::LeftButton);
     services.answers = {Answer::yes};
     EXPECT_TRUE(window.close());
     EXPECT_EQ(services.messages, QStringList {texts::dataSaved});
@@ -73,12 +73,12 @@ TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
     folder.installShippedFiles();
     const QByteArray line = "\t\t\"heightOffset\": 2,5";
     folder.writeConfig(folder.config().replace("\t\t\"heightOffset\": 2.0", line));
-    model(C::gameFolderEdit).setText(folder.fieldText());
+    model(ControlId::gameFolderEdit).setText(folder.fieldText());
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    mouseTap(widget(C::readButton), Qt::LeftButton);
-    ASSERT_TRUE(widget(C::saveButton)->isEnabled());
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
+    ASSERT_TRUE(widget(ControlId::saveButton)->isEnabled());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages.front().contains(QString::fromUtf8("«2,5» — не число")));
 
@@ -89,16 +89,16 @@ TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
             camera = i;
     ASSERT_GE(camera, 0);
     mouseTap(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(camera).center());
-    mouseTap(widget(C::heightOffset), Qt::LeftButton);
-    ASSERT_TRUE(widget(C::heightOffset)->hasFocus());
-    keyTap(widget(C::heightOffset), Qt::Key_Tab);
-    EXPECT_FALSE(widget(C::heightOffset)->hasFocus());
+    mouseTap(widget(ControlId::heightOffset), Qt::LeftButton);
+    ASSERT_TRUE(widget(ControlId::heightOffset)->hasFocus());
+    keyTap(widget(ControlId::heightOffset), Qt::Key_Tab);
+    EXPECT_FALSE(widget(ControlId::heightOffset)->hasFocus());
 
-    EXPECT_EQ(widget<QLineEdit>(C::heightOffset)->text(), QString());
+    EXPECT_EQ(widget<QLineEdit>(ControlId::heightOffset)->text(), QString());
     EXPECT_EQ(form().configDocument().line(form().lineOf(Setting::heightOffset)), line);
     EXPECT_TRUE(unsavedChanges(form()).empty());
     // A save then has nothing it left unwritten, and keeps the line.
-    mouseTap(widget(C::saveButton), Qt::LeftButton);
+    mouseTap(widget(ControlId::saveButton), Qt::LeftButton);
     EXPECT_EQ(services.messages.back(), texts::dataSaved);
     EXPECT_TRUE(folder.config().contains("\r\n" + line + "\r\n"));
     EXPECT_TRUE(window.close());

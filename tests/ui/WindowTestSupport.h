@@ -15,8 +15,6 @@
 
 namespace zarn::test {
 
-using C = ControlId;
-
 // A window with recording services, so that no handler ever waits on a modal box.
 class WindowTest : public ::testing::Test {
 protected:

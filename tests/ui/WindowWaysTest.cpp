@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         folder.installShippedFiles();
-        model(C::gameFolderEdit).setText(folder.fieldText());
+        model(ControlId::gameFolderEdit).setText(folder.fieldText());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -44,15 +44,15 @@ protected:
 TEST_F(WindowWays, TheTitleNamesTheFolderReadAndCtrlSSavesTheFieldBeingTyped)
 {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Настройка ZARN"));
-    mouseTap(widget(C::readButton), Qt::LeftButton);
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
     ASSERT_TRUE(form().hasReadDocument());
     const QString title = QString::fromUtf8("Настройка ZARN — ") + normalGameFolder(folder.fieldText());
     EXPECT_EQ(window.windowTitle(), title);
     // The field may name another folder by now; the values on screen are still the first one's.
-    model(C::gameFolderEdit).setText(QStringLiteral("C:\\Games\\Other\\"));
+    model(ControlId::gameFolderEdit).setText(QStringLiteral("C:\\Games\\Other\\"));
     EXPECT_EQ(window.windowTitle(), title);
 
-    auto *edit = widget<QLineEdit>(C::arcadeDistanceMax);
+    auto *edit = widget<QLineEdit>(ControlId::arcadeDistanceMax);
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     edit->selectAll();
@@ -67,7 +67,7 @@ TEST_F(WindowWays, TheTitleNamesTheFolderReadAndCtrlSSavesTheFieldBeingTyped)
 
     // With nothing read the key does nothing.
     services.messages.clear();
-    press(widget(C::readButton), Qt::Key_S, Qt::ControlModifier);
+    press(widget(ControlId::readButton), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -87,12 +87,12 @@ TEST_F(WindowWays, EveryMenuItemShowsItsOwnKeyWhichWorksAnywhereInTheWindow)
     }
 
     // "Сохранить профиль настроек…" before a read: grey in the menu, and its key does nothing.
-    QWidget *anywhere = widget(C::gameFolderEdit);
+    QWidget *anywhere = widget(ControlId::gameFolderEdit);
     press(anywhere, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(services.dialogTitles.isEmpty());
-    mouseTap(widget(C::readButton), Qt::LeftButton);
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
     ASSERT_TRUE(form().hasReadDocument());
-    press(widget<QLineEdit>(C::arcadeDistanceMin), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(widget<QLineEdit>(ControlId::arcadeDistanceMin), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(services.dialogTitles.size(), 1) << "the profile's file dialog";
     // "Найти папку с игрой…" always.
     services.cancelAnswer = true;
@@ -105,8 +105,8 @@ TEST_F(WindowWays, TheOpenSkinListIsAsWideAsItsLongestName)
 {
     // A name far wider than the box, whatever the fonts of the machine.
     folder.addSkinFolder(QString::fromUtf8("ZZZ_OBSIDIAN_ночная_версия"));
-    mouseTap(widget(C::readButton), Qt::LeftButton);
-    auto *list = widget<QComboBox>(C::skinLoader);
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
+    auto *list = widget<QComboBox>(ControlId::skinLoader);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->findText(QStringLiteral("ZZZ_OBSIDIAN")), 0);
     const QRect box = list->geometry();
