@@ -107,7 +107,7 @@ bool isSettingsControl(const Control &c)
 bool readAfresh(SettingsForm &form)
 {
     form.reset();
-    return form.read();
+    return form.read().editable;
 }
 
 void checkSkinLoader(
