@@ -135,8 +135,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the font the window measures its captions
-# in, and the unpacker that an install loads (the version its shlibs file names).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, libarchive13 (>= 3.6.2)")
+# in, the unpacker that an install loads (the version its shlibs file names), and the readers of
+# the launchers' files the game search loads.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation | fonts-liberation2, libarchive13 (>= 3.6.2), libsqlite3-0 (>= 3.40), libyaml-0-2")
 # Packed as Debian packs: xz.
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

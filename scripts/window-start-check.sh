@@ -2,8 +2,9 @@
 # Starts the real window on a virtual display and checks what the desktop knows it by: the window
 # carries the program's icon (_NET_WM_ICON) at every size of the program's icon file, and its class
 # is the one the menu entry names (StartupWMClass), by which X11 desktops tie the window to the
-# entry. The shown window has not loaded the unpacker (libarchive), which only an install needs and
-# which would slow every start.
+# entry. The shown window has not loaded the unpacker (libarchive), which only an install needs, nor
+# the readers of launchers' files (SQLite, libyaml), which only a home with those launchers needs:
+# each would slow every start.
 #
 #   scripts/window-start-check.sh --program PATH
 #
@@ -47,6 +48,6 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$wm_class" ]] || fail "$(basename "$entry") names no window class"
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
   fail "the window's class is $(xprop -id "$window" WM_CLASS), the menu entry's $wm_class"
-unpacker=$(grep -o '[^/]*libarchive[^/ ]*$' "/proc/$app_pid/maps" | sort -u || true)
+unpacker=$(grep -oE '[^/]*(libarchive|libsqlite3|libyaml)[^/ ]*$' "/proc/$app_pid/maps" | sort -u || true)
 [[ -z "$unpacker" ]] || fail "the window's start loaded $unpacker"
-echo "the window's icon: $(echo $sides); its class: $wm_class; no unpacker loaded"
+echo "the window's icon: $(echo $sides); its class: $wm_class; no unpacker or launcher reader loaded"

@@ -2,7 +2,7 @@
 
 #include "finder/LauncherYaml.h"
 
-#include <yaml.h>
+#include "finder/LauncherLibraries.h"
 
 #include <memory>
 
@@ -54,7 +54,7 @@ public:
             for (yaml_node_item_t *item = node->data.sequence.items.start; item < node->data.sequence.items.top;
                  ++item) {
                 YamlNode child;
-                if (!load(yaml_document_get_node(&document_, *item), child, depth + 1))
+                if (!load(yamlLibrary().yaml_document_get_node(&document_, *item), child, depth + 1))
                     return false;
                 into.items_.append(std::move(child));
             }
@@ -73,9 +73,9 @@ private:
     {
         QList<YamlNode> merged;
         for (yaml_node_pair_t *pair = node->data.mapping.pairs.start; pair < node->data.mapping.pairs.top; ++pair) {
-            const yaml_node_t *key = yaml_document_get_node(&document_, pair->key);
+            const yaml_node_t *key = yamlLibrary().yaml_document_get_node(&document_, pair->key);
             YamlNode value;
-            if (!load(yaml_document_get_node(&document_, pair->value), value, depth + 1))
+            if (!load(yamlLibrary().yaml_document_get_node(&document_, pair->value), value, depth + 1))
                 return false;
             if (!key || key->type != YAML_SCALAR_NODE)
                 continue;
@@ -118,20 +118,25 @@ const YamlNode &YamlNode::value(QStringView key) const
 
 YamlNode readYaml(const QByteArray &yaml)
 {
-    yaml_parser_t parser;
-    if (!yaml_parser_initialize(&parser))
+    // Nothing to read needs no reader: the search asks of every place, most hold no file.
+    if (yaml.trimmed().isEmpty() || !yamlLibrary().loaded())
         return {};
-    const std::unique_ptr<yaml_parser_t, void (*)(yaml_parser_t *)> parserOwner(&parser, yaml_parser_delete);
-    yaml_parser_set_input_string(
+    yaml_parser_t parser;
+    if (!yamlLibrary().yaml_parser_initialize(&parser))
+        return {};
+    const std::unique_ptr<yaml_parser_t, void (*)(yaml_parser_t *)> parserOwner(
+        &parser, yamlLibrary().yaml_parser_delete);
+    yamlLibrary().yaml_parser_set_input_string(
         &parser, reinterpret_cast<const unsigned char *>(yaml.constData()), size_t(yaml.size()));
     yaml_document_t document;
-    if (!yaml_parser_load(&parser, &document))
+    if (!yamlLibrary().yaml_parser_load(&parser, &document))
         return {};
-    const std::unique_ptr<yaml_document_t, void (*)(yaml_document_t *)> documentOwner(&document, yaml_document_delete);
+    const std::unique_ptr<yaml_document_t, void (*)(yaml_document_t *)> documentOwner(
+        &document, yamlLibrary().yaml_document_delete);
     YamlNode root;
     YamlLoader loader(document);
     // An empty file has no root node, and is none.
-    if (!loader.load(yaml_document_get_root_node(&document), root, 0))
+    if (!loader.load(yamlLibrary().yaml_document_get_root_node(&document), root, 0))
         return {};
     return root;
 }

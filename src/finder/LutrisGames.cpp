@@ -4,6 +4,7 @@
 
 #include "finder/FolderChecks.h"
 #include "finder/GameSearch.h"
+#include "finder/LauncherLibraries.h"
 #include "finder/LauncherYaml.h"
 #include "finder/LinuxSources.h"
 
@@ -12,8 +13,6 @@
 #include <QHash>
 #include <QSet>
 #include <QUrl>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -103,29 +102,33 @@ std::optional<QList<LutrisRecord>> lutrisDatabaseGames(
     // SQLite would open a FIFO and wait for a writer.
     if (!QFileInfo(databaseFile).isFile())
         return std::nullopt;
+    const SqliteLibrary &sql = sqliteLibrary();
+    if (!sql.loaded())
+        return std::nullopt;
     // Immutable: no lock is taken or waited for, no journal looked for, nothing written beside it.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(databaseFile, "/") + "?immutable=1";
     sqlite3 *opened = nullptr;
-    const int openResult = sqlite3_open_v2(uri.constData(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> database(opened, sqlite3_close);
+    const int openResult
+        = sql.sqlite3_open_v2(uri.constData(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3 *)> database(opened, sql.sqlite3_close);
     if (openResult != SQLITE_OK)
         return std::nullopt;
-    sqlite3_progress_handler(
+    sql.sqlite3_progress_handler(
         database.get(), kSqliteStepsPerLook,
         [](void *stop) { return (*static_cast<const std::function<bool()> *>(stop))() ? 1 : 0; },
         const_cast<std::function<bool()> *>(&mustStop));
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare_v2(database.get(), "SELECT configpath, directory FROM games", -1, &prepared, nullptr)
+    if (sql.sqlite3_prepare_v2(database.get(), "SELECT configpath, directory FROM games", -1, &prepared, nullptr)
         != SQLITE_OK)
         return std::nullopt;
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(prepared, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(prepared, sql.sqlite3_finalize);
     QList<LutrisRecord> records;
     const auto text = [&](int column) {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), column));
-        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(statement.get(), column)) : QString();
+        const auto *bytes = reinterpret_cast<const char *>(sql.sqlite3_column_text(statement.get(), column));
+        return bytes ? QString::fromUtf8(bytes, sql.sqlite3_column_bytes(statement.get(), column)) : QString();
     };
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW)
+    while ((step = sql.sqlite3_step(statement.get())) == SQLITE_ROW)
         records.append({text(0), text(1)});
     if (step != SQLITE_DONE)
         return std::nullopt;
