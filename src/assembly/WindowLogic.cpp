@@ -46,6 +46,13 @@ QString backupFilesText(const SettingsBackup &backup)
 
 } // namespace
 
+const profile::Profile *WindowLogic::packDefaultValues()
+{
+    if (!packDefaults_)
+        packDefaults_ = packDefaults(installer_.archive());
+    return *packDefaults_ ? &**packDefaults_ : nullptr;
+}
+
 void WindowLogic::restoreBackup()
 {
     if (!canRestoreBackup())

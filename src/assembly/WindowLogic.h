@@ -18,6 +18,7 @@ public:
         , gameSearch_(form_)
     {
         form_.setUnsavedEditsGuard(this);
+        form_.defaultValues = [this] { return packDefaultValues(); };
     }
     WindowLogic(const WindowLogic &) = delete;
     WindowLogic &operator=(const WindowLogic &) = delete;
@@ -37,6 +38,9 @@ public:
     void restoreBackup();
 
 private:
+    // The pack's values, taken from the carried archive once, when a setting's way back first asks.
+    const profile::Profile *packDefaultValues();
+
     // A read of another folder asks about the edits of the document it replaces, as closing does.
     bool mayReplaceDocument() override { return settleUnsavedEdits(form_); }
 
@@ -44,6 +48,7 @@ private:
     SkinSelection skins_;
     ModPackInstaller installer_;
     GameFolderSearch gameSearch_;
+    std::optional<std::optional<profile::Profile>> packDefaults_;
 };
 
 } // namespace zarn

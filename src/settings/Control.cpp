@@ -86,4 +86,26 @@ void Control::setOutOfRange(bool outside)
     notify();
 }
 
+void Control::setShowsEdit(bool edited)
+{
+    if (showsEdit_ == edited)
+        return;
+    showsEdit_ = edited;
+    notify();
+}
+
+void Control::restoreState(const State &state)
+{
+    if (this->state() == state)
+        return;
+    enabled_ = state.enabled;
+    checked_ = state.checked;
+    text_ = state.text;
+    items_ = state.items;
+    itemIndex_ = state.itemIndex;
+    picture_ = state.picture;
+    outOfRange_ = state.outOfRange;
+    notify();
+}
+
 } // namespace zarn

@@ -45,6 +45,25 @@ public:
     void setPicture(const QString &picture);
     void setOutOfRange(bool outside);
 
+    // Whether the control shows a setting whose value differs from the file read, which the view
+    // marks; set by the form after each event of the player's.
+    bool showsEdit() const { return showsEdit_; }
+    void setShowsEdit(bool edited);
+
+    // The state above as a value, for the edit history: put back as it was, running no handler.
+    struct State {
+        bool enabled = false;
+        bool checked = false;
+        QString text;
+        QStringList items;
+        int itemIndex = -1;
+        QString picture;
+        bool outOfRange = false;
+        friend bool operator==(const State &, const State &) = default;
+    };
+    State state() const { return {enabled_, checked_, text_, items_, itemIndex_, picture_, outOfRange_}; }
+    void restoreState(const State &state);
+
     // Event handlers bound by the form; empty ones are not called.
     // Set off by a changed tick, a pressed button, a click into an edit and a user's pick (first).
     std::function<void()> clicked;
@@ -75,6 +94,7 @@ private:
     int itemIndex_;
     QString picture_;
     bool outOfRange_ = false;
+    bool showsEdit_ = false;
 };
 
 } // namespace zarn

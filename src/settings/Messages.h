@@ -145,6 +145,11 @@ extern const QString switchedOff;
 extern const QString packDefaultsItem;
 extern const QString backupSettingsItem;
 extern const QString packDefaultsQuestion; // followed by the changes, one a line
+// Each setting's menu: its own ways back, and the edit history.
+extern const QString revertToFileItem;
+extern const QString revertToDefaultItem;
+extern const QString undoItem;
+extern const QString redoItem;
 extern const QString backupSettingsQuestion;
 // The list of backups to carry settings from: its title, its columns and the words of each row.
 extern const QString backupChoiceTitle;

@@ -66,6 +66,9 @@ ReadResult SettingsForm::readDocument()
         if (documentPlace_) // a save the player asked for has reset the form already
             resetDocument();
     }
+    // What was edited before this read is not there to go back to.
+    clearHistory();
+    skinAtRead_.clear();
     configDocument_.clear();
     configAsRead_.clear();
     unwritten_.clear();
@@ -81,6 +84,7 @@ ReadResult SettingsForm::readDocument()
     removeStaleStagingFiles(documentFolders());
     const bool allValuesRead = loadConfigDocument(modFile(modfiles::kConfigTail));
     const bool skinsFound = !skinFeature_ || skinFeature_->loadSkins();
+    skinAtRead_ = control(ControlId::skinLoader).selectedText();
     return {hasReadDocument(), hasReadDocument() && allValuesRead && skinsFound};
 }
 
@@ -210,6 +214,8 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
                 ownerChanged << configPath;
             configOnDisk_ = skinLoaderChanged ? std::optional(written) : std::nullopt;
             configAsRead_ = configDocument_;
+            // The file holds the edits now: an undo would put the window out of step with it.
+            clearHistory();
         }
         // A skin loader file that was missing at the read is never written, nor made; one that went
         // missing since keeps the skin unsaved, and the form stays as it is for another try.
@@ -236,6 +242,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
             }
             skinLoaderOnDisk_ = written;
             skinLoaderAsRead_ = skinLoaderDocument_;
+            clearHistory();
         }
     }
 
@@ -259,6 +266,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
     control(ControlId::readButton).setEnabled(true);
     setDocumentRead(false);
     resetForm();
+    clearHistory();
     return {SaveResult::Outcome::saved, everyFieldWritten};
 }
 

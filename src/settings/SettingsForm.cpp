@@ -152,15 +152,32 @@ std::function<void()> SettingsForm::valueHandler(const ControlEntry &entry, unsi
 
 bool SettingsForm::dispatch(const std::function<void()> &work)
 {
+    // The outermost event is one step of the edit history; the events it sets off belong to it.
+    const bool outermost = dispatchDepth_ == 0;
+    std::optional<Snapshot> before;
+    const unsigned epoch = historyEpoch_;
+    const Control *typedInto = std::exchange(eventTypesInto_, nullptr);
+    if (outermost && documentRead_)
+        before = snapshot();
+    ++dispatchDepth_;
+    bool done = false;
     try {
         work();
-        return true;
+        done = true;
     } catch (const ProgramError &error) {
         services_.showError(error.message());
     } catch (const std::bad_alloc &) {
         services_.showError(texts::outOfMemory);
     }
-    return false;
+    --dispatchDepth_;
+    if (outermost) {
+        if (before && epoch == historyEpoch_)
+            recordStep(std::move(*before), typedInto);
+        updateEditMarks();
+        if (editsObserver)
+            editsObserver();
+    }
+    return done;
 }
 
 bool SettingsForm::userPress(Control &c)
@@ -202,6 +219,7 @@ bool SettingsForm::userEditText(Control &edit, const QString &text)
 {
     if (!edit.isEnabled())
         return true;
+    eventTypesInto_ = &edit;
     return dispatch([&edit, &text] { edit.setText(text); });
 }
 
@@ -221,7 +239,14 @@ bool SettingsForm::userEnter(Control &c)
 
 bool SettingsForm::userLeave(Control &c)
 {
-    return !c.focusLeft || dispatch(c.focusLeft);
+    if (!c.focusLeft)
+        return true;
+    // Leaving a field ends the typing into it; what leaving writes belongs to that typing.
+    eventTypesInto_ = &c;
+    const bool done = dispatch(c.focusLeft);
+    if (typingInto_ == &c)
+        typingInto_ = nullptr;
+    return done;
 }
 
 bool SettingsForm::userPressEnter(Control &c)

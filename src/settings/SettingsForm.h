@@ -11,9 +11,11 @@
 #include "settings/ReadResult.h"
 #include "settings/SaveResult.h"
 #include "settings/SettingControls.h"
+#include "settings/SettingsProfile.h"
 #include "settings/SkinFeature.h"
 #include "settings/UnsavedEditsGuard.h"
 #include "settings/ValueEditor.h"
+#include "settings/ValueType.h"
 
 #include <QHash>
 #include <array>
@@ -159,6 +161,36 @@ public:
     // The setting a settings control edits, if any.
     const Setting *settingOf(const Control &control) const;
 
+    // --- what changed since the read, the ways back, the edit history ----------------------------
+    // Whether the value of a setting, or the skin, in the window differs from the one its file held
+    // at the read: a value typed and then typed back is no change, nor is the layout the read
+    // puts a line into. Nothing differs while no document is read.
+    bool differsFromFile(profile::ProfileKey key) const;
+    // Whether any value differs; the window then holds unsaved edits.
+    bool hasEdits() const { return hasEdits_; }
+    // Told after each event of the player's, once the marks of what differs are up to date.
+    std::function<void()> editsObserver;
+    // The pack's own values, for each setting's way back to its default; null when the program
+    // carries none. Set by whoever knows where the pack is.
+    std::function<const profile::Profile *()> defaultValues;
+    // The ways back of one setting: the value the file held at the read, and the pack's default.
+    // Each is possible while a document is read, the value exists, the window can show it and it
+    // is not there already; each is an edit as the player makes it, through the controls.
+    bool canRevertToFile(profile::ProfileKey key) const;
+    bool canRevertToDefault(profile::ProfileKey key) const;
+    void revertToFile(profile::ProfileKey key);
+    void revertToDefault(profile::ProfileKey key);
+    // The edit history from the last read or save: each event of the player's that changed a value
+    // (typing into one field counts once, up to leaving it), a way back, and the reset.
+    bool canUndo() const { return historyAt_ > 0; }
+    bool canRedo() const { return historyAt_ + 1 < history_.size(); }
+    void undo();
+    void redo();
+    // The value of a setting, or the skin, that the window shows now / that the file held at the read;
+    // undefined when there is none of the setting's kind.
+    QJsonValue valueInWindow(profile::ProfileKey key) const;
+    QJsonValue valueInFile(profile::ProfileKey key) const;
+
 private:
     // The handlers, bound to the controls' events by bindHandlers.
     void bindHandlers();
@@ -265,6 +297,59 @@ private:
     // What the two files held when this form last read or wrote them.
     std::optional<FileFingerprint> configOnDisk_;
     std::optional<FileFingerprint> skinLoaderOnDisk_;
+    // The skin selected right after the read, the one skinLoader.json names.
+    QString skinAtRead_;
+
+    // Everything an undo puts back: the documents, what the form knows of them and of the files,
+    // and the state of the controls of the pages and of the save button.
+    struct Snapshot {
+        std::vector<Control::State> controls; // in the order of controls_, the ones kept only
+        LineDocument config;
+        LineDocument skinLoader;
+        LineDocument configAsRead;
+        LineDocument skinLoaderAsRead;
+        bool skinLoaderLoaded = false;
+        bool documentRead = false;
+        SettingLocations locations;
+        std::set<Setting> unwritten;
+        std::vector<UnreadLine> unreadLines;
+        std::set<Setting> unread;
+        std::map<ControlId, QString> unreadParts;
+        std::set<Setting> edited;
+        std::optional<DocumentPlace> place;
+        std::optional<FileFingerprint> configOnDisk;
+        std::optional<FileFingerprint> skinLoaderOnDisk;
+        QString skinAtRead;
+    };
+    // Whether an undo keeps the control's state: the pages' controls and the save button; not the
+    // folder field, the help box, the page shown, nor the read button, which follows the field.
+    static bool isKept(const Control &control);
+    Snapshot snapshot() const;
+    // Whether two snapshots hold the same edit: the same documents and controls.
+    bool sameEdit(const Snapshot &a, const Snapshot &b) const;
+    void restore(const Snapshot &snapshot);
+    // After one event of the player's that began at before: a new step of the history, or more
+    // typing into the field of the last one.
+    void recordStep(Snapshot before, const Control *typedInto);
+    void moveInHistory(int steps);
+    // A read or a save: what was before is no longer there to go back to.
+    void clearHistory();
+    void updateEditMarks();
+    void putValue(profile::ProfileKey key, const QJsonValue &value, Ranges ranges);
+    QJsonValue defaultValue(profile::ProfileKey key) const;
+
+    // The states from the first step's start to the last step's end, and the one on screen.
+    std::vector<Snapshot> history_;
+    size_t historyAt_ = 0;
+    // Bumped when the history is cleared or moved in, so that the event doing it records no step.
+    unsigned historyEpoch_ = 0;
+    // The field the last step typed into, while that typing goes on.
+    const Control *typingInto_ = nullptr;
+    // The field the current event types into, for recordStep.
+    const Control *eventTypesInto_ = nullptr;
+    int dispatchDepth_ = 0;
+    bool hasEdits_ = false;
+
     SkinFeature *skinFeature_ = nullptr;
     InstallFeature *installFeature_ = nullptr;
     UnsavedEditsGuard *unsavedEditsGuard_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace zarn {
@@ -41,6 +42,41 @@ void drawItems(QComboBox *list, const Control &control)
     list->setCurrentIndex(control.itemIndex());
 }
 
+// A value that differs from the file read is shown in this colour: its caption, its text and the
+// tab of its page. A colour costs no room, where a bold caption would be cut in the fixed layout.
+const QColor kEditedColour(24, 88, 196);
+
+// The colour a control's text takes for the marks: red for a value out of range, the edited colour
+// for a value that differs from the file (a disabled control keeps its grey), else the parent's.
+void drawTextMark(QWidget *widget, const Control &control)
+{
+    const int mark = control.isOutOfRange() ? 2 : control.showsEdit() ? 1 : 0;
+    if (widget->property("zarnMark").toInt() == mark)
+        return;
+    widget->setProperty("zarnMark", mark);
+    QPalette palette;
+    const auto roles = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
+    if (mark == 2)
+        for (const QPalette::ColorRole role : roles)
+            palette.setColor(role, Qt::red);
+    if (mark == 1)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (const QPalette::ColorRole role : roles)
+                palette.setColor(group, role, kEditedColour);
+    widget->setPalette(palette);
+}
+
+void drawTabMark(QWidget *page, const Control &control)
+{
+    QWidget *stack = page->parentWidget();
+    auto *pages = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (!pages)
+        return;
+    const int index = pages->indexOf(page);
+    if (index >= 0)
+        pages->tabBar()->setTabTextColor(index, control.showsEdit() ? kEditedColour : QColor());
+}
+
 void drawPicture(QLabel *image, const Control &control)
 {
     if (image->property(kPictureProperty).toString() == control.picture())
@@ -53,6 +89,12 @@ void drawPicture(QLabel *image, const Control &control)
 }
 
 } // namespace
+
+bool isHistoryKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)
+        || key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
 
 Binder::Binder(SettingsForm &form)
     : form_(form)
@@ -86,22 +128,17 @@ void Binder::draw(const Control &control)
     switch (control.kind()) {
     case ControlKind::CheckBox:
         static_cast<QCheckBox *>(widget)->setChecked(control.isChecked());
+        drawTextMark(widget, control);
         break;
     case ControlKind::ComboBox:
         drawItems(static_cast<QComboBox *>(widget), control);
+        drawTextMark(widget, control);
         break;
     case ControlKind::Edit: {
         auto *edit = static_cast<QLineEdit *>(widget);
         if (edit->text() != control.text())
             edit->setText(control.text()); // only when changed, so that the cursor stays
-        // A value outside its range turns the text red; otherwise the edit takes its parent's colours.
-        if (edit->property("outOfRange").toBool() != control.isOutOfRange()) {
-            QPalette palette;
-            if (control.isOutOfRange())
-                palette.setColor(QPalette::Text, Qt::red);
-            edit->setPalette(palette);
-            edit->setProperty("outOfRange", control.isOutOfRange());
-        }
+        drawTextMark(edit, control);
         break;
     }
     case ControlKind::Memo: {
@@ -114,6 +151,7 @@ void Binder::draw(const Control &control)
         auto *label = static_cast<QLabel *>(widget);
         if (label->text() != control.text())
             label->setText(control.text());
+        drawTextMark(label, control);
         break;
     }
     case ControlKind::Image:
@@ -126,6 +164,8 @@ void Binder::draw(const Control &control)
         break;
     }
     case ControlKind::TabSheet:
+        drawTabMark(widget, control);
+        break;
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::Panel:
@@ -220,6 +260,12 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::ShortcutOverride:
+        // Undo and redo are the window's, whose history holds every field: an edit keeps none of
+        // its own, so that a field's typing and the rest undo in one order.
+        if (isHistoryKey(*static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
     case QEvent::Wheel:
         // A list turns with the wheel only while it has the focus, so that turning the wheel over the
         // window changes nothing by chance.

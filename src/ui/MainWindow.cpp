@@ -6,6 +6,7 @@
 #include "ui/Binder.h"
 #include "ui/ProfileMenu.h"
 #include "ui/QtServices.h"
+#include "ui/SettingMenu.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
 
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kClientWidth = 854;
 constexpr int kClientHeight = 290;
+// Before the title while there are unsaved edits, as Windows programs mark theirs.
+const QString kUnsavedMark = QStringLiteral("*");
 
 // The controls of one parent that take the focus, in their tab order.
 // The window's own when parent is none.
@@ -54,17 +57,24 @@ MainWindow::MainWindow(PlatformServices *services, QWidget *parent)
         qtServices->setSideBarFolders([this] { return logic_->gameSearch().foundFolders(); });
 
     setWindowTitle(texts::windowCaption);
+    bindHistoryKeys();
     setFont(windowFont());
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     chainTabOrder();
     centreOnScreen();
     addSaveShortcut();
-    // The title names the folder whose values are on screen, whatever the field says by now.
-    form().documentStateObserver = [this] {
-        setWindowTitle(
-            form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder()) : texts::windowCaption);
-    };
+    form().documentStateObserver = [this] { showTitle(); };
+    form().editsObserver = [this] { showTitle(); };
+}
+
+void MainWindow::showTitle()
+{
+    // The title names the folder whose values are on screen, whatever the field says by now, and
+    // begins with the unsaved mark while they hold edits that are not in the files.
+    const QString title
+        = form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder()) : texts::windowCaption;
+    setWindowTitle(form().hasEdits() ? kUnsavedMark + title : title);
 }
 
 void MainWindow::addSaveShortcut()
@@ -89,6 +99,8 @@ MainWindow::~MainWindow()
     // A search still running is told to stop; what it would deliver goes with the window.
     gameSearch_.reset();
     // The bindings go first, so that nothing is drawn on widgets that are going away.
+    form().editsObserver = nullptr;
+    form().documentStateObserver = nullptr;
     binder_.reset();
 }
 
@@ -190,6 +202,8 @@ void MainWindow::buildPage(ControlId page)
     for (const ControlEntry *entry : built) {
         QWidget *widget = widgetOf(entry->id);
         binder_->bind(form().control(entry->id), widget);
+        if (const std::optional<profile::ProfileKey> key = settingShownBy(entry->id))
+            attachSettingMenu(widget, *key, form());
         // Children made on a page that is already on screen do not show by themselves.
         if (pageWidget->isVisible())
             widget->show();
@@ -241,6 +255,20 @@ void MainWindow::chainTabOrder()
     }
     for (size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindow::bindHistoryKeys()
+{
+    // Anywhere in the window, an edit's field included (the binder leaves these keys to the window).
+    auto bind = [this](const QList<QKeySequence> &keys, void (SettingsForm::*step)()) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] { (form().*step)(); });
+        addAction(action);
+    };
+    bind(undoKeys(), &SettingsForm::undo);
+    bind(redoKeys(), &SettingsForm::redo);
 }
 
 void MainWindow::centreOnScreen()

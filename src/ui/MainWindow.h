@@ -58,6 +58,9 @@ private:
     // it is shown or one of its controls is needed, so that the start pays only for the page shown.
     void buildPage(ControlId page);
     void chainTabOrder();
+    // Ctrl+Z and Ctrl+Y (and the platform's undo and redo keys) move in the form's edit history.
+    void bindHistoryKeys();
+    void showTitle();
     // The widget made for a control, null while its page is not built.
     QWidget *&widgetOf(ControlId id) { return widgets_[static_cast<size_t>(id)]; }
     void centreOnScreen();
