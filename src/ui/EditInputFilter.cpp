@@ -25,6 +25,16 @@ bool isPrintable(const QString &text)
     return !text.isEmpty();
 }
 
+// An item of the edit's standard menu: by the name newer Qt gives it, else by the text Qt gave it
+// (its own text in the language of the window, before the shortcut).
+bool isStandardItem(const QAction *action, const char *name, const char *text)
+{
+    if (action->objectName() == QLatin1String(name))
+        return true;
+    const QString translated = QCoreApplication::translate("QLineEdit", text);
+    return action->text() == translated || action->text().startsWith(translated + QLatin1Char('\t'));
+}
+
 } // namespace
 
 EditInputFilter::EditInputFilter(QLineEdit *edit, KeyFilter filter, bool filterInsertedText)
@@ -60,7 +70,7 @@ bool EditInputFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::InputMethod:
         return filterInsertedText_ && composed(event);
     case QEvent::ContextMenu:
-        return filterInsertedText_ && contextMenu(event);
+        return (filterInsertedText_ || menuItems) && contextMenu(event);
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection on systems that have one.
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -140,10 +150,23 @@ bool EditInputFilter::contextMenu(QEvent *event)
     const auto *request = static_cast<QContextMenuEvent *>(event);
     std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
     for (QAction *action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
+        if (menuItems
+            && (isStandardItem(action, "edit-undo", "&Undo") || isStandardItem(action, "edit-redo", "&Redo"))) {
+            menu->removeAction(action);
+            continue;
+        }
+        if (!filterInsertedText_ || !isStandardItem(action, "edit-paste", "&Paste"))
             continue;
         disconnect(action, nullptr, edit_, nullptr); // the edit's own unfiltered paste
         connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    }
+    // Lives as long as the menu is open: the items' actions belong to it.
+    QMenu own;
+    if (menuItems) {
+        menuItems(own);
+        QAction *first = menu->actions().value(0);
+        menu->insertActions(first, own.actions());
+        menu->insertSeparator(first);
     }
     menu->exec(request->globalPos());
     return true;

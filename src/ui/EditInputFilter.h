@@ -6,6 +6,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMenu;
 
 namespace zarn {
 
@@ -20,6 +21,10 @@ public:
 
     // The characters of `text` that the filter lets in, as it replaces them.
     QString passed(const QString &text) const;
+
+    // Items of the field's own above the edit's standard ones in its context menu; once there are,
+    // the edit's own undo and redo leave the menu to the window's, which the items bring.
+    std::function<void(QMenu &)> menuItems;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

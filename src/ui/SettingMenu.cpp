@@ -3,6 +3,7 @@
 #include "settings/ControlTable.h"
 #include "settings/SettingControls.h"
 #include "settings/SettingsForm.h"
+#include "ui/EditInputFilter.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -78,6 +79,12 @@ void fillSettingMenu(QMenu &menu, profile::ProfileKey key, SettingsForm &form)
 
 void attachSettingMenu(QWidget *widget, profile::ProfileKey key, SettingsForm &form)
 {
+    // A field keeps its cut, copy and (filtered) paste below the setting's items.
+    for (QObject *child : widget->children())
+        if (auto *filter = dynamic_cast<EditInputFilter *>(child)) {
+            filter->menuItems = [key, &form](QMenu &menu) { fillSettingMenu(menu, key, form); };
+            return;
+        }
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [widget, key, &form](const QPoint &at) {
         QMenu menu(widget);

@@ -18,7 +18,7 @@ std::optional<profile::ProfileKey> settingShownBy(ControlId id);
 
 // Each setting's context menu, on its controls and its label: "Вернуть значение из файла",
 // "Вернуть значение по умолчанию", then undo and redo with their keys; each item greyed when it
-// has nothing to do.
+// has nothing to do. A field's menu holds its cut, copy and paste below them.
 void attachSettingMenu(QWidget *widget, profile::ProfileKey key, SettingsForm &form);
 void fillSettingMenu(QMenu &menu, profile::ProfileKey key, SettingsForm &form);
 
