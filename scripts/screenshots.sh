@@ -6,7 +6,8 @@
 # --program  the built zarn-settings (default: build/release/..., else build/debug/...)
 # --out      where the pictures go (default: shots/)
 # --load     also read the mod of this game folder (e.g. resources/modpack) and take the eight
-#            pages again with the values loaded
+#            pages again with the values loaded, then the marks of a few edits (never saved) and
+#            a setting's own menu
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh installs them).
 set -euo pipefail
 
@@ -59,6 +60,21 @@ if [[ -n "$load" ]]; then
   click_control statisticsPage
   click_control skinLoader
   import -window root "$out/loaded-skins.png"
+  xdotool key Escape
+  # What an edit marks: the setting's control, its caption and the tab of its page. Then a
+  # setting's own menu, a window of its own as the list is.
+  click_control daysToBeSaved
+  xdotool key ctrl+a
+  xdotool type --delay 100 12
+  click_control debugButton
+  shoot "edited-statistics"
+  click_control battleChatPage
+  click_control battleChat
+  shoot "edited"
+  # shellcheck disable=SC2086 # the two words are the coordinates
+  xdotool mousemove --window "$window" ${control_at[battleChat]} click 3
+  sleep 0.5
+  import -window root "$out/setting-menu.png"
   xdotool key Escape
 fi
 
