@@ -1,5 +1,6 @@
-// The read ("Считать данные": file read, locate, value pass, enable pass, skins) and the save, through
-// the window logic, for documents from the shipped size up to a million lines, ordinary and hostile.
+// The read ("Считать данные": file read, locate, value pass, enable pass, skins), the save and one
+// edit after the read, through the window logic, for documents from the shipped size up to a million
+// lines, ordinary and hostile.
 #include "assembly/WindowLogic.h"
 #include "document/SettingTable.h"
 
@@ -325,6 +326,44 @@ void BM_SaveAgainstCopy(benchmark::State &state)
     state.SetLabel(std::string(kindName(kind)) + (place == Memory ? " in memory" : " on disk"));
 }
 
+// One event of the player's after the read, with everything the window logic does for it: the
+// handlers' write, the edit history's step and the marks of what changed. A keystroke adds to the
+// typing into one field; a tick of a switch is a step of its own each time; an undo and a redo put
+// a whole state back.
+enum Event : int64_t { Keystroke, Tick, UndoRedo };
+
+void BM_EditEvent(benchmark::State &state)
+{
+    const auto kind = static_cast<Kind>(state.range(0));
+    const auto event = static_cast<Event>(state.range(2));
+    Setup setup(kind, state.range(1));
+    setup.read();
+    if (!setup.readLoaded(state))
+        return;
+    Control &days = setup.form.control(ControlId::daysToBeSaved);
+    setup.edit();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        switch (event) {
+        case Keystroke:
+            setup.form.userEditText(days, flip ? QStringLiteral("12") : QStringLiteral("7"));
+            break;
+        case Tick:
+            setup.edit();
+            break;
+        case UndoRedo:
+            setup.form.undo();
+            setup.form.redo();
+            break;
+        }
+    }
+    if (!setup.services.errors.isEmpty())
+        state.SkipWithError(setup.services.errors.first().toStdString().c_str());
+    const char *names[] = {"keystroke", "tick", "undo and redo"};
+    state.SetLabel(std::string(kindName(kind)) + ", " + names[event]);
+}
+
 void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
 {
     b->Args({Shipped, 0});
@@ -336,6 +375,14 @@ void sizes(benchmark::internal::Benchmark *b, std::initializer_list<Kind> kinds)
 
 BENCHMARK(BM_Read)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
 BENCHMARK(BM_Save)->Apply([](auto *b) { sizes(b, {Padded, Repeated, SectionKeys, KeysInComments}); });
+BENCHMARK(BM_EditEvent)->Apply([](auto *b) {
+    for (const Event event : {Keystroke, Tick, UndoRedo}) {
+        b->Args({Shipped, 0, event});
+        for (const int64_t lines : {100000, 1000000})
+            b->Args({Padded, lines, event});
+    }
+    b->Unit(benchmark::kMicrosecond);
+});
 BENCHMARK(BM_SaveAgainstCopy)
     ->Args({Shipped, 0, Memory})
     ->Args({Shipped, 0, Disk})

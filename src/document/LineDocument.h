@@ -22,6 +22,9 @@ class LineDocument {
 public:
     int lineCount() const { return static_cast<int>(spans_.size()); }
     bool isEmpty() const { return spans_.empty(); }
+    // The memory the lines take: their bytes, those a replaced line left behind included, and
+    // where each line lies.
+    qsizetype memorySize() const { return text_.size() + static_cast<qsizetype>(spans_.size() * sizeof(Span)); }
     QByteArray line(int index) const { return lineView(index).toByteArray(); }
     // The line's bytes without a copy, valid until the document next changes.
     QByteArrayView lineView(int index) const;

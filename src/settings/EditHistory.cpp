@@ -275,8 +275,14 @@ void SettingsForm::recordStep(Snapshot before, const Control *typedInto)
     if (history_.empty())
         history_.push_back(std::move(before));
     history_.push_back(std::move(after));
-    if (history_.size() > kHistoryStates)
+    // The step just made can always be undone: its start and end stay.
+    qsizetype bytes = 0;
+    for (const Snapshot &state : history_)
+        bytes += state.config.memorySize() + state.skinLoader.memorySize();
+    while (history_.size() > 2 && (history_.size() > kHistoryStates || bytes > historyBytes)) {
+        bytes -= history_.front().config.memorySize() + history_.front().skinLoader.memorySize();
         history_.erase(history_.begin());
+    }
     historyAt_ = history_.size() - 1;
 }
 

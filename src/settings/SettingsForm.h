@@ -58,6 +58,10 @@ public:
     std::function<void()> beforeReplaceObserver;
     // How long a save waits for another writer in the same game folder before it gives up.
     std::chrono::milliseconds writeLockPatience = kWriteLockPatience;
+    // How many bytes of documents the edit history keeps at most (the last step always stays):
+    // each state after an edit holds its own copy of them, so a file near the largest one read
+    // keeps only a few.
+    qsizetype historyBytes = qsizetype(256) << 20;
 
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
@@ -339,7 +343,7 @@ private:
     QJsonValue defaultValue(profile::ProfileKey key) const;
 
     // The states from the first step's start to the last step's end, and the one on screen.
-    std::vector<Snapshot> history_;
+    std::deque<Snapshot> history_;
     size_t historyAt_ = 0;
     // Bumped when the history is cleared or moved in, so that the event doing it records no step.
     unsigned historyEpoch_ = 0;

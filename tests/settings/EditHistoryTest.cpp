@@ -320,6 +320,24 @@ TEST_F(EditHistory, AValueTheReadLeftAloneIsMarkedOnceTypedAndUndoneToTheFilesTe
     EXPECT_FALSE(form.hasEdits());
 }
 
+TEST_F(EditHistory, TheHistoryKeepsWhatItsBudgetHoldsAndAlwaysTheLastStep)
+{
+    // Room for the documents of three states.
+    form.historyBytes = 3 * form.configDocument().memorySize() + form.configDocument().memorySize() / 2;
+    for (const char *days : {"1", "2", "3", "4", "5"})
+        type(ControlId::daysToBeSaved, QString::fromLatin1(days));
+    form.undo();
+    form.undo();
+    EXPECT_FALSE(form.canUndo());
+    EXPECT_EQ(c(ControlId::daysToBeSaved).text(), QStringLiteral("3"));
+
+    form.historyBytes = 0;
+    type(ControlId::daysToBeSaved, QStringLiteral("6"));
+    form.undo();
+    EXPECT_EQ(c(ControlId::daysToBeSaved).text(), QStringLiteral("3"));
+    EXPECT_FALSE(form.canUndo());
+}
+
 TEST_F(EditHistory, NothingToUndoBeforeARead)
 {
     form.userPress(c(ControlId::resetButton));
