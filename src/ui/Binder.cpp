@@ -261,9 +261,9 @@ bool Binder::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::ShortcutOverride:
-        // Undo and redo are the window's, whose history holds every field: an edit keeps none of
-        // its own, so that a field's typing and the rest undo in one order.
-        if (isHistoryKey(*static_cast<QKeyEvent *>(event)))
+        // In a setting's field undo and redo are the window's, whose history holds every setting,
+        // so that a field's typing and the rest undo in one order. The folder field keeps its own.
+        if (control->entry().setting && isHistoryKey(*static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::Wheel:

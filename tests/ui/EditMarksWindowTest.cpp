@@ -141,6 +141,22 @@ TEST_F(EditMarksWindow, EachSettingsMenuOffersItsWaysBackAndTheHistory)
         form().configDocument().line(form().lineOf(Setting::daysToBeSaved)), QByteArray(" \t\t\"daysToBeSaved\": 12,"));
 }
 
+TEST_F(EditMarksWindow, TheFolderFieldKeepsItsOwnUndo)
+{
+    auto *days = widget<QLineEdit>(ControlId::daysToBeSaved);
+    days->setFocus();
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("12"));
+    auto *field = widget<QLineEdit>(ControlId::gameFolderEdit);
+    const QString typed = field->text();
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("x"));
+    keyTap(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), typed);
+    EXPECT_EQ(days->text(), QStringLiteral("12"));
+}
+
 TEST_F(EditMarksWindow, ThePasteOfAFieldsMenuPassesItsKeyFilter)
 {
     auto *days = widget<QLineEdit>(ControlId::daysToBeSaved);
