@@ -137,6 +137,8 @@ void SettingsForm::revertToFile(profile::ProfileKey key)
             setting && !unwritten_.contains(*setting) && valueInWindow(key) == value) {
             const int index = lineOf(*setting);
             configDocument_.replaceLine(index, configAsRead_.line(index));
+            // Its fields hold the file's value: leaving them has nothing to write.
+            edited_.erase(*setting);
         }
     });
 }

@@ -198,6 +198,13 @@ TEST_F(EditHistory, EveryKindTakesItsWayBackToTheFileThroughItsControls)
         EXPECT_TRUE(after == shown);
         EXPECT_FALSE(form.hasEdits());
         EXPECT_FALSE(form.canRevertToFile(edit.setting));
+        // Leaving its fields afterwards writes nothing: the way back is the last step.
+        for (const ControlId id : controlsOfSetting(edit.setting))
+            form.userLeave(c(id));
+        EXPECT_EQ(line(edit.setting), asRead);
+        form.undo();
+        EXPECT_TRUE(form.differsFromFile(edit.setting));
+        form.redo();
     }
 }
 
