@@ -180,6 +180,24 @@ TEST_F(EditHistory, EachWayBackIsAnEditThatCanBeUndone)
     EXPECT_FALSE(form.canRedo());
 }
 
+TEST_F(EditHistory, ThePacksValuesForTheWholeFileAreOneStep)
+{
+    form.userPress(c(ControlId::resetButton));
+    read(replacingLine(replacingLine(shippedConfig(), "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,300],"),
+        "\"daysToBeSaved\"", " \t\t\"daysToBeSaved\": 30,"));
+    type(ControlId::arcadeDistanceMin, QStringLiteral("5"));
+    services.answers = {Answer::yes};
+    // As the bottom panel's menu runs it: one event of the player's.
+    form.dispatch([this] { assembled.restorePackDefaults(); });
+    ASSERT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,100],"));
+    ASSERT_EQ(c(ControlId::daysToBeSaved).text(), QStringLiteral("7"));
+    form.undo();
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [5,300],"));
+    EXPECT_EQ(c(ControlId::daysToBeSaved).text(), QStringLiteral("30"));
+    form.undo();
+    EXPECT_FALSE(form.hasEdits());
+}
+
 TEST_F(EditHistory, EveryKindTakesItsWayBackToTheFileThroughItsControls)
 {
     for (const Edit &edit : edits()) {
