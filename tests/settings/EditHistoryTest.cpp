@@ -3,6 +3,8 @@
 
 #include "settings/SettingControls.h"
 
+#include <QRandomGenerator>
+
 #include <functional>
 
 namespace zarn::test {
@@ -343,6 +345,67 @@ TEST_F(EditHistory, AValueTheReadLeftAloneIsMarkedOnceTypedAndUndoneToTheFilesTe
     EXPECT_EQ(c(ControlId::heightOffset).text(), QString());
     EXPECT_TRUE(form.isUnread(Setting::heightOffset));
     EXPECT_FALSE(form.hasEdits());
+}
+
+// What the player sees of the settings and what a save would write.
+QString shownState(SettingsForm &form)
+{
+    QString state = QString::fromUtf8(form.configDocument().toBytes());
+    for (const ControlEntry *entry : settingControls()) {
+        const Control &c = form.control(entry->id);
+        state += QStringLiteral("|%1:%2%3%4 %5 %6")
+                     .arg(c.name())
+                     .arg(c.isEnabled() ? 'e' : '-')
+                     .arg(c.isChecked() ? 'x' : '-')
+                     .arg(c.isOutOfRange() ? 'r' : '-')
+                     .arg(c.itemIndex())
+                     .arg(c.text());
+    }
+    return state;
+}
+
+TEST_F(EditHistory, ARunOfEditsUndoesStateByStateToTheReadAndRedoesToTheEnd)
+{
+    // Qt's own generator, seeded: the same run on every system (a second copy of the standard
+    // engine in the test would stand beside the one a static Qt holds).
+    QRandomGenerator random(41);
+    auto below
+        = [&random](size_t count) { return static_cast<qsizetype>(random.bounded(static_cast<quint32>(count))); };
+    const std::vector<const ControlEntry *> &controls = settingControls();
+    const QStringList numbers = {QString(), QStringLiteral("-"), QStringLiteral("0"), QStringLiteral("5"),
+        QStringLiteral("12"), QStringLiteral("400"), QStringLiteral("999")};
+    std::vector<QString> states {shownState(form)};
+    for (int step = 0; step < 300; ++step) {
+        Control &target = c(controls[static_cast<size_t>(below(controls.size()))]->id);
+        switch (target.kind()) {
+        case ControlKind::CheckBox:
+            form.userPress(target);
+            break;
+        case ControlKind::ComboBox:
+            if (!target.items().isEmpty())
+                form.userPick(target, static_cast<int>(below(static_cast<size_t>(target.items().size()))));
+            break;
+        default:
+            form.userTypeInto(target, numbers.at(below(static_cast<size_t>(numbers.size()))));
+            break;
+        }
+        if (const QString now = shownState(form); now != states.back())
+            states.push_back(now);
+    }
+    ASSERT_GT(states.size(), 100u);
+    for (size_t k = states.size() - 1; k > 0; --k) {
+        ASSERT_TRUE(form.canUndo()) << k;
+        form.undo();
+        ASSERT_EQ(shownState(form), states[k - 1]) << k;
+    }
+    EXPECT_FALSE(form.canUndo());
+    EXPECT_EQ(form.configDocument().toBytes(), folder.config());
+    EXPECT_FALSE(form.hasEdits());
+    for (size_t k = 1; k < states.size(); ++k) {
+        form.redo();
+        ASSERT_EQ(shownState(form), states[k]) << k;
+    }
+    EXPECT_FALSE(form.canRedo());
 }
 
 TEST_F(EditHistory, TheHistoryKeepsWhatItsBudgetHoldsAndAlwaysTheLastStep)
