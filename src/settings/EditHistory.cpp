@@ -109,7 +109,38 @@ QJsonValue SettingsForm::defaultValue(profile::ProfileKey key) const
 
 bool SettingsForm::canRevertToFile(profile::ProfileKey key) const
 {
-    return differsFromFile(key) && !valueInFile(key).isUndefined();
+    if (!differsFromFile(key))
+        return false;
+    if (!valueInFile(key).isUndefined())
+        return true;
+    // A value the read left in its line alone goes back as the read left it.
+    const std::optional<Setting> setting = key.setting();
+    return setting && atRead_ && atRead_->unread.contains(*setting);
+}
+
+void SettingsForm::putBackAsRead(Setting setting)
+{
+    const int index = lineOf(setting);
+    configDocument_.replaceLine(index, configAsRead_.line(index));
+    const std::vector<ControlId> parts = controlsOfSetting(setting);
+    size_t k = 0;
+    for (Control &c : controls_) {
+        if (!isKept(c))
+            continue;
+        const Control::State &then = atRead_->controls[k++];
+        if (std::find(parts.begin(), parts.end(), c.id()) == parts.end())
+            continue;
+        // Shown as the read showed it; whether it may be edited is its master's matter.
+        Control::State state = then;
+        state.enabled = c.isEnabled();
+        c.restoreState(state);
+        if (const auto part = atRead_->unreadParts.find(c.id()); part != atRead_->unreadParts.end())
+            unreadParts_[c.id()] = part->second;
+        else
+            unreadParts_.erase(c.id());
+    }
+    unwritten_.erase(setting);
+    edited_.erase(setting);
 }
 
 bool SettingsForm::canRevertToDefault(profile::ProfileKey key) const
@@ -129,6 +160,10 @@ void SettingsForm::revertToFile(profile::ProfileKey key)
         return;
     // The file's own value goes back as it was, whatever the range says.
     const QJsonValue value = valueInFile(key);
+    if (value.isUndefined()) {
+        dispatch([this, key] { putBackAsRead(*key.setting()); });
+        return;
+    }
     dispatch([this, key, value] {
         putValue(key, value, Ranges::waived);
         // The line the template wrote holds the file's value: it goes back as the file has it, so

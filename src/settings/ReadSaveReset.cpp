@@ -85,6 +85,9 @@ ReadResult SettingsForm::readDocument()
     const bool allValuesRead = loadConfigDocument(modFile(modfiles::kConfigTail));
     const bool skinsFound = !skinFeature_ || skinFeature_->loadSkins();
     skinAtRead_ = control(ControlId::skinLoader).selectedText();
+    atRead_.reset();
+    if (hasReadDocument())
+        atRead_ = snapshot();
     return {hasReadDocument(), hasReadDocument() && allValuesRead && skinsFound};
 }
 
@@ -216,6 +219,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
             configAsRead_ = configDocument_;
             // The file holds the edits now: an undo would put the window out of step with it.
             clearHistory();
+            atRead_ = snapshot();
         }
         // A skin loader file that was missing at the read is never written, nor made; one that went
         // missing since keeps the skin unsaved, and the form stays as it is for another try.

@@ -340,6 +340,10 @@ private:
     void clearHistory();
     void updateEditMarks();
     void putValue(profile::ProfileKey key, const QJsonValue &value, Ranges ranges);
+    // The setting's line, fields and what the read left unread of them, as the read left them.
+    void putBackAsRead(Setting setting);
+    // The state right after the read, or after the save that last wrote mod_zarn.json.
+    std::optional<Snapshot> atRead_;
     QJsonValue defaultValue(profile::ProfileKey key) const;
 
     // The states from the first step's start to the last step's end, and the one on screen.

@@ -330,21 +330,52 @@ TEST_F(EditHistory, AnUndoTurnsToThePageOfWhatItChanges)
     EXPECT_EQ(c(ControlId::settingsPages).selectedText(), controlEntry(page).caption);
 }
 
-TEST_F(EditHistory, AValueTheReadLeftAloneIsMarkedOnceTypedAndUndoneToTheFilesText)
+TEST_F(EditHistory, AValueTheReadLeftAloneGoesBackAsTheFileHasIt)
 {
     form.userPress(c(ControlId::resetButton));
-    read(replacingLine(shippedConfig(), "\"heightOffset\"", "\t\t\"heightOffset\": 2,5"));
+    // A decimal comma, and a pair whose second half is no number.
+    read(replacingLine(replacingLine(shippedConfig(), "\"heightOffset\"", "\t\t\"heightOffset\": 2,5"),
+        "\"arcadeDistance\"", "\t\t\"arcadeDistance\": [2,1e2x],"));
     ASSERT_TRUE(form.isUnread(Setting::heightOffset));
-    // No value of its kind to go back to.
+    ASSERT_TRUE(form.isUnread(Setting::arcadeDistance));
     EXPECT_FALSE(form.canRevertToFile(Setting::heightOffset));
     type(ControlId::heightOffset, QStringLiteral("3"));
+    type(ControlId::arcadeDistanceMin, QStringLiteral("4"));
     EXPECT_TRUE(form.differsFromFile(Setting::heightOffset));
-    EXPECT_FALSE(form.canRevertToFile(Setting::heightOffset));
-    form.undo();
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [4,1e2x],"));
+    type(ControlId::arcadeDistanceMax, QStringLiteral("50"));
+
+    // Undone, and put back by the way back: each time the line as the file has it, the fields as
+    // the read left them, and an edit of one half keeps the file's text of the other again.
+    for (const bool byUndo : {true, false}) {
+        SCOPED_TRACE(byUndo ? "undo" : "way back");
+        if (byUndo) {
+            form.undo();
+            form.undo();
+        } else {
+            form.redo();
+            form.redo();
+            ASSERT_TRUE(form.canRevertToFile(Setting::arcadeDistance));
+            form.revertToFile(Setting::arcadeDistance);
+        }
+        EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,1e2x],"));
+        EXPECT_EQ(c(ControlId::arcadeDistanceMin).text(), QStringLiteral("2"));
+        EXPECT_EQ(c(ControlId::arcadeDistanceMax).text(), QString());
+        EXPECT_FALSE(form.differsFromFile(Setting::arcadeDistance));
+        form.userLeave(c(ControlId::arcadeDistanceMin));
+        EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [2,1e2x],"));
+    }
+    type(ControlId::arcadeDistanceMin, QStringLiteral("6"));
+    EXPECT_EQ(line(Setting::arcadeDistance), QByteArray("\t\t\"arcadeDistance\": [6,1e2x],"));
+
+    ASSERT_TRUE(form.canRevertToFile(Setting::heightOffset));
+    form.revertToFile(Setting::heightOffset);
     EXPECT_EQ(line(Setting::heightOffset), QByteArray("\t\t\"heightOffset\": 2,5"));
     EXPECT_EQ(c(ControlId::heightOffset).text(), QString());
     EXPECT_TRUE(form.isUnread(Setting::heightOffset));
-    EXPECT_FALSE(form.hasEdits());
+    EXPECT_FALSE(form.differsFromFile(Setting::heightOffset));
+    form.undo();
+    EXPECT_EQ(c(ControlId::heightOffset).text(), QStringLiteral("3"));
 }
 
 // What the player sees of the settings and what a save would write.
