@@ -167,8 +167,12 @@ TEST_F(ConfigSave, AUserWhoCannotKeepTheOwnerSavesAndIsTold)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder.root());
     process.setProcessEnvironment(environment);
-    process.start(
-        programDir() + QStringLiteral("/zarn-config"), at({QStringLiteral("set"), QStringLiteral("battleChat=false")}));
+    // The program is run from the game's own tree, which that user can reach: the build folder may
+    // lie in a folder only root may enter (a clone in a mktemp folder).
+    const QString program = folder.root() + QStringLiteral("/zarn-config");
+    ASSERT_TRUE(QFile::copy(programDir() + QStringLiteral("/zarn-config"), program));
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+    process.start(program, at({QStringLiteral("set"), QStringLiteral("battleChat=false")}));
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     const QString err = QString::fromUtf8(process.readAllStandardError());
