@@ -34,7 +34,7 @@ Input refuse(const QString &why)
 
 Input inputFor(SettingsForm &form, Setting s, const QJsonValue &value, Ranges ranges)
 {
-    return valueTypeOf(s).inputFor(form, settingRow(s), value, ranges);
+    return valueTypeOf(s).inputFor(form.controlModel(), settingRow(s), value, ranges);
 }
 
 Input skinInput(SettingsForm &form, const QJsonValue &value)

@@ -1,7 +1,11 @@
 #include "settings/SettingsForm.h"
-#include "settings/ValueType.h"
 
 #include "document/GamePaths.h"
+#include "document/StagedFile.h"
+#include "settings/ProfileApplication.h"
+#include "settings/ValueType.h"
+
+#include <QDir>
 
 #include <new>
 
@@ -9,25 +13,15 @@ namespace zarn {
 
 SettingsForm::SettingsForm(PlatformServices &services)
     : services_(services)
+    , session_(services, *this)
+    , model_(services, session_)
+    , history_(session_, model_)
 {
-    for (const ControlEntry &entry : controlTable()) {
-        controls_.emplace_back(entry);
-        byId_[static_cast<size_t>(entry.id)] = &controls_.back();
-        byName_.insert(entry.name, &controls_.back());
-    }
+    model_.documentStateChanged = [this] {
+        if (documentStateObserver)
+            documentStateObserver();
+    };
     bindHandlers();
-    prepareControls();
-}
-
-Control *SettingsForm::find(const QString &name)
-{
-    return byName_.value(name, nullptr);
-}
-
-const Setting *SettingsForm::settingOf(const Control &c) const
-{
-    const std::optional<Setting> &setting = c.entry().setting;
-    return setting ? &*setting : nullptr;
 }
 
 QString SettingsForm::gameFolder() const
@@ -50,32 +44,6 @@ void SettingsForm::setClientVersion(const QString &version)
     control(ControlId::clientVersionLabel).setText(version);
 }
 
-QString SettingsForm::modFile(const QString &tail) const
-{
-    return modFilePath(gameFolder(), clientVersion(), tail);
-}
-
-QString SettingsForm::documentFile(const QString &tail) const
-{
-    if (!documentPlace_)
-        return modFile(tail);
-    if (tail == modfiles::kConfigTail)
-        return documentPlace_->configFile;
-    if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
-        return documentPlace_->skinLoaderFile;
-    return modFilePath(documentPlace_->gameFolder, documentPlace_->clientVersion, tail);
-}
-
-bool SettingsForm::fieldNamesAnotherFolder() const
-{
-    return documentPlace_ && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
-}
-
-QString SettingsForm::documentFolder() const
-{
-    return documentPlace_ ? normalGameFolder(documentPlace_->gameFolder) : QString();
-}
-
 void SettingsForm::bindHandlers()
 {
     using Self = SettingsForm;
@@ -96,56 +64,6 @@ void SettingsForm::bindHandlers()
         if (skinFeature_)
             skinFeature_->skinPicked();
     };
-
-    // Every control that edits a setting: a switch toggles its line, a value control writes its
-    // setting's line, and every numeric edit filters the keys typed into it.
-    for (const ControlEntry *entry : settingControls()) {
-        Control &c = control(entry->id);
-        const Setting setting = *entry->setting;
-        const ValueWrites writes = valueTypeOf(setting).writes();
-        if (writes == ValueWrites::onTick) {
-            c.clicked = [this, setting] { switchToggled(setting); };
-            continue;
-        }
-        // Lists write when a pick changes them, edits at each change of text and when left again;
-        // the zoom steps only when left, as they are typed one after the other.
-        const bool isEdit = c.kind() == ControlKind::Edit;
-        const bool writesOnChange = writes == ValueWrites::onChange;
-        const bool writesOnLeave = isEdit;
-        c.changed = valueHandler(c.entry(), Help::onChange, writesOnChange);
-        // An edit's range is held at each change of its text, the zoom steps' too.
-        if (isEdit)
-            c.changed = [this, setting, handler = std::move(c.changed)] {
-                if (handler)
-                    handler();
-                markRange(setting);
-            };
-        c.focusLeft = valueHandler(c.entry(), Help::onLeave, writesOnLeave);
-        c.focusEntered = valueHandler(c.entry(), Help::onEnter, false);
-        c.clicked = valueHandler(c.entry(), Help::onClick, false);
-        if (isEdit)
-            c.keyTyped = &SettingsForm::numericKeyFilter;
-    }
-}
-
-std::function<void()> SettingsForm::valueHandler(const ControlEntry &entry, unsigned event, bool writes)
-{
-    const bool helps = (entry.helpOn & event) != 0;
-    const bool notesEdit = event == Help::onChange;
-    if (!helps && !writes && !notesEdit)
-        return {};
-    const ControlId hintFrom = entry.helpFrom.value_or(entry.id);
-    const Setting setting = *entry.setting;
-    // Leaving a field writes only what was changed in it: entering and leaving is no edit.
-    const bool writesIfEdited = event == Help::onLeave;
-    return [this, helps, writes, notesEdit, writesIfEdited, hintFrom, setting] {
-        if (notesEdit && !valuePassRunning_)
-            edited_.insert(setting);
-        if (helps)
-            showHelp(control(hintFrom).hint());
-        if (writes && (!writesIfEdited || edited_.contains(setting)))
-            valueEdited(setting);
-    };
 }
 
 // --- user actions ---------------------------------------------------------------------------------
@@ -154,11 +72,11 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
 {
     // The outermost event is one step of the edit history; the events it sets off belong to it.
     const bool outermost = dispatchDepth_ == 0;
-    std::optional<Snapshot> before;
-    const unsigned epoch = historyEpoch_;
+    std::optional<EditHistory::Snapshot> before;
+    const unsigned epoch = history_.epoch();
     const Control *typedInto = std::exchange(eventTypesInto_, nullptr);
-    if (outermost && documentRead_)
-        before = snapshot();
+    if (outermost && hasReadDocument())
+        before = history_.snapshot();
     ++dispatchDepth_;
     bool done = false;
     try {
@@ -171,9 +89,9 @@ bool SettingsForm::dispatch(const std::function<void()> &work)
     }
     --dispatchDepth_;
     if (outermost) {
-        if (before && epoch == historyEpoch_)
-            recordStep(std::move(*before), typedInto);
-        updateEditMarks();
+        if (before && epoch == history_.epoch())
+            history_.recordStep(std::move(*before), typedInto, historyBytes);
+        model_.updateEditMarks();
         if (editsObserver)
             editsObserver();
     }
@@ -244,8 +162,7 @@ bool SettingsForm::userLeave(Control &c)
     // Leaving a field ends the typing into it; what leaving writes belongs to that typing.
     eventTypesInto_ = &c;
     const bool done = dispatch(c.focusLeft);
-    if (typingInto_ == &c)
-        typingInto_ = nullptr;
+    history_.endTyping(c);
     return done;
 }
 
@@ -275,26 +192,9 @@ void SettingsForm::userSelectTab(int index)
 
 // --- window ---------------------------------------------------------------------------------------
 
-void SettingsForm::prepareControls()
-{
-    // The page control's items are its pages, so that the active page is its selection.
-    Control &pages = control(ControlId::settingsPages);
-    QStringList captions;
-    for (const Control &c : controls_)
-        if (c.kind() == ControlKind::TabSheet)
-            captions << c.entry().caption;
-    pages.setItems(captions);
-    pages.setItemIndex(0);
-}
-
 void SettingsForm::pageChanged()
 {
     showHelp(texts::tabChangeHelp);
-}
-
-void SettingsForm::showHelp(const QString &text)
-{
-    control(ControlId::helpBox).setText(text);
 }
 
 void SettingsForm::browseFolderClicked()
@@ -314,8 +214,257 @@ void SettingsForm::gameFolderChanged()
 {
     // Another folder in the field is a folder to read; the document stays bound to its own folder,
     // and the read of the new one first settles the edits made in the old.
-    if (documentPlace_)
+    if (session_.hasPlace())
         control(ControlId::readButton).setEnabled(fieldNamesAnotherFolder());
+}
+
+// --- the read, save and reset buttons -------------------------------------------------------------
+
+ReadResult SettingsForm::read()
+{
+    ReadResult result;
+    // A read stopped by an error is no read to go on from, even where it had filled the form.
+    if (!dispatch([&] { result = readDocument(); }))
+        return {};
+    return result;
+}
+
+SaveResult SettingsForm::save(SaveBox box)
+{
+    SaveResult result;
+    if (!dispatch([&] { result = saveDocuments(box); }))
+        return {SaveResult::Outcome::failed, false};
+    return result;
+}
+
+void SettingsForm::reset()
+{
+    dispatch([this] { resetDocument(); });
+}
+
+ReadResult SettingsForm::readDocument()
+{
+    // The document of another folder is settled first (its edits saved there, or dropped), then put
+    // away, so that nothing of it mixes with what this read finds.
+    if (session_.hasPlace()) {
+        if (unsavedEditsGuard_ && !unsavedEditsGuard_->mayReplaceDocument())
+            return {hasReadDocument(), false};
+        if (session_.hasPlace()) // a save the player asked for has reset the form already
+            resetDocument();
+    }
+    // What was edited before this read is not there to go back to.
+    history_.clear();
+    model_.forgetSkinAtRead();
+    session_.clearConfig();
+    model_.clearValueNotes();
+    if (DocumentSession::isFile(modFile(modfiles::kExtendedModMarkerTail))) {
+        services_.showMessage(texts::extendedModRefused, MessageKind::failure);
+        return {};
+    }
+    // What a killed save left in the folders read is cleared away before they are read.
+    removeStaleStagingFiles(session_.documentFolders());
+    const bool allValuesRead = loadConfigDocument(modFile(modfiles::kConfigTail));
+    const bool skinsFound = !skinFeature_ || skinFeature_->loadSkins();
+    model_.noteSkinAtRead();
+    history_.forgetRead();
+    if (hasReadDocument())
+        history_.markRead();
+    return {hasReadDocument(), hasReadDocument() && allValuesRead && skinsFound};
+}
+
+bool SettingsForm::loadConfigDocument(const QString &path)
+{
+    if (!DocumentSession::isFile(path)) {
+        // The file looked for, and what the folder holds instead, lead the player on.
+        const QString advice
+            = installFeature_ ? installFeature_->missingModAdvice(gameFolder(), clientVersion()) : QString();
+        services_.showMessage(texts::modNotFoundMessage(QDir::toNativeSeparators(path), advice), MessageKind::failure);
+        return false;
+    }
+    control(ControlId::readButton).setEnabled(false);
+    const DocumentSession::ConfigRead read = session_.readConfig(path);
+    if (focusObserver)
+        focusObserver(control(ControlId::focusSink));
+    // A file that holds none of the settings leaves nothing to edit: the read says so and the form
+    // stays as before it, rather than offering a save of nothing.
+    if (read != DocumentSession::ConfigRead::read) {
+        control(ControlId::readButton).setEnabled(true);
+        services_.showMessage(
+            (read == DocumentSession::ConfigRead::blank ? texts::configFileEmpty : texts::configWithoutSettings)
+                .arg(QDir::toNativeSeparators(path)),
+            MessageKind::failure);
+        return false;
+    }
+    model_.readValues();
+    model_.enableSettingsControls();
+    // The first words after a read say where the rest of the window's work is.
+    showHelp(texts::loadedHelp + QLatin1Char('\n') + texts::menuHelp);
+    const bool allValuesRead = model_.tellUnreadLines();
+    if (documentReadObserver)
+        documentReadObserver();
+    return allValuesRead;
+}
+
+void SettingsForm::loadSkinLoaderDocument(const QString &path)
+{
+    // Told only when the settings were read: a read that found no settings has said so already.
+    if (!session_.readSkinLoader(path) && hasReadDocument())
+        services_.showMessage(texts::skinLoaderMissing.arg(QDir::toNativeSeparators(path)), MessageKind::failure);
+}
+
+SaveResult SettingsForm::saveDocuments(SaveBox box)
+{
+    DocumentSession::WriteSteps steps;
+    steps.lockPatience = writeLockPatience;
+    steps.mayWriteConfig = [this] { return model_.mayWriteOutOfRange(); };
+    steps.beforeReplace = [this] {
+        if (beforeReplaceObserver)
+            beforeReplaceObserver();
+    };
+    steps.written = [this](DocumentSession::WrittenFile file) {
+        // The file holds the edits now: an undo would put the window out of step with it.
+        history_.clear();
+        if (file == DocumentSession::WrittenFile::config)
+            history_.markRead();
+    };
+    const DocumentSession::WriteResult written = session_.writeChanged(steps);
+    if (written.outcome != SaveResult::Outcome::saved)
+        return {written.outcome, false};
+
+    if (skinFeature_)
+        skinFeature_->stepSkinFont();
+    QString message = texts::dataSaved;
+    // The field names another folder by now: the player learns where the edits went.
+    if (fieldNamesAnotherFolder())
+        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder());
+    for (const QString &path : written.ownerChanged)
+        message += QLatin1Char('\n') + texts::ownerNotKept.arg(QDir::toNativeSeparators(path));
+    // A field left without a number kept its setting's old value: the player learns which.
+    const std::set<Setting> &unwritten = model_.unwritten();
+    if (!unwritten.empty()) {
+        message += QLatin1Char('\n') + texts::settingsNotWritten;
+        for (const Setting setting : unwritten)
+            message += QLatin1Char('\n') + profile::captionOf(setting);
+    }
+    if (box == SaveBox::shown || !unwritten.empty() || !written.ownerChanged.isEmpty())
+        services_.showMessage(message, unwritten.empty() ? MessageKind::success : MessageKind::failure);
+    const bool everyFieldWritten = unwritten.empty();
+    control(ControlId::readButton).setEnabled(true);
+    model_.setDocumentRead(false);
+    resetForm();
+    history_.clear();
+    return {SaveResult::Outcome::saved, everyFieldWritten};
+}
+
+void SettingsForm::resetDocument()
+{
+    control(ControlId::readButton).setEnabled(true);
+    model_.setDocumentRead(false);
+    resetForm();
+}
+
+void SettingsForm::resetForm()
+{
+    // The documents go first: the handlers the controls' reset runs then have no line to write.
+    session_.clearConfig();
+    session_.forgetPlace();
+    model_.clearValueNotes();
+    model_.resetControls();
+}
+
+// --- the ways back --------------------------------------------------------------------------------
+
+QJsonValue SettingsForm::defaultValue(profile::ProfileKey key) const
+{
+    const profile::Profile *defaults = defaultValues ? defaultValues() : nullptr;
+    const QJsonValue *value = defaults ? defaults->find(key) : nullptr;
+    return value ? *value : QJsonValue(QJsonValue::Undefined);
+}
+
+bool SettingsForm::canRevertToFile(profile::ProfileKey key) const
+{
+    if (!differsFromFile(key))
+        return false;
+    if (!valueInFile(key).isUndefined())
+        return true;
+    // A value the read left in its line alone goes back as the read left it.
+    const std::optional<Setting> setting = key.setting();
+    return setting && history_.atRead() && history_.atRead()->controls.notes.unread.contains(*setting);
+}
+
+bool SettingsForm::canRevertToDefault(profile::ProfileKey key) const
+{
+    if (!hasReadDocument())
+        return false;
+    if (key.isSkin() ? !hasSkinLoaderDocument() : !isLocated(*key.setting()))
+        return false;
+    const QJsonValue value = defaultValue(key);
+    return !value.isUndefined()
+        && (value != valueInWindow(key) || (key.setting() && model_.unwritten().contains(*key.setting())));
+}
+
+void SettingsForm::revertToFile(profile::ProfileKey key)
+{
+    if (!canRevertToFile(key))
+        return;
+    // The file's own value goes back as it was, whatever the range says.
+    const QJsonValue value = valueInFile(key);
+    if (value.isUndefined()) {
+        dispatch([this, key] { model_.putBackAsRead(*key.setting(), history_.atRead()->controls); });
+        return;
+    }
+    dispatch([this, key, value] {
+        putValue(key, value, Ranges::waived);
+        // The line the template wrote holds the file's value: it goes back as the file has it, so
+        // that a save leaves that line as it was.
+        if (const std::optional<Setting> setting = key.setting())
+            model_.keepFileLine(*setting, value);
+    });
+}
+
+void SettingsForm::revertToDefault(profile::ProfileKey key)
+{
+    if (!canRevertToDefault(key))
+        return;
+    const QJsonValue value = defaultValue(key);
+    dispatch([this, key, value] { putValue(key, value, Ranges::held); });
+}
+
+void SettingsForm::putValue(profile::ProfileKey key, const QJsonValue &value, Ranges ranges)
+{
+    std::vector<profile::Skipped> skipped;
+    const std::optional<Setting> setting = key.setting();
+    if (!setting || valueInWindow(key) != value) {
+        profile::Profile one;
+        one.values.emplace_back(key, value);
+        skipped = profile::applyProfile(*this, one, ranges).skipped;
+    } else {
+        // The line holds the value already, a field of it does not: the value is typed in again.
+        const ValueInput input = valueTypeOf(*setting).inputFor(model_, settingRow(*setting), value, ranges);
+        if (!input.refusal.isEmpty()) {
+            skipped.push_back({key, input.refusal});
+        } else {
+            takeWholeValue(*setting);
+            input.act();
+        }
+    }
+    if (!skipped.empty())
+        services_.showMessage(
+            texts::settingsNotCarried + QLatin1Char('\n') + profile::skippedList(skipped), MessageKind::failure);
+}
+
+// --- the edit history -----------------------------------------------------------------------------
+
+void SettingsForm::undo()
+{
+    if (canUndo())
+        dispatch([this] { history_.move(-1); });
+}
+
+void SettingsForm::redo()
+{
+    if (canRedo())
+        dispatch([this] { history_.move(1); });
 }
 
 } // namespace zarn

@@ -5,6 +5,10 @@
 #include "document/SettingTable.h"
 #include "document/WriteLock.h"
 #include "settings/Control.h"
+#include "settings/ControlModel.h"
+#include "settings/DocumentSession.h"
+#include "settings/EditHistory.h"
+#include "settings/FolderField.h"
 #include "settings/InstallFeature.h"
 #include "settings/Messages.h"
 #include "settings/PlatformServices.h"
@@ -17,36 +21,34 @@
 #include "settings/ValueEditor.h"
 #include "settings/ValueType.h"
 
-#include <QHash>
-#include <array>
+#include <chrono>
 #include <deque>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
 namespace zarn {
 
-// The window's behaviour without a display: every control as a headless model, the two line
-// documents, the line-index variables and every handler of the window. The Qt window and the
-// headless companion drive it through the user actions below, which are the only places that
-// catch a handler's error and show it in the error box.
-class SettingsForm final : public ValueEditor {
+// The window's behaviour without a display, as the Qt window and the headless companion drive it:
+// the user actions below, which are the only places that catch a handler's error and show it in
+// the error box, the buttons' work, the ways back and the edit history. The documents are the
+// session's, the controls and what they do the control model's.
+class SettingsForm final : private FolderField {
 public:
     explicit SettingsForm(PlatformServices &services);
     SettingsForm(const SettingsForm &) = delete;
     SettingsForm &operator=(const SettingsForm &) = delete;
 
     // --- controls -------------------------------------------------------------------------------
-    Control &control(ControlId id) override { return *byId_[static_cast<size_t>(id)]; }
-    const Control &control(ControlId id) const override { return *byId_[static_cast<size_t>(id)]; }
+    Control &control(ControlId id) { return model_.control(id); }
+    const Control &control(ControlId id) const { return model_.control(id); }
     // The control of that name, or null: for names that come from outside (a command line, a test).
-    Control *find(const QString &name);
-    const std::deque<Control> &controls() const { return controls_; }
+    Control *find(const QString &name) { return model_.find(name); }
+    const std::deque<Control> &controls() const { return model_.controls(); }
     Control &zoomStepEdit(int slot) { return control(zoomStepControl(slot + 1)); }
+    // The controls as the value types see them.
+    ControlModel &controlModel() { return model_; }
     // Told when the logic gives a control the keyboard focus.
     std::function<void(Control &)> focusObserver;
     // Told when a read has filled the form with a document (the game folder field named it).
@@ -65,47 +67,47 @@ public:
 
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
-    bool hasReadDocument() const { return documentRead_; }
+    bool hasReadDocument() const { return model_.hasReadDocument(); }
     // What the game folder field holds, and the client version the mod's paths are built with.
-    QString gameFolder() const;
+    QString gameFolder() const override;
     void setGameFolder(const QString &folder);
-    QString clientVersion() const;
+    QString clientVersion() const override;
     void setClientVersion(const QString &version);
 
     // --- documents and line indexes ---------------------------------------------------------------
     // The lines of mod_zarn.json and of skinLoader.json as the form holds them.
-    const LineDocument &configDocument() const { return configDocument_; }
-    const LineDocument &skinLoaderDocument() const { return skinLoaderDocument_; }
+    const LineDocument &configDocument() const { return session_.configDocument(); }
+    const LineDocument &skinLoaderDocument() const { return session_.skinLoaderDocument(); }
     // Whether the skin loader document holds a file that existed at the last read.
-    bool hasSkinLoaderDocument() const { return skinLoaderDocumentLoaded_; }
+    bool hasSkinLoaderDocument() const { return session_.hasSkinLoaderDocument(); }
     // The few changes from outside the form's handlers: the skin part rewrites its include lines,
     // a profile that could not be applied puts back what it found.
-    void replaceConfigLine(int index, const QByteArray &line) override { configDocument_.replaceLine(index, line); }
-    void replaceSkinLoaderLine(int index, const QByteArray &line) { skinLoaderDocument_.replaceLine(index, line); }
-    void restoreSkinLoaderDocument(const LineDocument &document) { skinLoaderDocument_ = document; }
-    const SettingLocations &locations() const { return locations_; }
-    int lineOf(Setting s) const override { return locations_.line(s); }
-    bool isLocated(Setting s) const override { return locations_.isLocated(s); }
-    QByteArray configLine(int index) const override { return configDocument_.line(index); }
+    void replaceConfigLine(int index, const QByteArray &line) { session_.replaceConfigLine(index, line); }
+    void replaceSkinLoaderLine(int index, const QByteArray &line) { session_.replaceSkinLoaderLine(index, line); }
+    void restoreSkinLoaderDocument(const LineDocument &document) { session_.restoreSkinLoaderDocument(document); }
+    const SettingLocations &locations() const { return session_.locations(); }
+    int lineOf(Setting s) const { return session_.lineOf(s); }
+    bool isLocated(Setting s) const { return session_.isLocated(s); }
+    QByteArray configLine(int index) const { return session_.configDocument().line(index); }
     // Whether the read left the setting's line as it is, its controls (or some of them) empty,
     // because its kind cannot take the value the line holds exactly.
-    bool isUnread(Setting s) const { return unread_.contains(s); }
+    bool isUnread(Setting s) const { return model_.isUnread(s); }
     // A whole value is about to be put into the setting's controls (a profile's): the file's text of
     // the parts the read left empty is no longer kept for it, and leaving its fields writes them,
     // changed or not, so that the line becomes that value.
-    void takeWholeValue(Setting s);
+    void takeWholeValue(Setting s) { model_.takeWholeValue(s); }
 
     // Path of a file of the mod, from the current game folder text and client version.
-    QString modFile(const QString &tail) const;
+    QString modFile(const QString &tail) const { return session_.modFile(tail); }
     // Path of a file of the mod in the folder the form's document was read from: a save, the
     // question about unsaved edits and the backups work there, whatever the field names by now.
     // While no document is held, the same as modFile.
-    QString documentFile(const QString &tail) const;
+    QString documentFile(const QString &tail) const { return session_.documentFile(tail); }
     // Whether the form holds a document (read, or stuck after a failed read) and the field, or the
     // client version, names another folder than the one it was read from.
-    bool fieldNamesAnotherFolder() const;
+    bool fieldNamesAnotherFolder() const { return session_.fieldNamesAnotherFolder(); }
     // The game folder the document was read from, as the field shows a folder; empty when none.
-    QString documentFolder() const;
+    QString documentFolder() const { return session_.documentFolder(); }
 
     PlatformServices &services() { return services_; }
     void setSkinFeature(SkinFeature *feature) { skinFeature_ = feature; }
@@ -147,31 +149,34 @@ public:
     void reset();
 
     // Puts a text into the help box.
-    void showHelp(const QString &text);
+    void showHelp(const QString &text) { model_.showHelp(text); }
     // Reads the skin loader file into its document (empty, with a message, when there is none).
     void loadSkinLoaderDocument(const QString &path);
     // The numbers a number setting's edits show, the empty ones left out; nothing when an edit holds
     // no number.
-    std::optional<std::vector<double>> shownNumbers(Setting setting) const;
+    std::optional<std::vector<double>> shownNumbers(Setting setting) const { return model_.shownNumbers(setting); }
     // Which of the numbers break the setting's range; a start zoom is held to the steps shown.
-    RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const override;
+    RangeVerdict rangeVerdict(Setting setting, const std::vector<double> &values) const
+    {
+        return model_.rangeVerdict(setting, values);
+    }
     // The range's words when the numbers a setting's edits show break its range, else nothing.
-    std::optional<QString> rangeBreach(Setting setting) const;
+    std::optional<QString> rangeBreach(Setting setting) const { return model_.rangeBreach(setting); }
     // The settings whose values a save would write outside their ranges, each with its range's words.
-    std::vector<std::pair<Setting, QString>> breachesToWrite() const;
+    std::vector<std::pair<Setting, QString>> breachesToWrite() const { return model_.breachesToWrite(); }
     // The setting's range in words, with the steps chosen at the moment for a start zoom.
-    QString rangeWordsOf(Setting setting) const override;
+    QString rangeWordsOf(Setting setting) const { return model_.rangeWordsOf(setting); }
 
     // The setting a settings control edits, if any.
-    const Setting *settingOf(const Control &control) const;
+    const Setting *settingOf(const Control &control) const { return model_.settingOf(control); }
 
     // --- what changed since the read, the ways back, the edit history ----------------------------
     // Whether the value of a setting, or the skin, in the window differs from the one its file held
     // at the read: a value typed and then typed back is no change, nor is the layout the read
     // puts a line into. Nothing differs while no document is read.
-    bool differsFromFile(profile::ProfileKey key) const;
+    bool differsFromFile(profile::ProfileKey key) const { return model_.differsFromFile(key); }
     // Whether any value differs; the window then holds unsaved edits.
-    bool hasEdits() const { return hasEdits_; }
+    bool hasEdits() const { return model_.hasEdits(); }
     // Told after each event of the player's, once the marks of what differs are up to date.
     std::function<void()> editsObserver;
     // The pack's own values, for each setting's way back to its default; null when the program
@@ -186,19 +191,18 @@ public:
     void revertToDefault(profile::ProfileKey key);
     // The edit history from the last read or save: each event of the player's that changed a value
     // (typing into one field counts once, up to leaving it), a way back, and the reset.
-    bool canUndo() const { return historyAt_ > 0; }
-    bool canRedo() const { return historyAt_ + 1 < history_.size(); }
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
     void undo();
     void redo();
     // The value of a setting, or the skin, that the window shows now / that the file held at the read;
     // undefined when there is none of the setting's kind.
-    QJsonValue valueInWindow(profile::ProfileKey key) const;
-    QJsonValue valueInFile(profile::ProfileKey key) const;
+    QJsonValue valueInWindow(profile::ProfileKey key) const { return model_.valueInWindow(key); }
+    QJsonValue valueInFile(profile::ProfileKey key) const { return model_.valueInFile(key); }
 
 private:
-    // The handlers, bound to the controls' events by bindHandlers.
+    // The handlers of the window's own controls, bound to their events by bindHandlers.
     void bindHandlers();
-    void prepareControls();
     void pageChanged();
     void browseFolderClicked();
     void gameFolderChanged();
@@ -209,154 +213,19 @@ private:
     SaveResult saveDocuments(SaveBox box = SaveBox::shown);
     void resetDocument();
     bool loadConfigDocument(const QString &path);
-    void locateSettingLines();
-    void loadControlValues();
-    void enableSettingsControls();
+    // The documents and the controls back to "no document".
     void resetForm();
-    // The form holds a read document, or none; the save button follows.
-    void setDocumentRead(bool read);
 
-    // Switches.
-    void switchToggled(Setting setting);
-    void applyMasterRule(ControlId master);
-
-    // Lists and numeric edits: a change writes the setting's line by the rule of its kind.
-    void valueEdited(Setting setting);
-    // The handler an event of a value control runs: its hint into the help box on the events its
-    // row names, then the write when the event is one its kind writes on.
-    std::function<void()> valueHandler(const ControlEntry &entry, unsigned event, bool writes);
-    // Marks the setting's edits whose numbers break its range, and those of the settings whose range
-    // depends on it; a breach typed by the player is named in the help box.
-    void markRange(Setting setting);
-    // Whether a save may write the values outside their ranges that edits put in: none, or the
-    // player answers yes to the one question that lists them.
-    bool mayWriteOutOfRange();
-    static std::optional<QChar> numericKeyFilter(QChar key);
-    // Replaces the line of a value setting, unless the setting is missing; while the value pass
-    // runs, also unless the new line would change the value the file holds.
-    void writeValueLine(Setting setting, const QByteArray &line) override;
-    // What a number field of a pair or the zoom steps gives its line: the number it holds, or
-    // the file's text the read left in place of an empty one; nothing for a field without a number.
-    std::optional<QString> partToWrite(ControlId id) const override;
-    // Writes the line of a setting edited in number fields when they hold numbers; otherwise keeps
-    // the line and notes the setting as not written, which the save then reports.
-    void writeNumberLine(Setting setting, bool fieldsHoldNumbers, const QStringList &parts) override;
-    // Whether the file at path may be written: it holds what this form read or last wrote there,
-    // or the player answers the question with yes.
-    bool mayWriteOver(const QString &path, const std::optional<FileFingerprint> &known, const QString &question);
-    // The folders of the two documents (of the document read, else of the field).
-    QStringList documentFolders() const;
-
-    PlatformServices &services_;
-    std::deque<Control> controls_;
-    std::array<Control *, kControlCount> byId_ {};
-    QHash<QString, Control *> byName_;
-    LineDocument configDocument_;
-    LineDocument skinLoaderDocument_;
-    bool skinLoaderDocumentLoaded_ = false;
-    SettingLocations locations_;
-    // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
-    std::unique_ptr<KeyOccurrences> occurrences_;
-    bool valuePassRunning_ = false;
-    // A read has filled the form with a document that can be edited and saved.
-    bool documentRead_ = false;
-    // Settings whose last edit left no number in a field, so their lines kept the old value.
-    std::set<Setting> unwritten_;
-    // The lines of values the read could not take exactly, each named once in the read's message.
-    struct UnreadLine {
-        Setting setting;
-        int line;
-        QStringList texts; // as the file has them
-        UnreadReason reason;
-    };
-    std::vector<UnreadLine> unreadLines_;
-    std::set<Setting> unread_;
-    // The file's text of a pair half or zoom step the read left empty: written back as it stands
-    // while the player leaves that field empty and edits another part of the setting.
-    std::map<ControlId, QString> unreadParts_;
-    // Value settings whose fields the player changed since the read: leaving a field writes only
-    // for these, so that entering and leaving a field is no edit.
-    std::set<Setting> edited_;
-    // The read is putting a value into a field that its line holds already in another form.
-    bool showingOnly_ = false;
-    void noteUnread(Setting setting, int line, const QStringList &texts, UnreadReason reason) override;
-    void keepUnreadPart(ControlId id, const QString &fileText) override;
-    void showOnly(Control &edit, const QString &text) override;
-    // Names the lines the read left unread, if any; false when there were some.
-    bool tellUnreadLines();
-    // Where the document was read from: set when a read finds mod_zarn.json, gone with the
-    // document (a reset, a save that went through).
-    struct DocumentPlace {
-        QString gameFolder;
-        QString clientVersion;
-        // The two documents' paths, found once at the read: each save and check asks for them.
-        QString configFile;
-        QString skinLoaderFile;
-    };
-    std::optional<DocumentPlace> documentPlace_;
-    // The lines of the two files as this form last read or wrote them: a document that still holds
-    // them is not written again.
-    LineDocument configAsRead_;
-    LineDocument skinLoaderAsRead_;
-    // What the two files held when this form last read or wrote them.
-    std::optional<FileFingerprint> configOnDisk_;
-    std::optional<FileFingerprint> skinLoaderOnDisk_;
-    // The skin selected right after the read, the one skinLoader.json names.
-    QString skinAtRead_;
-
-    // Everything an undo puts back: the documents, what the form knows of them and of the files,
-    // and the state of the controls of the pages and of the save button.
-    struct Snapshot {
-        std::vector<Control::State> controls; // in the order of controls_, the ones kept only
-        LineDocument config;
-        LineDocument skinLoader;
-        LineDocument configAsRead;
-        LineDocument skinLoaderAsRead;
-        bool skinLoaderLoaded = false;
-        bool documentRead = false;
-        SettingLocations locations;
-        std::set<Setting> unwritten;
-        std::vector<UnreadLine> unreadLines;
-        std::set<Setting> unread;
-        std::map<ControlId, QString> unreadParts;
-        std::set<Setting> edited;
-        std::optional<DocumentPlace> place;
-        std::optional<FileFingerprint> configOnDisk;
-        std::optional<FileFingerprint> skinLoaderOnDisk;
-        QString skinAtRead;
-    };
-    // Whether an undo keeps the control's state: the pages' controls and the save button; not the
-    // folder field, the help box, the page shown, nor the read button, which follows the field.
-    static bool isKept(const Control &control);
-    Snapshot snapshot() const;
-    // Whether two snapshots hold the same edit: the same documents and controls.
-    bool sameEdit(const Snapshot &a, const Snapshot &b) const;
-    void restore(const Snapshot &snapshot);
-    // After one event of the player's that began at before: a new step of the history, or more
-    // typing into the field of the last one.
-    void recordStep(Snapshot before, const Control *typedInto);
-    void moveInHistory(int steps);
-    // A read or a save: what was before is no longer there to go back to.
-    void clearHistory();
-    void updateEditMarks();
     void putValue(profile::ProfileKey key, const QJsonValue &value, Ranges ranges);
-    // The setting's line, fields and what the read left unread of them, as the read left them.
-    void putBackAsRead(Setting setting);
-    // The state right after the read, or after the save that last wrote mod_zarn.json.
-    std::optional<Snapshot> atRead_;
     QJsonValue defaultValue(profile::ProfileKey key) const;
 
-    // The states from the first step's start to the last step's end, and the one on screen.
-    std::deque<Snapshot> history_;
-    size_t historyAt_ = 0;
-    // Bumped when the history is cleared or moved in, so that the event doing it records no step.
-    unsigned historyEpoch_ = 0;
-    // The field the last step typed into, while that typing goes on.
-    const Control *typingInto_ = nullptr;
-    // The field the current event types into, for recordStep.
+    PlatformServices &services_;
+    DocumentSession session_;
+    ControlModel model_;
+    EditHistory history_;
+    // The field the current event types into, for the history's step.
     const Control *eventTypesInto_ = nullptr;
     int dispatchDepth_ = 0;
-    bool hasEdits_ = false;
 
     SkinFeature *skinFeature_ = nullptr;
     InstallFeature *installFeature_ = nullptr;

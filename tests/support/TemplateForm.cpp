@@ -27,7 +27,7 @@ QByteArray templateFormConfig()
                 continue;
             const ValueType &type = valueTypeOf(row.setting);
             const QJsonValue value = type.valueOfLine(form.configDocument().line(form.lineOf(row.setting)), row);
-            const ValueInput input = type.inputFor(form, row, value, Ranges::waived);
+            const ValueInput input = type.inputFor(form.controlModel(), row, value, Ranges::waived);
             if (!input.refusal.isEmpty()) {
                 ADD_FAILURE() << row.key << ": " << input.refusal.toStdString();
                 continue;
