@@ -107,6 +107,7 @@ CASES = [
                     void (*pointer)(int) = nullptr;
                     QString name = QString::fromLatin1("x");
                     friend bool operator==(const Plain &, const Plain &) = default;
+                    bool operator<(const Plain &) const = default;
                 };
                 template <typename T>
                 class Holder final : public Base<T> {
@@ -125,7 +126,7 @@ CASES = [
                 } // namespace
             """,
         },
-        [found("src/Other.cpp", 2, "class Helper"), found("src/Other.h", 10, "class Holder")],
+        [found("src/Other.cpp", 2, "class Helper"), found("src/Other.h", 11, "class Holder")],
     ),
     (
         "namespaces are not classes, nested classes belong to their outermost one",

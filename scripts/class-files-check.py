@@ -7,7 +7,8 @@ it there. So:
   - every out-of-line definition of a member, Foo::member (constructors, destructors and operators
     included, static data members too), sits in a file whose base name is Foo;
   - a class or struct that has member functions (declared or defined in it) is defined in Foo.h or
-    Foo.cpp. A plain aggregate without member functions may sit anywhere.
+    Foo.cpp. A plain aggregate without member functions may sit anywhere; one whose only members
+    are the compiler's (= default) is still plain.
 
 A nested class belongs to the file of its outermost class. A test's own classes (its fixture, the
 fakes only it uses) may stay in its *Test.cpp file, and a fixture FooTest that several tests share
@@ -30,29 +31,26 @@ import os
 import re
 import sys
 
-# Files left out while their classes are being split into files of their own. Each entry is a path
-# relative to the root and the classes left out there ("*": every finding in that file).
+# Files left out while their classes are being split into files of their own: each entry is a
+# path relative to the root without its extension (the header and the source alike) and the classes
+# left out there ("*": every finding in those files).
 LEFT_OUT = {
     # The form and the files that still hold its members.
-    "src/settings/SettingsForm.h": "*",
-    "src/settings/SettingsForm.cpp": "*",
-    "src/settings/ReadSaveReset.cpp": "*",
-    "src/settings/ReadSaveReset.h": "*",
-    "src/settings/ValuePass.cpp": "*",
-    "src/settings/ValuePass.h": "*",
-    "src/settings/ValueFields.cpp": "*",
-    "src/settings/ValueFields.h": "*",
-    "src/settings/SwitchToggles.cpp": "*",
-    "src/settings/SwitchToggles.h": "*",
-    "src/settings/EnableAndReset.cpp": "*",
-    "src/settings/EnableAndReset.h": "*",
-    "src/settings/ValueRanges.cpp": "*",
-    "src/settings/ValueRanges.h": "*",
-    "src/settings/EditHistory.cpp": "*",
-    "src/settings/EditHistory.h": "*",
+    **{
+        f"src/settings/{name}": "*"
+        for name in (
+            "SettingsForm",
+            "ReadSaveReset",
+            "ValuePass",
+            "ValueFields",
+            "SwitchToggles",
+            "EnableAndReset",
+            "ValueRanges",
+            "EditHistory",
+        )
+    },
     # The tests' game folder, which becomes the program's own type.
-    "tests/support/TestSupport.h": {"GameFolder"},
-    "tests/support/TestSupport.cpp": {"GameFolder"},
+    "tests/support/TestSupport": {"GameFolder"},
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
@@ -454,6 +452,11 @@ def declares_member_function(tokens, paren, frame):
         return False
     if paren + 1 < len(tokens) and tokens[paren + 1][0] in ("*", "&", "^"):
         return False  # a pointer to a function
+    after = matching_close(tokens, paren) + 1
+    while after < len(tokens) and tokens[after][0] in AFTER_PARAMETERS:
+        after += 1
+    if after + 1 < len(tokens) and tokens[after][0] == "=" and tokens[after + 1][0] == "default":
+        return False  # what the compiler makes (a comparison, a constructor) leaves an aggregate plain
     return bool(re.match(r"[A-Za-z_~]\w*$", name)) or "operator" in frame.words[-6:]
 
 
@@ -484,7 +487,7 @@ def may_stay(path, class_name, defined_here):
 
 
 def left_out(path, class_name):
-    entry = LEFT_OUT.get(path.replace(os.sep, "/"))
+    entry = LEFT_OUT.get(os.path.splitext(path)[0].replace(os.sep, "/"))
     return entry == "*" or (entry is not None and class_name in entry)
 
 
