@@ -253,11 +253,6 @@ QString optionName(Option option)
     Q_UNREACHABLE();
 }
 
-bool Invocation::has(Option option) const
-{
-    return std::ranges::find(options, option) != options.end();
-}
-
 std::span<const ProgramOption> programOptions()
 {
     return kProgramOptions;

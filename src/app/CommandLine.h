@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigCommand.h"
+#include "app/Invocation.h"
 #include "settings/SettingsProfile.h"
 
 #include <QString>
@@ -72,21 +73,6 @@ std::span<const CommandRow> commandTable();
 
 // A row's synopsis in the help: the name, the operand's word with its arity, the options.
 QString synopsisOf(const CommandRow &row);
-
-// A command line once checked.
-struct Invocation {
-    std::optional<QString> gameDir;
-    std::optional<QString> clientVersion;
-    QString command; // as given: "controls set"
-    const CommandRow *row = nullptr; // null until the command is known
-    QStringList operands;
-    std::vector<std::pair<QString, QString>> assignments; // the operands split, for an assignment
-    std::vector<profile::ProfileKey> settings; // the settings the operands name, in their order
-    std::vector<Option> options;
-    profile::Profile profile; // a profile file's, read while the line is checked
-
-    bool has(Option option) const;
-};
 
 // The options given before the command, each with its value.
 struct ProgramOption {

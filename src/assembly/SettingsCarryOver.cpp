@@ -1,5 +1,6 @@
 #include "assembly/SettingsCarryOver.h"
 
+#include "assembly/HiddenFormServices.h"
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"
 #include "assembly/WindowLogic.h"
@@ -13,18 +14,6 @@
 namespace zarn {
 
 namespace {
-
-// The form that reads and edits the new files shows nothing of its own; the player sees the
-// question and the result only.
-class HiddenFormServices final : public PlatformServices {
-public:
-    void showMessage(const QString &, MessageKind) override { }
-    void showError(const QString &) override { }
-    QString browseForFolder(const QString &, const QString &) override { return {}; }
-    void registerFont(const QString &) override { }
-    QString findPreview(const QString &) override { return {}; }
-    void runWithProgress(const QString &, const std::function<void()> &work) override { work(); }
-};
 
 // The file's previous content when this install replaced it and kept it as its backup. A backup
 // left by an earlier install is never taken for it.

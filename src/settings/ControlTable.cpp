@@ -1,5 +1,7 @@
 #include "settings/ControlTable.h"
 
+#include "settings/Row.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -7,11 +9,6 @@
 namespace zarn {
 
 namespace {
-
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
 
 QStringList numberItems(int first, int last)
 {
@@ -23,149 +20,9 @@ QStringList numberItems(int first, int last)
 
 const char *const kDistanceHint
     = "Параметры минимального и максимального \"отлета \" камеры в аркадном  режиме и режиме арты. Задаются параметры от 1 до 400";
-const char *const kZoomStepHint
-    = "Значения задаются только  целыми числами, по возрастанию. Переключение между окнами производится по табу или мышкой";
 const char *const kArmorPositionHint
     = "Положение на экране данных о приведенной броне. Только для аркадного и снайперского режимов. Отсчет от центра экрана.";
 const char *const kMainSwitch = "Основной выключатель";
-
-// One row of the control table as the rows file writes it: each method sets one fact.
-struct Row {
-    ControlEntry entry;
-    bool takesFocus = true;
-    std::optional<int> place; // the control's place in its parent's tab order, if its row gives one
-
-    Row(ControlId id, ControlKind kind, std::optional<ControlId> parent)
-    {
-        entry.id = id;
-        entry.name = controlName(id);
-        entry.kind = kind;
-        entry.parentId = parent;
-        // Everything on a tab page starts disabled; the left column starts enabled.
-        entry.startsEnabled = !entry.onTabPage();
-        takesFocus = kind != ControlKind::Label && kind != ControlKind::Image && kind != ControlKind::Panel;
-    }
-    Row &at(int x, int y, int width, int height)
-    {
-        entry.x = x;
-        entry.y = y;
-        entry.width = width;
-        entry.height = height;
-        return *this;
-    }
-    Row &caption(const char *text)
-    {
-        entry.caption = u8(text);
-        return *this;
-    }
-    Row &hint(const char *text)
-    {
-        entry.hint = u8(text);
-        return *this;
-    }
-    Row &items(QStringList list)
-    {
-        entry.items = std::move(list);
-        return *this;
-    }
-    Row &text(const char *value)
-    {
-        entry.text = u8(value);
-        return *this;
-    }
-    Row &text(const QString &value)
-    {
-        entry.text = value;
-        return *this;
-    }
-    Row &selected(int index)
-    {
-        entry.initialIndex = index;
-        return *this;
-    }
-    Row &enabled(bool on)
-    {
-        entry.startsEnabled = on;
-        return *this;
-    }
-    Row &bold()
-    {
-        entry.bold = true;
-        return *this;
-    }
-    Row &noTooltip()
-    {
-        entry.tooltip = false;
-        return *this;
-    }
-    Row &readOnly()
-    {
-        entry.readOnly = true;
-        return *this;
-    }
-    Row &outOfTabOrder()
-    {
-        takesFocus = false;
-        return *this;
-    }
-    Row &tabPlace(int n)
-    {
-        place = n;
-        return *this;
-    }
-    // A control that edits a setting, or one part of its value.
-    Row &edits(Setting setting, ValuePart part = ValuePart::Whole)
-    {
-        entry.setting = setting;
-        entry.part = part;
-        return *this;
-    }
-    // A check box that switches a setting on and off.
-    Row &switches(Setting setting) { return edits(setting); }
-    Row &enabledBy(ControlId master)
-    {
-        entry.master = master;
-        return *this;
-    }
-    Row &helpOn(unsigned events)
-    {
-        entry.helpOn = events;
-        return *this;
-    }
-    Row &helpFrom(ControlId control)
-    {
-        entry.helpFrom = control;
-        return *this;
-    }
-    Row &names(std::vector<Setting> settings)
-    {
-        entry.names = std::move(settings);
-        return *this;
-    }
-    Row &ruleAgainAfter(std::vector<Setting> switches)
-    {
-        entry.ruleAgainAfter = std::move(switches);
-        return *this;
-    }
-    Row &onReset(ResetRule rule)
-    {
-        entry.reset = rule;
-        return *this;
-    }
-    // Zoom step n: five edits to a line, a line under the zoom switch, which enables them and whose
-    // hint they show when clicked into.
-    Row &zoomStep(int n)
-    {
-        const int line = (n - 1) / 5, column = (n - 1) % 5;
-        at(8 + 32 * column, 48 + 24 * line, 25, 21);
-        hint(kZoomStepHint);
-        edits(Setting::zoomXSteps, ValuePart::Step);
-        entry.step = n;
-        // Right after the scroll switch, the first control of the page.
-        tabPlace(n);
-        return enabledBy(ControlId::zoomX).helpOn(Help::onClick).helpFrom(ControlId::zoomX);
-    }
-};
 
 // Numbers each parent's children in its tab order: the placed ones by their places, then the
 // others in the order of the rows.

@@ -68,14 +68,6 @@ QString spellingOf(const ProfileName &name)
     return std::get<UnknownName>(name).spelling;
 }
 
-const QJsonValue *Profile::find(ProfileKey key) const
-{
-    for (const auto &[known, value] : values)
-        if (known == key)
-            return &value;
-    return nullptr;
-}
-
 Profile parseProfile(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxProfileBytes)

@@ -2,6 +2,8 @@
 
 #include "document/Errors.h"
 #include "document/SettingTable.h"
+#include "settings/Profile.h"
+#include "settings/ProfileKey.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -31,35 +33,6 @@ public:
     using ProgramError::ProgramError;
 };
 
-// What a profile value belongs to: a setting of mod_zarn.json, or the statistics skin that
-// skinLoader.json names. A profile's names become keys as it is read and names again only as it
-// is written, so the logic between never compares names.
-class ProfileKey {
-public:
-    constexpr ProfileKey(Setting setting) // every setting is a key
-        : index_(static_cast<int>(setting))
-    {
-    }
-    static constexpr ProfileKey skin() { return ProfileKey(kSettingsInTable); }
-
-    constexpr bool isSkin() const { return index_ == kSettingsInTable; }
-    // The setting; none for the skin.
-    constexpr std::optional<Setting> setting() const
-    {
-        return isSkin() ? std::nullopt : std::optional<Setting>(static_cast<Setting>(index_));
-    }
-
-    // Keys compare in the order a profile lists and applies them: the setting table's, the skin last.
-    friend constexpr auto operator<=>(const ProfileKey &, const ProfileKey &) = default;
-
-private:
-    explicit constexpr ProfileKey(int index)
-        : index_(index)
-    {
-    }
-    int index_; // the setting's place in the table; one past the last for the skin
-};
-
 inline constexpr int kProfileKeyCount = kSettingsInTable + 1;
 
 // Every key, in the order a profile lists and applies them.
@@ -79,16 +52,6 @@ struct UnknownName {
 using ProfileName = std::variant<ProfileKey, UnknownName>;
 // The name as the profile spells it: a key's name, or the unknown name as it stands.
 QString spellingOf(const ProfileName &name);
-
-struct Profile {
-    // The keys with their values as the profile holds them, in the order of profileKeys. The
-    // values are checked only when they are applied.
-    std::vector<std::pair<ProfileKey, QJsonValue>> values;
-    // Names the profile holds that are neither a setting nor "skin", in the order of the names.
-    QStringList unknownNames;
-
-    const QJsonValue *find(ProfileKey key) const;
-};
 
 Profile parseProfile(const QByteArray &bytes); // throws ProfileError
 QByteArray serializeProfile(const Profile &profile); // UTF-8 JSON, LF line ends

@@ -3,6 +3,7 @@
 #include "document/SettingTable.h"
 #include "settings/ControlTable.h"
 #include "settings/ValueEditor.h"
+#include "settings/ValueInput.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -20,14 +21,6 @@ enum class ValueWrites {
     onTick, // a check box: each tick or untick swaps the line's word
     onChange, // lists at a pick, edits at each change of text and when left again
     onLeave, // edits typed one after the other, written when each is left
-};
-
-// How a setting's controls take a value brought from outside: the actions, or why they cannot.
-struct ValueInput {
-    QString refusal;
-    std::function<void()> act;
-
-    static ValueInput refused(const QString &why) { return {why, {}}; }
 };
 
 // One kind of setting value: how it is read from its line into its controls, written back from them

@@ -1,7 +1,9 @@
 #include "ui/WidgetFactory.h"
 
 #include "ui/ClassicMetricsStyle.h"
+#include "ui/ListRowDelegate.h"
 #include "ui/Pictures.h"
+#include "ui/WideDropDown.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -81,40 +83,6 @@ void fitCaption(QWidget *widget, const ControlEntry &entry)
     }
     widget->setFont(font);
 }
-
-// The rows of an open drop-down list are 13 pixels high, as in the lists the layout was drawn with.
-class ListRowDelegate final : public QStyledItemDelegate {
-public:
-    static constexpr int kRowHeight = 13;
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
-    }
-};
-
-// A drop-down list whose open list is as wide as its longest item, so that no name is cut under the
-// arrow or the scroll bar; the box itself keeps its place and size.
-class WideDropDown final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    void showPopup() override
-    {
-        int widest = 0;
-        const QFontMetrics metrics = view()->fontMetrics();
-        for (int item = 0; item < count(); ++item)
-            widest = std::max(widest, metrics.horizontalAdvance(itemText(item)));
-        // The row's text margins, the list's frame, and the scroll bar when the items need one.
-        const int margins = 2 * (view()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) + 1);
-        const int frame = 2 * view()->frameWidth() + 4;
-        const bool scrolls = count() > maxVisibleItems();
-        const int scrollBar = scrolls ? view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) : 0;
-        view()->setMinimumWidth(widest + margins + frame + scrollBar);
-        QComboBox::showPopup();
-    }
-};
 
 QWidget *makeLabel(const ControlEntry &entry, QWidget *parent)
 {

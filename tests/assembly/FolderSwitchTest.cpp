@@ -1,9 +1,9 @@
 // A document belongs to the folder it was read from: after the field is switched to another game
 // folder, a save, an install, a close or a read never write one folder's values into the other's
 // file, and no question lists an edit the player did not make.
-#include "FormFixture.h"
 #include "HomeOnlySystem.h"
 #include "InstallTestSupport.h"
+#include "InstallingFormFixture.h"
 
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"

@@ -1,6 +1,6 @@
 // Unsaved edits are never dropped silently, and the window never holds a file an install replaced.
-#include "FormFixture.h"
 #include "InstallTestSupport.h"
+#include "InstallingFormFixture.h"
 
 #include "assembly/UnsavedEdits.h"
 #include "settings/ControlTable.h"

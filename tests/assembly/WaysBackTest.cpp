@@ -1,6 +1,6 @@
 // The ways back: the mod pack's own values and the values of the backups an install left.
-#include "FormFixture.h"
 #include "InstallTestSupport.h"
+#include "InstallingFormFixture.h"
 
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"

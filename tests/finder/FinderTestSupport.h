@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeFinderSystem.h"
 #include "TestSupport.h"
 #include "document/GamePaths.h"
 #include "finder/GameFinder.h"
@@ -35,79 +36,6 @@ inline void PrintTo(const GameCandidate &candidate, std::ostream *out)
 namespace zarn::test {
 
 inline const QString kClientVersion = QStringLiteral("0.9.15.0.1");
-
-// A registry, drives, start menu and home folder made up by the test. Records each call so a
-// test can see what the search read, and can act at a call through `onCall`.
-class FakeFinderSystem final : public FinderSystem {
-public:
-    QString home;
-    QHash<QString, QString> environment;
-    QList<UninstallEntry> uninstall;
-    QStringList steamFolders;
-    QStringList startMenu;
-    QHash<QString, QString> shortcuts; // shortcutKey of a .lnk file → its target
-    // The same key for every spelling of a shortcut's path. Not its canonical path: Windows counts a
-    // .lnk file as a link and would resolve it.
-    static QString shortcutKey(const QString &path)
-    {
-        return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toCaseFolded();
-    }
-    QStringList drives;
-    QByteArray mounts;
-
-    mutable QStringList calls;
-    std::function<void(const QString &call)> onCall;
-
-    QString homeFolder() const override
-    {
-        record(QStringLiteral("homeFolder"));
-        return home;
-    }
-    QString environmentVariable(const char *name) const override
-    {
-        record(QString::fromLatin1(name));
-        return environment.value(QString::fromLatin1(name));
-    }
-    QList<UninstallEntry> uninstallEntries() const override
-    {
-        record(QStringLiteral("uninstallEntries"));
-        return uninstall;
-    }
-    QStringList steamFoldersFromRegistry() const override
-    {
-        record(QStringLiteral("steamFoldersFromRegistry"));
-        return steamFolders;
-    }
-    QStringList startMenuFolders() const override
-    {
-        record(QStringLiteral("startMenuFolders"));
-        return startMenu;
-    }
-    QString shortcutTarget(const QString &shortcutPath) const override
-    {
-        record(QStringLiteral("shortcutTarget"));
-        return shortcuts.value(shortcutKey(shortcutPath));
-    }
-    QStringList fixedDrives() const override
-    {
-        record(QStringLiteral("fixedDrives"));
-        return drives;
-    }
-
-    QByteArray mountTable() const override
-    {
-        record(QStringLiteral("mountTable"));
-        return mounts;
-    }
-
-private:
-    void record(const QString &call) const
-    {
-        calls.append(call);
-        if (onCall)
-            onCall(call);
-    }
-};
 
 // A game folder: res_mods and the game's program in it and, with the mod, the mod's configuration
 // file. Returns it.

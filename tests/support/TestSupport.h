@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedWinePrefix.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -52,34 +54,6 @@ ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProc
 // The same for another of the built programs, by its name ("zarn-settings").
 ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
     const std::optional<QProcessEnvironment> &environment = {}, const QString &workingFolder = {});
-
-// Sets or unsets the process's WINEPREFIX, which maps "C:\" on Linux, for one test, and puts the
-// old value back afterwards.
-class ScopedWinePrefix {
-public:
-    explicit ScopedWinePrefix(const std::optional<QByteArray> &value)
-        : had_(qEnvironmentVariableIsSet("WINEPREFIX"))
-        , old_(qgetenv("WINEPREFIX"))
-    {
-        if (value)
-            qputenv("WINEPREFIX", *value);
-        else
-            qunsetenv("WINEPREFIX");
-    }
-    ScopedWinePrefix(const ScopedWinePrefix &) = delete;
-    ScopedWinePrefix &operator=(const ScopedWinePrefix &) = delete;
-    ~ScopedWinePrefix()
-    {
-        if (had_)
-            qputenv("WINEPREFIX", old_);
-        else
-            qunsetenv("WINEPREFIX");
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
 
 // A throw-away game folder laid out as the mod expects it.
 class GameFolder {

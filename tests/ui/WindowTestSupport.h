@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxAnswerer.h"
 #include "FakeServices.h"
 #include "settings/Control.h"
 #include "settings/SettingsForm.h"
@@ -48,29 +49,6 @@ void keyTap(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // pressed in turn where the box has its focus.
 void answerNextBox(Qt::Key key, QStringList &buttons);
 void answerNextBox(const QList<QKeyCombination> &keys, QStringList &buttons);
-
-// Answers the boxes that come up while it lives as a player does, from inside each box's own event
-// loop, so that nothing waits for a box by the clock. A message or an error takes Enter; a question,
-// or the folder dialog, takes the next of the answers given, each a row of keys pressed where the
-// box has its focus (Escape, which changes nothing, once none is left). The busy dialog of long work
-// closes by itself. Each box's window role ("message", "error", "question"; "folder" for the folder
-// dialog) is noted in the order the boxes came.
-class BoxAnswerer : public QObject {
-public:
-    using Keys = QList<QKeyCombination>;
-    explicit BoxAnswerer(QList<Keys> answers = {});
-    ~BoxAnswerer() override;
-
-    QStringList roles;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void answer(QWidget *box);
-
-    QList<Keys> answers_;
-};
 
 // Checks that a control's widget shows every part of its model's state.
 ::testing::AssertionResult widgetShowsModel(QWidget *widget, const Control &model);
