@@ -35,20 +35,6 @@ import sys
 # path relative to the root without its extension (the header and the source alike) and the classes
 # left out there ("*": every finding in those files).
 LEFT_OUT = {
-    # The form and the files that still hold its members.
-    **{
-        f"src/settings/{name}": "*"
-        for name in (
-            "SettingsForm",
-            "ReadSaveReset",
-            "ValuePass",
-            "ValueFields",
-            "SwitchToggles",
-            "EnableAndReset",
-            "ValueRanges",
-            "EditHistory",
-        )
-    },
     # The tests' game folder, which becomes the program's own type.
     "tests/support/TestSupport": {"GameFolder"},
 }

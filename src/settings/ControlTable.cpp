@@ -1,6 +1,6 @@
 #include "settings/ControlTable.h"
 
-#include "settings/Row.h"
+#include "settings/ControlRow.h"
 
 #include <algorithm>
 #include <array>
@@ -26,14 +26,14 @@ const char *const kMainSwitch = "Основной выключатель";
 
 // Numbers each parent's children in its tab order: the placed ones by their places, then the
 // others in the order of the rows.
-void numberTabOrder(std::vector<Row> &rows)
+void numberTabOrder(std::vector<ControlRow> &rows)
 {
     std::map<std::optional<ControlId>, int> placed;
-    for (const Row &row : rows)
+    for (const ControlRow &row : rows)
         if (row.takesFocus && row.place)
             ++placed[row.entry.parentId];
     std::map<std::optional<ControlId>, int> next;
-    for (Row &row : rows) {
+    for (ControlRow &row : rows) {
         if (!row.takesFocus)
             continue;
         row.entry.tabOrder = row.place ? *row.place : placed[row.entry.parentId] + next[row.entry.parentId]++;
@@ -42,10 +42,11 @@ void numberTabOrder(std::vector<Row> &rows)
 
 std::vector<ControlEntry> buildTable()
 {
-    std::vector<Row> rows;
+    std::vector<ControlRow> rows;
     std::optional<ControlId> parent;
 #define ZARN_PARENT(name) parent = ControlId::name;
-#define ZARN_CONTROL(name, kind, ...) rows.push_back(Row(ControlId::name, ControlKind::kind, parent) __VA_ARGS__);
+#define ZARN_CONTROL(name, kind, ...)                                                                                  \
+    rows.push_back(ControlRow(ControlId::name, ControlKind::kind, parent) __VA_ARGS__);
 #include "settings/ControlRows.def"
 #undef ZARN_CONTROL
 #undef ZARN_PARENT
@@ -53,7 +54,7 @@ std::vector<ControlEntry> buildTable()
 
     std::vector<ControlEntry> table;
     table.reserve(rows.size());
-    for (Row &row : rows)
+    for (ControlRow &row : rows)
         table.push_back(std::move(row.entry));
     return table;
 }

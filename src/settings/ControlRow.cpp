@@ -1,4 +1,4 @@
-#include "settings/Row.h"
+#include "settings/ControlRow.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ const char *const kZoomStepHint
 
 } // namespace
 
-Row::Row(ControlId id, ControlKind kind, std::optional<ControlId> parent)
+ControlRow::ControlRow(ControlId id, ControlKind kind, std::optional<ControlId> parent)
 {
     entry.id = id;
     entry.name = controlName(id);
@@ -27,7 +27,7 @@ Row::Row(ControlId id, ControlKind kind, std::optional<ControlId> parent)
     takesFocus = kind != ControlKind::Label && kind != ControlKind::Image && kind != ControlKind::Panel;
 }
 
-Row &Row::at(int x, int y, int width, int height)
+ControlRow &ControlRow::at(int x, int y, int width, int height)
 {
     entry.x = x;
     entry.y = y;
@@ -36,122 +36,122 @@ Row &Row::at(int x, int y, int width, int height)
     return *this;
 }
 
-Row &Row::caption(const char *text)
+ControlRow &ControlRow::caption(const char *text)
 {
     entry.caption = u8(text);
     return *this;
 }
 
-Row &Row::hint(const char *text)
+ControlRow &ControlRow::hint(const char *text)
 {
     entry.hint = u8(text);
     return *this;
 }
 
-Row &Row::items(QStringList list)
+ControlRow &ControlRow::items(QStringList list)
 {
     entry.items = std::move(list);
     return *this;
 }
 
-Row &Row::text(const char *value)
+ControlRow &ControlRow::text(const char *value)
 {
     entry.text = u8(value);
     return *this;
 }
 
-Row &Row::text(const QString &value)
+ControlRow &ControlRow::text(const QString &value)
 {
     entry.text = value;
     return *this;
 }
 
-Row &Row::selected(int index)
+ControlRow &ControlRow::selected(int index)
 {
     entry.initialIndex = index;
     return *this;
 }
 
-Row &Row::enabled(bool on)
+ControlRow &ControlRow::enabled(bool on)
 {
     entry.startsEnabled = on;
     return *this;
 }
 
-Row &Row::bold()
+ControlRow &ControlRow::bold()
 {
     entry.bold = true;
     return *this;
 }
 
-Row &Row::noTooltip()
+ControlRow &ControlRow::noTooltip()
 {
     entry.tooltip = false;
     return *this;
 }
 
-Row &Row::readOnly()
+ControlRow &ControlRow::readOnly()
 {
     entry.readOnly = true;
     return *this;
 }
 
-Row &Row::outOfTabOrder()
+ControlRow &ControlRow::outOfTabOrder()
 {
     takesFocus = false;
     return *this;
 }
 
-Row &Row::tabPlace(int n)
+ControlRow &ControlRow::tabPlace(int n)
 {
     place = n;
     return *this;
 }
 
-Row &Row::edits(Setting setting, ValuePart part)
+ControlRow &ControlRow::edits(Setting setting, ValuePart part)
 {
     entry.setting = setting;
     entry.part = part;
     return *this;
 }
 
-Row &Row::enabledBy(ControlId master)
+ControlRow &ControlRow::enabledBy(ControlId master)
 {
     entry.master = master;
     return *this;
 }
 
-Row &Row::helpOn(unsigned events)
+ControlRow &ControlRow::helpOn(unsigned events)
 {
     entry.helpOn = events;
     return *this;
 }
 
-Row &Row::helpFrom(ControlId control)
+ControlRow &ControlRow::helpFrom(ControlId control)
 {
     entry.helpFrom = control;
     return *this;
 }
 
-Row &Row::names(std::vector<Setting> settings)
+ControlRow &ControlRow::names(std::vector<Setting> settings)
 {
     entry.names = std::move(settings);
     return *this;
 }
 
-Row &Row::ruleAgainAfter(std::vector<Setting> switches)
+ControlRow &ControlRow::ruleAgainAfter(std::vector<Setting> switches)
 {
     entry.ruleAgainAfter = std::move(switches);
     return *this;
 }
 
-Row &Row::onReset(ResetRule rule)
+ControlRow &ControlRow::onReset(ResetRule rule)
 {
     entry.reset = rule;
     return *this;
 }
 
-Row &Row::zoomStep(int n)
+ControlRow &ControlRow::zoomStep(int n)
 {
     const int line = (n - 1) / 5, column = (n - 1) % 5;
     at(8 + 32 * column, 48 + 24 * line, 25, 21);
