@@ -96,7 +96,7 @@ protected:
         }
     }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
@@ -137,7 +137,7 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
 // names and the order the scripts and players rely on.
 TEST_F(ConfigCommand, ShowOfTheShippedFileListsTheRecordedLines)
 {
-    GameFolder shipped;
+    GameFolderFixture shipped;
     shipped.installShippedFiles();
     const ProgramRun r = run(
         {QStringLiteral("--game-dir"), shipped.fieldText(), QStringLiteral("controls"), QStringLiteral("show")}, false);
@@ -431,7 +431,7 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
 // The setting-level set writes what the window writes for the same edits made through its controls.
 TEST_F(ConfigCommand, SetBySettingNamesWritesWhatTheControlsWrite)
 {
-    GameFolder bySettings, byControls;
+    GameFolderFixture bySettings, byControls;
     bySettings.installShippedFiles();
     byControls.installShippedFiles();
     const ProgramRun settings = run({QStringLiteral("--game-dir"), bySettings.fieldText(), QStringLiteral("set"),
@@ -662,10 +662,10 @@ TEST_F(ConfigCommand, ExportPrintsTheProfileOfTheFileRead)
 
 TEST_F(ConfigCommand, ExportAndImportCarryTheSettingsToAnotherInstallation)
 {
-    GameFolder source, target;
+    GameFolderFixture source, target;
     source.installShippedFiles();
     target.installShippedFiles();
-    auto at = [](const GameFolder &game, const QStringList &arguments) {
+    auto at = [](const GameFolderFixture &game, const QStringList &arguments) {
         return QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments;
     };
     ProgramRun r = run(at(source,

@@ -13,7 +13,7 @@ namespace {
 
 TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
 {
-    GameFolder folder;
+    GameFolderFixture folder;
     folder.installShippedFiles();
     QString out, err;
     QTextStream outStream(&out), errStream(&err);

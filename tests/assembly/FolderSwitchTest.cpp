@@ -67,7 +67,7 @@ protected:
                     "\"hourOffset\"", " \t\t\"hourOffset\": 7,"));
     }
 
-    profile::Profile valuesIn(const GameFolder &game)
+    profile::Profile valuesIn(const GameFolderFixture &game)
     {
         return valuesOfFiles(fileContent(game.configPath()), fileContent(game.skinLoaderPath()));
     }
@@ -112,7 +112,7 @@ protected:
         }
     }
 
-    GameFolder other;
+    GameFolderFixture other;
     QTemporaryDir home; // with no launcher and no prefix: the search finds the remembered folder
 };
 
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(AllWays, FolderSwitch,
 class FolderField : public FormFixture {
 protected:
     FolderField() { folder.installShippedFiles(); }
-    GameFolder other;
+    GameFolderFixture other;
 };
 
 TEST_F(FolderField, BackToTheFolderReadTheReadButtonGreysAgain)

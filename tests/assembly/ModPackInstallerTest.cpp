@@ -58,7 +58,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
     FakeServices services;
     SettingsForm form;
     ModPackInstaller installer;
@@ -333,7 +333,7 @@ TEST_F(ModPackInstallerTest, AFailureAtAnyStepOfTheReplacePutsBackWhatItReplaced
     };
     {
         // A dry count of the steps, on a copy of the folder.
-        GameFolder other;
+        GameFolderFixture other;
         QDir(other.root()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(other.root()));
         for (auto it = before.cbegin(); it != before.cend(); ++it)

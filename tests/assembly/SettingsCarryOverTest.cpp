@@ -51,7 +51,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
     FakeServices services;
     SettingsForm form;
     ModPackInstaller installer;

@@ -89,7 +89,7 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
 TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
 {
     // An install answered yes, for comparison.
-    GameFolder other;
+    GameFolderFixture other;
     {
         FakeServices otherServices;
         WindowLogic otherForm(otherServices);

@@ -29,7 +29,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
 };
 
 TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)

@@ -310,7 +310,7 @@ TEST_F(EditHistory, AnUndoneResetKeepsTheDocumentBoundToItsFolder)
 {
     type(ControlId::daysToBeSaved, QStringLiteral("12"));
     form.userPress(c(ControlId::resetButton));
-    GameFolder other;
+    GameFolderFixture other;
     form.setGameFolder(other.fieldText());
     form.undo();
     // The field names another folder: its read is offered, and the save goes where the values came from.

@@ -136,7 +136,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
         EXPECT_EQ(values.value(it.key()), it.value()) << it.key().toStdString();
 
     FakeServices otherServices;
-    GameFolder other;
+    GameFolderFixture other;
     other.installShippedFiles();
     WindowLogic fresh(otherServices);
     fresh.form().setGameFolder(other.fieldText());

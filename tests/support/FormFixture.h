@@ -55,7 +55,7 @@ protected:
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 
     FakeServices services;
-    GameFolder folder;
+    GameFolderFixture folder;
     WindowLogic assembled;
     SettingsForm &form;
 };

@@ -12,7 +12,7 @@ namespace zarn::test {
 QByteArray templateFormConfig()
 {
     static const QByteArray made = [] {
-        GameFolder folder;
+        GameFolderFixture folder;
         folder.writeConfig(shippedConfig());
         folder.writeSkinLoader(QByteArray());
         FakeServices services;

@@ -154,29 +154,29 @@ ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
     return run;
 }
 
-GameFolder::GameFolder(const QString &clientVersion)
+GameFolderFixture::GameFolderFixture(const QString &clientVersion)
     : version_(clientVersion)
 {
     // Every game folder holds res_mods, also before the mod is installed.
     QDir(dir_.path()).mkdir(QStringLiteral("res_mods"));
 }
 
-QString GameFolder::modsDir() const
+QString GameFolderFixture::modsDir() const
 {
     return dir_.path() + QStringLiteral("/res_mods/") + version_ + QStringLiteral("/scripts/client/gui/mods");
 }
 
-QString GameFolder::skinsDir() const
+QString GameFolderFixture::skinsDir() const
 {
     return modsDir() + QStringLiteral("/mod_zarn/skins");
 }
 
-void GameFolder::addSkinFolder(const QString &name) const
+void GameFolderFixture::addSkinFolder(const QString &name) const
 {
     QDir().mkpath(skinsDir() + QLatin1Char('/') + name);
 }
 
-void GameFolder::installShippedFiles() const
+void GameFolderFixture::installShippedFiles() const
 {
     writeConfig(shippedConfig());
     writeSkinLoader(shippedSkinLoader());

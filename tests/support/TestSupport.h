@@ -82,9 +82,9 @@ private:
 };
 
 // A throw-away game folder laid out as the mod expects it.
-class GameFolder {
+class GameFolderFixture {
 public:
-    explicit GameFolder(const QString &clientVersion = QStringLiteral("0.9.15.0.1"));
+    explicit GameFolderFixture(const QString &clientVersion = QStringLiteral("0.9.15.0.1"));
     bool isValid() const { return dir_.isValid(); }
 
     QString root() const { return dir_.path(); }

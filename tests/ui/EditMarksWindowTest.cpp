@@ -66,7 +66,7 @@ protected:
         QApplication::sendEvent(target, &event);
         return items;
     }
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(EditMarksWindow, AnEditIsMarkedOnItsControlItsTabAndTheTitleUntilTheSave)

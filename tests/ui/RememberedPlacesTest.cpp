@@ -39,7 +39,7 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
 {
     const QString defaultFolder = startingFolder();
     EXPECT_EQ(defaultFolder, QStringLiteral("C:\\Games\\World_of_Tanks\\"));
-    GameFolder game;
+    GameFolderFixture game;
     {
         FakeServices services;
         MainWindow window(&services);

@@ -38,7 +38,7 @@ protected:
     }
     void press(QWidget *at, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(at, key, modifiers); }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(WindowWays, TheTitleNamesTheFolderReadAndCtrlSSavesTheFieldBeingTyped)

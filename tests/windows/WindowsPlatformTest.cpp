@@ -87,7 +87,7 @@ TEST_F(SaveOnWindows, AReadOnlyFileIsReportedWithItsReasonAndStaysWhole)
 // that names the file once, and the old bytes stay.
 TEST(SaveOnWindowsThroughTheForm, AReadOnlyConfigurationIsReportedInRussianAndKeepsItsBytes)
 {
-    GameFolder game;
+    GameFolderFixture game;
     game.installShippedFiles();
     FakeServices services;
     WindowLogic assembled(services);
