@@ -1,5 +1,7 @@
 #include "document/GamePaths.h"
 
+#include "document/GameFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -34,7 +36,7 @@ QString unwrapped(const QString &text)
 
 } // namespace
 
-QString normalGameFolder(const QString &folderText)
+QString normalFolderText(const QString &folderText)
 {
     const QString text = unwrapped(folderText);
     if (text.isEmpty())
@@ -66,51 +68,45 @@ QString normalGameFolder(const QString &folderText)
     return normal;
 }
 
+QString localFolder(const QString &folderText)
+{
+    const QString folder = localPath(normalFolderText(folderText));
+    return QDir::isRelativePath(folder) ? QString() : folder;
+}
+
+QString normalGameFolder(const QString &folderText)
+{
+    return normalFolderText(folderText);
+}
+
 QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
 {
-    return normalGameFolder(gameFolder) + modfiles::kResMods + clientVersion + tail;
+    return normalFolderText(gameFolder) + modfiles::kResMods + clientVersion + tail;
 }
 
 QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
 {
-    const QString folder = localGameFolder(gameFolder);
-    if (folder.isEmpty())
-        return {};
-    const QString path = localPath(modPath(gameFolder, clientVersion, tail));
-    const QString standard = modfiles::kResMods.chopped(1); // without its separator
-    if (!path.startsWith(folder + standard))
-        return path;
-    return folder + resModsSpelling(folder) + path.mid(folder.size() + standard.size());
-}
-
-QString resModsSpelling([[maybe_unused]] const QString &localGameFolder)
-{
-    const QString standard = modfiles::kResMods.chopped(1);
-#ifndef Q_OS_WIN
-    const QDir folder(localGameFolder);
-    if (localGameFolder.isEmpty() || QFileInfo(folder.filePath(standard)).isDir())
-        return standard;
-    // Sorted, so that of two odd spellings the same one is taken every time.
-    const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : names)
-        if (name.compare(standard, Qt::CaseInsensitive) == 0)
-            return name;
-#endif
-    return standard;
+    return GameFolder::fromFieldText(gameFolder).modFile(clientVersion, tail);
 }
 
 QString localGameFolder(const QString &folderText)
 {
-    const QString folder = localPath(normalGameFolder(folderText));
-    return QDir::isRelativePath(folder) ? QString() : folder;
+    return localFolder(folderText);
 }
 
 QString anchoredGameFolder(const QString &folderText)
 {
-    const QString folder = localPath(normalGameFolder(folderText));
-    if (folder.isEmpty() || !QDir::isRelativePath(folder))
-        return folderText;
-    return gameFolderFieldText(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    return GameFolder::fromCommandLine(folderText).fieldText();
+}
+
+QString gameFolderFieldText(const QString &localFolder)
+{
+    return GameFolder::fromLocal(localFolder).fieldText();
+}
+
+QString resModsSpelling(const QString &localGameFolder)
+{
+    return GameFolder::fromLocal(localGameFolder).resModsSpelling();
 }
 
 QString nearestExistingFolder(const QString &localFolder)
@@ -144,17 +140,6 @@ QString winePrefix()
 
 } // namespace
 #endif
-
-QString gameFolderFieldText(const QString &localFolder)
-{
-#ifndef Q_OS_WIN
-    const QString driveC = QDir::cleanPath(winePrefix() + QStringLiteral("/drive_c"));
-    const QString folder = QDir::cleanPath(localFolder);
-    if (folder == driveC || folder.startsWith(driveC + QLatin1Char('/')))
-        return normalGameFolder(QStringLiteral("C:") + folder.mid(driveC.size()));
-#endif
-    return normalGameFolder(localFolder);
-}
 
 bool namesSameFile(const QString &first, const QString &second)
 {
