@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ConfigCommand.h"
+#include "document/GameFolder.h"
 #include "settings/SettingsProfile.h"
 
 #include <QString>
@@ -75,7 +76,8 @@ QString synopsisOf(const CommandRow &row);
 
 // A command line once checked.
 struct Invocation {
-    std::optional<QString> gameDir;
+    std::optional<QString> gameDir; // as given
+    std::optional<GameFolder> gameFolder; // --game-dir's folder, made once the line is checked
     std::optional<QString> clientVersion;
     QString command; // as given: "controls set"
     const CommandRow *row = nullptr; // null until the command is known

@@ -23,15 +23,15 @@ void takeFolderOfTheWindowOrTheSearch(WindowLogic &assembled, QTextStream &err)
 {
     SettingsForm &form = assembled.form();
     const std::unique_ptr<QSettings> store = userSettingsStore();
-    if (const QString remembered = RememberedPlaces(store.get()).gameFolder(); !remembered.isEmpty()) {
-        form.setGameFolder(remembered);
+    if (const GameFolder remembered = RememberedPlaces(store.get()).gameFolder(); !remembered.isEmpty()) {
+        form.setGameFolder(remembered.fieldText());
         err << cli::texts::programPrefix << cli::texts::folderRemembered.arg(form.gameFolder()) << '\n';
         return;
     }
     GameFolderSearch &search = assembled.gameSearch();
     const GameSearchResult result = search.search(search.request(), nullptr);
     if (const GameCandidate *game = GameFolderSearch::soleGame(result.candidates)) {
-        form.setGameFolder(gameFolderFieldText(game->folder));
+        form.setGameFolder(game->folder.fieldText());
         err << cli::texts::programPrefix << cli::texts::folderFound.arg(form.gameFolder(), sourceCaption(game->source))
             << '\n';
         return;
@@ -74,8 +74,8 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     SettingsForm &form = assembled.form();
     if (call.clientVersion)
         form.setClientVersion(*call.clientVersion);
-    if (call.gameDir)
-        form.setGameFolder(*call.gameDir);
+    if (call.gameFolder)
+        form.setGameFolder(call.gameFolder->fieldText());
     else if (row.start != cli::Start::assembled)
         takeFolderOfTheWindowOrTheSearch(assembled, err);
     // For the tests of two writers at once: a pause between a save's check and its first rename.

@@ -140,11 +140,11 @@ void MainWindow::rememberIn(QSettings *store)
     places_ = RememberedPlaces(store);
     if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
         qtServices->setRememberedPlaces(&places_);
-    if (const QString folder = places_.gameFolder(); !folder.isEmpty())
-        form().setGameFolder(folder);
+    if (const GameFolder folder = places_.gameFolder(); !folder.isEmpty())
+        form().setGameFolder(folder.fieldText());
     form().documentReadObserver = [this] {
         if (!logic_->installer().isReadingUnsureFolder())
-            places_.keepGameFolder(form().gameFolder());
+            places_.keepGameFolder(GameFolder::fromFieldText(form().gameFolder()));
     };
     logic_->gameSearch().setRememberedFolder(places_.gameFolder());
 }

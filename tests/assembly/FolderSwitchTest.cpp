@@ -85,7 +85,7 @@ protected:
         case Switch::found:
             addGameProgram(other.root());
             assembled.gameSearch().setSystem(std::make_shared<HomeOnlySystem>(home.path()));
-            assembled.gameSearch().setRememberedFolder(other.fieldText());
+            assembled.gameSearch().setRememberedFolder(GameFolder::fromFieldText(other.fieldText()));
             services.folderChoiceAnswer = 0;
             assembled.gameSearch().searchChosen();
             ASSERT_FALSE(services.folderChoices.isEmpty());

@@ -47,7 +47,7 @@ protected:
 
 GameCandidate candidate(const char *folder, bool withMod)
 {
-    return {QString::fromUtf8(folder), GameSource::wineHome, withMod};
+    return {GameFolder::fromLocal(QString::fromUtf8(folder)), GameSource::wineHome, withMod};
 }
 
 TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSaysSo)

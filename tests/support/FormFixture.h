@@ -50,7 +50,7 @@ protected:
     QString modNotFoundHere()
     {
         return texts::modNotFoundMessage(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)),
-            missingModAdvice(form.gameFolder(), form.clientVersion()));
+            missingModAdvice(GameFolder::fromFieldText(form.gameFolder()), form.clientVersion()));
     }
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 

@@ -113,9 +113,9 @@ TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)
 TEST_F(RememberedPlacesTest, WithoutAStoreNothingIsKept)
 {
     RememberedPlaces places;
-    places.keepGameFolder(QStringLiteral("/"));
+    places.keepGameFolder(GameFolder::fromFieldText(QStringLiteral("/")));
     places.keepProfileFolderOf(QStringLiteral("/tmp/x.json"));
-    EXPECT_EQ(places.gameFolder(), QString());
+    EXPECT_EQ(places.gameFolder().fieldText(), QString());
     EXPECT_EQ(places.profileFolder(), QString());
 }
 

@@ -250,7 +250,8 @@ TEST_F(InstallOnWindows, InstallsIntoALongCyrillicGameFolderStagingEachFileBesid
             foreignStaging << file.path();
         return file.write(piece);
     };
-    const InstallOutcome outcome = installModPack(embeddedPack(), native(game) + QLatin1Char('\\'), options);
+    const InstallOutcome outcome
+        = installModPack(embeddedPack(), GameFolder::fromFieldText(native(game) + QLatin1Char('\\')), options);
     EXPECT_TRUE(outcome.copied);
     EXPECT_EQ(foreignStaging, QStringList());
 
@@ -272,7 +273,7 @@ TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
     {
         HeldOpen scanner(config, 0, std::chrono::milliseconds(500));
         ASSERT_TRUE(scanner.isHeld());
-        outcome = installModPack(embeddedPack(), native(folder) + QLatin1Char('\\'));
+        outcome = installModPack(embeddedPack(), GameFolder::fromFieldText(native(folder) + QLatin1Char('\\')));
     }
     EXPECT_TRUE(outcome.copied);
     EXPECT_EQ(readFile(config + QStringLiteral(".bak")), players);
