@@ -76,14 +76,14 @@ void GameFolderSearch::keepFound(const QList<GameCandidate> &found)
 
 void GameFolderSearch::takeFolder(const GameCandidate &candidate)
 {
-    form_.setGameFolder(candidate.folder.fieldText());
+    form_.setGameFolder(candidate.folder);
     form_.showHelp((candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod)
                        .arg(candidate.folder.fieldText()));
 }
 
 bool GameFolderSearch::fieldNeedsSearch() const
 {
-    const GameFolder folder = GameFolder::fromFieldText(form_.gameFolder());
+    const GameFolder folder = form_.gameFolder();
     return !folder.namesFolder() || !isGameFolder(folder.local());
 }
 
@@ -98,7 +98,7 @@ const GameCandidate *GameFolderSearch::soleGame(const QList<GameCandidate> &foun
 void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart)
 {
     keepFound(found);
-    if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolder() != fieldAtStart)
+    if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolderText() != fieldAtStart)
         return;
     if (const GameCandidate *pick = soleGame(found))
         takeFolder(*pick);

@@ -35,9 +35,9 @@ QString roomText(qint64 bytes)
 
 } // namespace
 
-QString ModPackInstaller::missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+QString ModPackInstaller::missingModAdvice(const GameFolder &gameFolder, const QString &clientVersion) const
 {
-    return zarn::missingModAdvice(GameFolder::fromFieldText(gameFolderText), clientVersion);
+    return zarn::missingModAdvice(gameFolder, clientVersion);
 }
 
 ModPack ModPackInstaller::pack() const
@@ -48,7 +48,7 @@ ModPack ModPackInstaller::pack() const
 bool ModPackInstaller::installClicked()
 {
     // Read on this thread: the work below runs on another one and touches no control.
-    const GameFolder gameFolder = GameFolder::fromFieldText(form_.gameFolder());
+    const GameFolder gameFolder = form_.gameFolder();
 
     // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
     // the game's): nothing is made there unless the player says so.

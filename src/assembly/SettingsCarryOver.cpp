@@ -78,7 +78,7 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     const profile::Outcome outcome = profile::applyProfile(target, settings, profile::Ranges::waived);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
-        const QString gameFolder = GameFolder::fromFieldText(window.gameFolder()).local();
+        const QString gameFolder = window.gameFolder().local();
         const WriteLock lock(gameFolder);
         if (lock.state() == WriteLock::State::busy)
             throw FileError(texts::modFilesBusy.arg(QDir::toNativeSeparators(gameFolder)));

@@ -192,10 +192,9 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system
         // offers no lock at all, the save goes on with its check alone.
-        const WriteLock lock(
-            localGameFolder(documentPlace_ ? documentPlace_->gameFolder : gameFolder()), writeLockPatience);
+        const WriteLock lock((documentPlace_ ? documentPlace_->gameFolder : gameFolder()).local(), writeLockPatience);
         if (lock.state() == WriteLock::State::busy) {
-            services_.showMessage(texts::writeLockBusy.arg(documentFolder()), MessageKind::failure);
+            services_.showMessage(texts::writeLockBusy.arg(documentFolder().windowsForm()), MessageKind::failure);
             return failed;
         }
         removeStaleStagingFiles(documentFolders());
@@ -255,7 +254,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
     QString message = texts::dataSaved;
     // The field names another folder by now: the player learns where the edits went.
     if (fieldNamesAnotherFolder())
-        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder());
+        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder().windowsForm());
     for (const QString &path : ownerChanged)
         message += QLatin1Char('\n') + texts::ownerNotKept.arg(QDir::toNativeSeparators(path));
     // A field left without a number kept its setting's old value: the player learns which.

@@ -30,14 +30,24 @@ const Setting *SettingsForm::settingOf(const Control &c) const
     return setting ? &*setting : nullptr;
 }
 
-QString SettingsForm::gameFolder() const
+GameFolder SettingsForm::gameFolder() const
+{
+    return GameFolder::fromFieldText(gameFolderText());
+}
+
+void SettingsForm::setGameFolder(const GameFolder &folder)
+{
+    setGameFolderText(folder.fieldText());
+}
+
+QString SettingsForm::gameFolderText() const
 {
     return control(ControlId::gameFolderEdit).text();
 }
 
-void SettingsForm::setGameFolder(const QString &folder)
+void SettingsForm::setGameFolderText(const QString &text)
 {
-    control(ControlId::gameFolderEdit).setText(folder);
+    control(ControlId::gameFolderEdit).setText(text);
 }
 
 QString SettingsForm::clientVersion() const
@@ -52,7 +62,7 @@ void SettingsForm::setClientVersion(const QString &version)
 
 QString SettingsForm::modFile(const QString &tail) const
 {
-    return modFilePath(gameFolder(), clientVersion(), tail);
+    return gameFolder().modFile(clientVersion(), tail);
 }
 
 QString SettingsForm::documentFile(const QString &tail) const
@@ -63,7 +73,7 @@ QString SettingsForm::documentFile(const QString &tail) const
         return documentPlace_->configFile;
     if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
         return documentPlace_->skinLoaderFile;
-    return modFilePath(documentPlace_->gameFolder, documentPlace_->clientVersion, tail);
+    return documentPlace_->gameFolder.modFile(documentPlace_->clientVersion, tail);
 }
 
 bool SettingsForm::fieldNamesAnotherFolder() const
@@ -71,9 +81,9 @@ bool SettingsForm::fieldNamesAnotherFolder() const
     return documentPlace_ && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
 }
 
-QString SettingsForm::documentFolder() const
+GameFolder SettingsForm::documentFolder() const
 {
-    return documentPlace_ ? normalGameFolder(documentPlace_->gameFolder) : QString();
+    return documentPlace_ ? documentPlace_->gameFolder : GameFolder();
 }
 
 void SettingsForm::bindHandlers()
@@ -302,12 +312,12 @@ void SettingsForm::browseFolderClicked()
     // The dialog opens where the field points, or as near to it as there is a folder; a cancelled
     // dialog leaves what the player typed.
     Control &edit = control(ControlId::gameFolderEdit);
-    QString start = nearestExistingFolder(localGameFolder(edit.text()));
+    QString start = nearestExistingFolder(gameFolder().local());
     if (start.isEmpty())
-        start = nearestExistingFolder(localGameFolder(edit.entry().text));
+        start = nearestExistingFolder(GameFolder::fromFieldText(edit.entry().text).local());
     const QString folder = services_.browseForFolder(texts::folderDialogTitle, start);
     if (!folder.isEmpty())
-        edit.setText(gameFolderFieldText(folder));
+        edit.setText(GameFolder::fromLocal(folder).fieldText());
 }
 
 void SettingsForm::gameFolderChanged()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GameFolder.h"
 #include "document/LineDocument.h"
 #include "document/SettingLocator.h"
 #include "document/SettingTable.h"
@@ -66,9 +67,12 @@ public:
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
     bool hasReadDocument() const { return documentRead_; }
-    // What the game folder field holds, and the client version the mod's paths are built with.
-    QString gameFolder() const;
-    void setGameFolder(const QString &folder);
+    // The folder the game folder field names, and the client version the mod's paths are built
+    // with. The field's text itself is what the player typed, kept as it is.
+    GameFolder gameFolder() const;
+    void setGameFolder(const GameFolder &folder);
+    QString gameFolderText() const;
+    void setGameFolderText(const QString &text);
     QString clientVersion() const;
     void setClientVersion(const QString &version);
 
@@ -104,8 +108,8 @@ public:
     // Whether the form holds a document (read, or stuck after a failed read) and the field, or the
     // client version, names another folder than the one it was read from.
     bool fieldNamesAnotherFolder() const;
-    // The game folder the document was read from, as the field shows a folder; empty when none.
-    QString documentFolder() const;
+    // The game folder the document was read from; empty when none.
+    GameFolder documentFolder() const;
 
     PlatformServices &services() { return services_; }
     void setSkinFeature(SkinFeature *feature) { skinFeature_ = feature; }
@@ -287,7 +291,7 @@ private:
     // Where the document was read from: set when a read finds mod_zarn.json, gone with the
     // document (a reset, a save that went through).
     struct DocumentPlace {
-        QString gameFolder;
+        GameFolder gameFolder;
         QString clientVersion;
         // The two documents' paths, found once at the read: each save and check asks for them.
         QString configFile;

@@ -21,7 +21,7 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     services.setCarryOverAnswer(true); // says nothing about other questions
     WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
-    form.setGameFolder(folder.fieldText());
+    form.setGameFolderText(folder.fieldText());
     form.userPress(form.control(ControlId::readButton));
     ASSERT_TRUE(form.hasReadDocument());
 

@@ -164,7 +164,7 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         // The window now shows folder B.
         EXPECT_TRUE(loaded());
         EXPECT_FALSE(form.fieldNamesAnotherFolder());
-        EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+        EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(other.root()));
         EXPECT_EQ(profile::profileOfForm(form).values, otherValues.values);
     }
     if (then == Then::save) {
@@ -214,7 +214,7 @@ TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
     form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
     EXPECT_TRUE(form.userPressEnter(c(ControlId::gameFolderEdit)));
     EXPECT_EQ(c(ControlId::hourOffset).selectedText(), QStringLiteral("7"));
-    EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(other.root()));
     EXPECT_TRUE(services.questions.isEmpty());
 }
 
@@ -240,7 +240,7 @@ TEST_F(FolderField, CancelKeepsTheEditedDocumentAndReadsNothing)
     form.userPress(c(ControlId::readButton));
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(form.documentFolder(), normalGameFolder(folder.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(folder.root()));
     EXPECT_FALSE(c(ControlId::battleChat).isChecked());
 }
 
@@ -250,7 +250,7 @@ class InstallTarget : public InstallingFormFixture { };
 TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
 {
     QTemporaryDir desktop;
-    form.setGameFolder(desktop.path());
+    form.setGameFolderText(desktop.path());
     install();
     ASSERT_EQ(services.questions.size(), 1);
     EXPECT_EQ(services.questions[0], texts::installWithoutGameQuestion.arg(normalGameFolder(desktop.path())));
@@ -263,7 +263,7 @@ TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
 TEST_F(InstallTarget, YesInstallsThere)
 {
     QTemporaryDir empty;
-    form.setGameFolder(empty.path());
+    form.setGameFolderText(empty.path());
     services.answers = {Answer::yes};
     install();
     EXPECT_EQ(services.questions.size(), 1);
@@ -275,7 +275,7 @@ TEST_F(InstallTarget, AGameFolderIsNotAskedAboutWhateverTheLetterCaseOfResMods)
 {
     QTemporaryDir game;
     QDir(game.path()).mkdir(QStringLiteral("Res_Mods"));
-    form.setGameFolder(game.path());
+    form.setGameFolderText(game.path());
     install();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages.value(0), texts::installDone);

@@ -41,7 +41,7 @@ protected:
 
     void install(const QString &gameFolderText)
     {
-        form.setGameFolder(gameFolderText);
+        form.setGameFolderText(gameFolderText);
         form.userPress(form.control(ControlId::installButton));
     }
     void installIntoGame() { install(game.fieldText()); }
@@ -154,7 +154,7 @@ TEST_F(ModPackInstallerTest, TheReadAndTheInstallAgreeThatARelativeFolderNamesNo
     ASSERT_TRUE(QDir::setCurrent(root.absolutePath()));
     for (const QString &text : {root.fileName() + QLatin1Char('\\'), QStringLiteral(".\\") + root.fileName()}) {
         services.messages.clear();
-        form.setGameFolder(text);
+        form.setGameFolderText(text);
         EXPECT_FALSE(form.read()) << text.toStdString();
         EXPECT_TRUE(form.control(ControlId::skinLoader).items().isEmpty()) << "nothing of the working folder";
         install(text);

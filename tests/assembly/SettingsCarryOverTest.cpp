@@ -23,7 +23,7 @@ protected:
         , installer(form)
     {
         installer.options().temporaryBase = temporaryBase.path();
-        form.setGameFolder(game.fieldText());
+        form.setGameFolderText(game.fieldText());
     }
 
     void install()

@@ -95,7 +95,7 @@ TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
         WindowLogic otherForm(otherServices);
         otherForm.installer().options().temporaryBase = temporaryBase.path();
         SettingsForm &f = otherForm.form();
-        f.setGameFolder(other.fieldText());
+        f.setGameFolderText(other.fieldText());
         f.userPress(f.control(ControlId::installButton));
         f.userPress(f.control(ControlId::readButton));
         f.userPress(f.control(ControlId::battleChat));

@@ -139,7 +139,7 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
     GameFolderFixture other;
     other.installShippedFiles();
     WindowLogic fresh(otherServices);
-    fresh.form().setGameFolder(other.fieldText());
+    fresh.form().setGameFolderText(other.fieldText());
     fresh.form().userPress(fresh.form().control(ControlId::readButton));
     const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));
     EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();

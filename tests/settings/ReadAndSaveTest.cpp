@@ -133,7 +133,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
 
 TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
 {
-    form.setGameFolder(folder.root() + QStringLiteral("\\elsewhere\\"));
+    form.setGameFolderText(folder.root() + QStringLiteral("\\elsewhere\\"));
     readShipped();
     ASSERT_FALSE(services.messages.isEmpty());
     // The documented sentence, then the file looked for: the player sees which folder was tried.
@@ -153,7 +153,7 @@ TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
     const QFileInfo root(folder.root());
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", root.absolutePath().toUtf8());
-    form.setGameFolder(QStringLiteral("~/") + root.fileName());
+    form.setGameFolderText(QStringLiteral("~/") + root.fileName());
     readShipped();
     qputenv("HOME", home);
     EXPECT_TRUE(loaded()) << services.messages.join(QLatin1Char('\n')).toStdString();
@@ -165,7 +165,7 @@ TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
 // The folder as Explorer shows it, without its last backslash, is the same folder.
 TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
 {
-    form.setGameFolder(folder.root());
+    form.setGameFolderText(folder.root());
     readShipped();
     EXPECT_TRUE(loaded());
     EXPECT_EQ(c(ControlId::gameFolderEdit).text(), folder.root());

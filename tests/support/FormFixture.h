@@ -29,7 +29,7 @@ protected:
         : assembled(services)
         , form(assembled.form())
     {
-        form.setGameFolder(folder.fieldText());
+        form.setGameFolderText(folder.fieldText());
     }
 
     Control &c(ControlId id) { return form.control(id); }
@@ -50,7 +50,7 @@ protected:
     QString modNotFoundHere()
     {
         return texts::modNotFoundMessage(QDir::toNativeSeparators(form.modFile(modfiles::kConfigTail)),
-            missingModAdvice(GameFolder::fromFieldText(form.gameFolder()), form.clientVersion()));
+            missingModAdvice(form.gameFolder(), form.clientVersion()));
     }
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 

@@ -17,7 +17,7 @@ QByteArray templateFormConfig()
         folder.writeSkinLoader(QByteArray());
         FakeServices services;
         SettingsForm form(services);
-        form.setGameFolder(folder.fieldText());
+        form.setGameFolderText(folder.fieldText());
         if (!form.read()) {
             ADD_FAILURE() << "the shipped file does not read";
             return QByteArray();

@@ -30,7 +30,7 @@ protected:
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        return window.form().gameFolder();
+        return window.form().gameFolderText();
     }
     QTemporaryDir dir;
 };
@@ -78,7 +78,7 @@ TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
         window.logic().installer().options().temporaryBase = temporaryBase.path();
         auto kept = store();
         window.rememberIn(kept.get());
-        window.form().setGameFolder(elsewhere.path());
+        window.form().setGameFolderText(elsewhere.path());
         window.form().userPress(window.form().control(ControlId::installButton));
         ASSERT_EQ(services.questions.size(), 1);
         ASSERT_TRUE(window.form().hasReadDocument()) << "the install reads what it put there";
@@ -90,7 +90,7 @@ TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        window.form().setGameFolder(elsewhere.path());
+        window.form().setGameFolderText(elsewhere.path());
         ASSERT_TRUE(window.form().read());
     }
     EXPECT_EQ(startingFolder(), normalGameFolder(elsewhere.path()));

@@ -92,7 +92,7 @@ TEST(SaveOnWindowsThroughTheForm, AReadOnlyConfigurationIsReportedInRussianAndKe
     FakeServices services;
     WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
-    form.setGameFolder(game.fieldText());
+    form.setGameFolderText(game.fieldText());
     ASSERT_TRUE(form.read());
     form.userPress(form.control(ControlId::battleChat));
     const QByteArray before = game.config();
