@@ -32,11 +32,11 @@ QString fieldTextOfLocal(const QString &localFolder)
     return normalFolderText(localFolder);
 }
 
-QString resModsSpellingIn([[maybe_unused]] const QString &localGameFolder)
+QString resModsSpellingIn([[maybe_unused]] const QString &folderPath)
 {
 #ifndef Q_OS_WIN
-    const QDir folder(localGameFolder);
-    if (localGameFolder.isEmpty() || QFileInfo(folder.filePath(kResModsName)).isDir())
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || QFileInfo(folder.filePath(kResModsName)).isDir())
         return kResModsName;
     // Sorted, so that of two odd spellings the same one is taken every time.
     const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);

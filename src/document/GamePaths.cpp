@@ -1,7 +1,5 @@
 #include "document/GamePaths.h"
 
-#include "document/GameFolder.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -72,41 +70,6 @@ QString localFolder(const QString &folderText)
 {
     const QString folder = localPath(normalFolderText(folderText));
     return QDir::isRelativePath(folder) ? QString() : folder;
-}
-
-QString normalGameFolder(const QString &folderText)
-{
-    return normalFolderText(folderText);
-}
-
-QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
-{
-    return normalFolderText(gameFolder) + modfiles::kResMods + clientVersion + tail;
-}
-
-QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
-{
-    return GameFolder::fromFieldText(gameFolder).modFile(clientVersion, tail);
-}
-
-QString localGameFolder(const QString &folderText)
-{
-    return localFolder(folderText);
-}
-
-QString anchoredGameFolder(const QString &folderText)
-{
-    return GameFolder::fromCommandLine(folderText).fieldText();
-}
-
-QString gameFolderFieldText(const QString &localFolder)
-{
-    return GameFolder::fromLocal(localFolder).fieldText();
-}
-
-QString resModsSpelling(const QString &localGameFolder)
-{
-    return GameFolder::fromLocal(localGameFolder).resModsSpelling();
 }
 
 QString nearestExistingFolder(const QString &localFolder)

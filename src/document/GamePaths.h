@@ -26,15 +26,6 @@ QString normalFolderText(const QString &folderText);
 // save, install, search) must agree on which folder the text names.
 QString localFolder(const QString &folderText);
 
-// Game folder texts not yet passed as a GameFolder: each is the GameFolder form of the same name.
-QString normalGameFolder(const QString &folderText); // GameFolder::windowsForm
-QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
-QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail); // modFile
-QString localGameFolder(const QString &folderText); // GameFolder::local
-QString anchoredGameFolder(const QString &folderText); // GameFolder::fromCommandLine
-QString gameFolderFieldText(const QString &localFolder); // GameFolder::fromLocal
-QString resModsSpelling(const QString &localGameFolder); // GameFolder::resModsSpelling
-
 // The path itself when it is an existing folder, else its nearest parent that is one; empty for a
 // relative path or when no part of it exists.
 QString nearestExistingFolder(const QString &localFolder);

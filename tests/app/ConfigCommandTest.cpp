@@ -4,6 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TemplateForm.h"
 #include "TestSupport.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
@@ -40,12 +41,15 @@ QString notFoundLines(const QString &gameFolderText, const QString &holds)
 {
     return QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nНет файла «%1».\n%2"
                              "zarn-config: папки с игрой на этом компьютере перечисляет zarn-config find-games\n")
-        .arg(QDir::toNativeSeparators(modFilePath(gameFolderText, QStringLiteral("0.9.15.0.1"), modfiles::kConfigTail)),
+        .arg(
+            QDir::toNativeSeparators(
+                GameFolder::fromFieldText(gameFolderText).modFile(QStringLiteral("0.9.15.0.1"), modfiles::kConfigTail)),
             holds.isEmpty() ? QString() : holds + QLatin1Char('\n'));
 }
 QString folderMissingLines(const QString &gameFolderText)
 {
-    return notFoundLines(gameFolderText, QString::fromUtf8("Папки «%1» нет.").arg(normalGameFolder(gameFolderText)));
+    return notFoundLines(gameFolderText,
+        QString::fromUtf8("Папки «%1» нет.").arg(GameFolder::fromFieldText(gameFolderText).windowsForm()));
 }
 
 // The line of the configuration, counted from 1, that holds the text.
@@ -554,7 +558,8 @@ TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
     EXPECT_EQ(folderEntries(working.path()), QStringList());
 
 #ifndef Q_OS_WIN // a Windows name holds no ':'
-    const QString install = normalGameFolder(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack"));
+    const QString install
+        = GameFolder::fromFieldText(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack")).windowsForm();
     EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
         << r.err.toStdString();
     // Laid out there, it is read like any other folder.

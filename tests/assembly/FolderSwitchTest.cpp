@@ -7,6 +7,7 @@
 
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "settings/ControlTable.h"
 
@@ -89,7 +90,7 @@ protected:
             services.folderChoiceAnswer = 0;
             assembled.gameSearch().searchChosen();
             ASSERT_FALSE(services.folderChoices.isEmpty());
-            EXPECT_EQ(services.folderChoices.first().folder, normalGameFolder(other.root()));
+            EXPECT_EQ(services.folderChoices.first().folder, GameFolder::fromFieldText(other.root()).windowsForm());
             break;
         }
     }
@@ -144,7 +145,8 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
             continue;
         // The question about unsaved edits lists the one edit, and where it goes.
         EXPECT_TRUE(edited);
-        EXPECT_TRUE(question.contains(texts::documentFolderNote.arg(normalGameFolder(folder.root()))));
+        EXPECT_TRUE(
+            question.contains(texts::documentFolderNote.arg(GameFolder::fromFieldText(folder.root()).windowsForm())));
         EXPECT_TRUE(
             question.endsWith(QStringLiteral("\n\n") + profile::changeList({{Setting::battleChat, true, false}})))
             << question.toStdString();
@@ -164,13 +166,13 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         // The window now shows folder B.
         EXPECT_TRUE(loaded());
         EXPECT_FALSE(form.fieldNamesAnotherFolder());
-        EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(other.root()));
+        EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(other.root()).windowsForm());
         EXPECT_EQ(profile::profileOfForm(form).values, otherValues.values);
     }
     if (then == Then::save) {
         EXPECT_EQ(services.messages,
-            QStringList {
-                texts::dataSaved + QLatin1Char('\n') + texts::documentFolderNote.arg(normalGameFolder(folder.root()))});
+            QStringList {texts::dataSaved + QLatin1Char('\n')
+                + texts::documentFolderNote.arg(GameFolder::fromFieldText(folder.root()).windowsForm())});
     }
 }
 
@@ -214,7 +216,7 @@ TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
     form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
     EXPECT_TRUE(form.userPressEnter(c(ControlId::gameFolderEdit)));
     EXPECT_EQ(c(ControlId::hourOffset).selectedText(), QStringLiteral("7"));
-    EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(other.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(other.root()).windowsForm());
     EXPECT_TRUE(services.questions.isEmpty());
 }
 
@@ -240,7 +242,7 @@ TEST_F(FolderField, CancelKeepsTheEditedDocumentAndReadsNothing)
     form.userPress(c(ControlId::readButton));
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(form.documentFolder().windowsForm(), normalGameFolder(folder.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(folder.root()).windowsForm());
     EXPECT_FALSE(c(ControlId::battleChat).isChecked());
 }
 
@@ -253,7 +255,8 @@ TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
     form.setGameFolderText(desktop.path());
     install();
     ASSERT_EQ(services.questions.size(), 1);
-    EXPECT_EQ(services.questions[0], texts::installWithoutGameQuestion.arg(normalGameFolder(desktop.path())));
+    EXPECT_EQ(services.questions[0],
+        texts::installWithoutGameQuestion.arg(GameFolder::fromFieldText(desktop.path()).windowsForm()));
     EXPECT_EQ(services.questionChoices[0], Choices::yesNoDefaultNo);
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_TRUE(services.progressLabels.isEmpty());
@@ -268,7 +271,8 @@ TEST_F(InstallTarget, YesInstallsThere)
     install();
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(services.messages.value(0), texts::installDone);
-    EXPECT_TRUE(QFileInfo::exists(modFilePath(empty.path(), form.clientVersion(), modfiles::kConfigTail)));
+    EXPECT_TRUE(QFileInfo::exists(
+        GameFolder::fromFieldText(empty.path()).modFile(form.clientVersion(), modfiles::kConfigTail)));
 }
 
 TEST_F(InstallTarget, AGameFolderIsNotAskedAboutWhateverTheLetterCaseOfResMods)

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "assembly/GameFolderSearch.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "settings/ControlTable.h"
 
@@ -33,10 +34,10 @@ protected:
         QDir().mkpath(folder + QStringLiteral("/res_mods"));
         addGameProgram(folder);
         if (withMod)
-            writeFile(modFilePath(folder, QStringLiteral("0.9.15.0.1"),
-                          QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),
+            writeFile(GameFolder::fromFieldText(folder).modFile(
+                          QStringLiteral("0.9.15.0.1"), QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),
                 "{}");
-        return normalGameFolder(folder);
+        return GameFolder::fromFieldText(folder).windowsForm();
     }
 
     QTemporaryDir home;
@@ -56,7 +57,7 @@ TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSay
     search.startupSearchFinished(
         {candidate("/games/a/", false), candidate("/games/Мир танков/", true), candidate("/games/c/", false)}, start);
     // The field takes the folder in its normal form (backslashes on Windows).
-    const QString shown = normalGameFolder(QString::fromUtf8("/games/Мир танков/"));
+    const QString shown = GameFolder::fromFieldText(QString::fromUtf8("/games/Мир танков/")).windowsForm();
     EXPECT_EQ(form.gameFolderText(), shown);
     EXPECT_EQ(help(), texts::gameFoundWithMod.arg(shown));
     EXPECT_TRUE(services.messages.isEmpty());
@@ -66,7 +67,7 @@ TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSay
 TEST_F(GameFolderSearchTest, StartupTakesALoneGameFolderWithoutTheModAndSaysToInstall)
 {
     search.startupSearchFinished({candidate("/games/a/", false)}, form.gameFolderText());
-    const QString shown = normalGameFolder(QStringLiteral("/games/a/"));
+    const QString shown = GameFolder::fromFieldText(QStringLiteral("/games/a/")).windowsForm();
     EXPECT_EQ(form.gameFolderText(), shown);
     EXPECT_EQ(help(), texts::gameFoundWithoutMod.arg(shown));
 }

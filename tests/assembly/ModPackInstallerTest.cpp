@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "assembly/ModPackInstaller.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/StagedFile.h"
 #include "document/WriteLock.h"
@@ -120,13 +121,16 @@ TEST_F(ModPackInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndN
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     const QString missing = game.root() + QString::fromUtf8("/Мир танков");
     const std::vector<std::pair<QString, QString>> cases {
-        {texts::folderNotFound, texts::installFolderMissing.arg(normalGameFolder(texts::folderNotFound))},
+        {texts::folderNotFound,
+            texts::installFolderMissing.arg(GameFolder::fromFieldText(texts::folderNotFound).windowsForm())},
         {QStringLiteral("games\\World_of_Tanks\\"),
-            texts::installFolderMissing.arg(normalGameFolder(QStringLiteral("games\\World_of_Tanks")))},
+            texts::installFolderMissing.arg(
+                GameFolder::fromFieldText(QStringLiteral("games\\World_of_Tanks")).windowsForm())},
         {QString(), texts::installFolderEmpty},
         {QStringLiteral(" \"\" "), texts::installFolderEmpty},
         {missing,
-            QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.").arg(normalGameFolder(missing))},
+            QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.")
+                .arg(GameFolder::fromFieldText(missing).windowsForm())},
     };
     for (const auto &[text, message] : cases) {
         services.messages.clear();
@@ -159,7 +163,8 @@ TEST_F(ModPackInstallerTest, TheReadAndTheInstallAgreeThatARelativeFolderNamesNo
         EXPECT_TRUE(form.control(ControlId::skinLoader).items().isEmpty()) << "nothing of the working folder";
         install(text);
         EXPECT_EQ(services.messages,
-            (QStringList {texts::modNotFound, texts::installFolderMissing.arg(normalGameFolder(text))}))
+            (QStringList {
+                texts::modNotFound, texts::installFolderMissing.arg(GameFolder::fromFieldText(text).windowsForm())}))
             << text.toStdString();
     }
     ASSERT_TRUE(QDir::setCurrent(previous));
@@ -436,7 +441,7 @@ TEST_F(ModPackInstallerTest, AnotherWriterOfTheGameFolderMakesTheInstallWaitThen
     EXPECT_EQ(services.messages,
         QStringList {QString::fromUtf8("Файлы модификации в папке «%1» сейчас записывает другая программа. "
                                        "Модификация не установлена.")
-                         .arg(normalGameFolder(game.fieldText()))});
+                         .arg(GameFolder::fromFieldText(game.fieldText()).windowsForm())});
     EXPECT_EQ(treeSnapshot(game.root()), before);
 
     services.messages.clear();

@@ -99,7 +99,7 @@ TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
     writeFile(withoutMod + QStringLiteral("/res_mods/1.0.0/scripts/client/gui/mods/mod_zarn.json"), "{}");
     // Nor does a folder in the file's place.
     const QString folderInItsPlace = makeGame(home(QStringLiteral(".wine/drive_c/Games/C folder")));
-    makeFolder(modFilePath(folderInItsPlace, kClientVersion, modfiles::kConfigTail));
+    makeFolder(GameFolder::fromFieldText(folderInItsPlace).modFile(kClientVersion, modfiles::kConfigTail));
 
     EXPECT_EQ(find(),
         (QList {candidate(withMod, GameSource::wineHome, true), candidate(withoutMod, GameSource::wineHome, false),

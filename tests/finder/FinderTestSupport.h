@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "finder/GameFinder.h"
 
@@ -118,7 +119,8 @@ inline QString makeGame(const QString &folder, bool withMod = false)
         throw std::runtime_error("cannot make " + folder.toStdString());
     addGameProgram(folder);
     if (withMod)
-        writeFile(modFilePath(folder, kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
+        writeFile(
+            GameFolder::fromFieldText(folder).modFile(kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
     return folder;
 }
 

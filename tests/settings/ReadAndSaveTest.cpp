@@ -4,6 +4,7 @@
 #include "TemplateForm.h"
 #include "settings/ProfileApplication.h"
 
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -355,7 +356,7 @@ TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTh
     ASSERT_TRUE(QDir().mkpath(chosen));
     services.folderAnswer = chosen;
     form.userPress(c(ControlId::browseFolderButton));
-    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), normalGameFolder(chosen));
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), GameFolder::fromFieldText(chosen).windowsForm());
     EXPECT_TRUE(c(ControlId::gameFolderEdit).text().endsWith(QDir::separator()));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
 
@@ -376,7 +377,7 @@ TEST_F(ReadAndSave, FolderDialogOpensAtTheDefaultFolderOrItsParentWhenTheFieldNa
     form.userPress(c(ControlId::browseFolderButton));
     // The default folder's nearest existing part; on Linux that is the Wine prefix's, if any.
     EXPECT_EQ(services.dialogStartFolders.last(),
-        nearestExistingFolder(localGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"))));
+        nearestExistingFolder(GameFolder::fromFieldText(QStringLiteral("C:\\Games\\World_of_Tanks\\")).local()));
     EXPECT_EQ(c(ControlId::gameFolderEdit).text(), QStringLiteral("no such folder"));
 }
 

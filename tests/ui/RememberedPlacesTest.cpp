@@ -5,6 +5,7 @@
 
 #include "assembly/RememberedPlaces.h"
 #include "assembly/WindowLogic.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
         folder.setText(QStringLiteral("typed after the read"));
     }
     // Kept in normal form: one kind of separator, one at the end.
-    EXPECT_EQ(startingFolder(), normalGameFolder(game.fieldText()));
+    EXPECT_EQ(startingFolder(), GameFolder::fromFieldText(game.fieldText()).windowsForm());
 #ifndef Q_OS_WIN
     EXPECT_EQ(startingFolder(), game.root() + QLatin1Char('/'));
 #endif
@@ -93,7 +94,7 @@ TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
         window.form().setGameFolderText(elsewhere.path());
         ASSERT_TRUE(window.form().read());
     }
-    EXPECT_EQ(startingFolder(), normalGameFolder(elsewhere.path()));
+    EXPECT_EQ(startingFolder(), GameFolder::fromFieldText(elsewhere.path()).windowsForm());
 }
 
 TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)
