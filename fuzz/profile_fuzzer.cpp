@@ -53,7 +53,7 @@ struct Setup {
         for (const char *file : {"/mod_zarn.json", "/mod_zarn/skins/skinLoader.json"})
             if (!QFile::copy(shipped + QLatin1String(file), mods + QLatin1String(file)))
                 fail("cannot copy the shipped files");
-        form.setGameFolder(root + QLatin1Char('\\'));
+        form.setGameFolderText(root + QLatin1Char('\\'));
     }
 
     void read()

@@ -252,7 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::QuietServices services;
     WindowLogic zarnForm(services);
     SettingsForm &form = zarnForm.form();
-    form.setGameFolder(game.fieldText);
+    form.setGameFolderText(game.fieldText);
     if (readAndSaveUnchanged(form, game, config, skins)) {
         editEverythingAndSave(form, game);
         const size_t choice = qHash(input);

@@ -31,14 +31,6 @@ import os
 import re
 import sys
 
-# Files left out while their classes are being split into files of their own: each entry is a
-# path relative to the root without its extension (the header and the source alike) and the classes
-# left out there ("*": every finding in those files).
-LEFT_OUT = {
-    # The tests' game folder, which becomes the program's own type.
-    "tests/support/TestSupport": {"GameFolder"},
-}
-
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 CLASS_KEYS = {"class", "struct", "union"}
 ACCESS_WORDS = {"public", "private", "protected", "signals", "slots", "Q_SIGNALS", "Q_SLOTS"}
@@ -472,11 +464,6 @@ def may_stay(path, class_name, defined_here):
     return class_name.endswith("Test") and base == class_name + "Support"
 
 
-def left_out(path, class_name):
-    entry = LEFT_OUT.get(os.path.splitext(path)[0].replace(os.sep, "/"))
-    return entry == "*" or (entry is not None and class_name in entry)
-
-
 def main():
     parser = argparse.ArgumentParser(description="Checks that every class lives in files named after it.")
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -509,10 +496,10 @@ def main():
             if len(parts) < 2:
                 continue  # a function of a namespace
             owner = parts[0]
-            if owner != here and not may_stay(found.path, owner, found.classes) and not left_out(found.path, owner):
+            if owner != here and not may_stay(found.path, owner, found.classes):
                 findings.append((found.path, line, "::".join(parts)))
         for name, (line, has_functions) in found.classes.items():
-            if has_functions and name != here and not may_stay(found.path, name, found.classes) and not left_out(found.path, name):
+            if has_functions and name != here and not may_stay(found.path, name, found.classes):
                 findings.append((found.path, line, f"class {name}"))
     for path, line, what in sorted(findings, key=lambda f: (f[0], f[1])):
         print(f"{path}:{line}: {what} defined in a file named after another")

@@ -41,7 +41,8 @@ QString toolsInstall(const QString &gameFolder)
 
 QString programInstall(const ModPack &pack, const QString &gameFolder, const InstallOptions &options)
 {
-    const InstallOutcome outcome = installModPack(pack, gameFolder + QLatin1Char('/'), options);
+    const InstallOutcome outcome
+        = installModPack(pack, GameFolder::fromFieldText(gameFolder + QLatin1Char('/')), options);
     return outcome.copied ? QString() : QStringLiteral("install failed");
 }
 

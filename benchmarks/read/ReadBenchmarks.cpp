@@ -178,7 +178,7 @@ struct Setup {
         , zarnForm(services)
         , form(zarnForm.form())
     {
-        form.setGameFolder(game.fieldText());
+        form.setGameFolderText(game.fieldText());
     }
     void read() { form.userPress(form.control(ControlId::readButton)); }
     void reset() { form.userPress(form.control(ControlId::resetButton)); }

@@ -329,7 +329,7 @@ CheckedLine readCommandLine(const QStringList &arguments)
     // A relative folder is the working folder's, once for every command: read, save and install
     // then all see the same folder.
     if (call.gameDir)
-        *call.gameDir = anchoredGameFolder(*call.gameDir);
+        call.gameFolder = GameFolder::fromCommandLine(*call.gameDir);
     return line;
 }
 

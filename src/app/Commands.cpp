@@ -319,11 +319,11 @@ ExitStatus runRestoreSettings(Session &s)
 ExitStatus runFindGames(Session &s)
 {
     FinderRequest request = s.assembled.gameSearch().request();
-    request.commandLineFolder = s.call.gameDir.value_or(QString());
+    request.commandLineFolder = s.call.gameFolder.value_or(GameFolder());
     const GameSearchResult result = s.assembled.gameSearch().search(request, nullptr);
     const QList<GameCandidate> &found = result.candidates;
     for (const GameCandidate &candidate : found)
-        s.out << gameFolderFieldText(candidate.folder) << '\t' << sourceKey(candidate.source) << '\t'
+        s.out << candidate.folder.fieldText() << '\t' << sourceKey(candidate.source) << '\t'
               << (candidate.modInstalled ? "mod" : "game") << '\n';
     for (const GameSource source : result.cutOffSources)
         s.err << texts::programPrefix << zarn::texts::gameSourceCutOff.arg(sourceCaption(source)) << '\n';

@@ -23,23 +23,23 @@ void takeFolderOfTheWindowOrTheSearch(WindowLogic &assembled, QTextStream &err)
 {
     SettingsForm &form = assembled.form();
     const std::unique_ptr<QSettings> store = userSettingsStore();
-    if (const QString remembered = RememberedPlaces(store.get()).gameFolder(); !remembered.isEmpty()) {
+    if (const GameFolder remembered = RememberedPlaces(store.get()).gameFolder(); !remembered.isEmpty()) {
         form.setGameFolder(remembered);
-        err << cli::texts::programPrefix << cli::texts::folderRemembered.arg(form.gameFolder()) << '\n';
+        err << cli::texts::programPrefix << cli::texts::folderRemembered.arg(form.gameFolderText()) << '\n';
         return;
     }
     GameFolderSearch &search = assembled.gameSearch();
     const GameSearchResult result = search.search(search.request(), nullptr);
     if (const GameCandidate *game = GameFolderSearch::soleGame(result.candidates)) {
-        form.setGameFolder(gameFolderFieldText(game->folder));
-        err << cli::texts::programPrefix << cli::texts::folderFound.arg(form.gameFolder(), sourceCaption(game->source))
-            << '\n';
+        form.setGameFolder(game->folder);
+        err << cli::texts::programPrefix
+            << cli::texts::folderFound.arg(form.gameFolderText(), sourceCaption(game->source)) << '\n';
         return;
     }
     err << cli::texts::programPrefix
         << (result.candidates.isEmpty()
-                   ? cli::texts::folderDefault.arg(form.gameFolder())
-                   : cli::texts::folderDefaultAmongSeveral.arg(form.gameFolder()).arg(result.candidates.size()))
+                   ? cli::texts::folderDefault.arg(form.gameFolderText())
+                   : cli::texts::folderDefaultAmongSeveral.arg(form.gameFolderText()).arg(result.candidates.size()))
         << '\n';
 }
 
@@ -74,8 +74,8 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     SettingsForm &form = assembled.form();
     if (call.clientVersion)
         form.setClientVersion(*call.clientVersion);
-    if (call.gameDir)
-        form.setGameFolder(*call.gameDir);
+    if (call.gameFolder)
+        form.setGameFolder(*call.gameFolder);
     else if (row.start != cli::Start::assembled)
         takeFolderOfTheWindowOrTheSearch(assembled, err);
     // For the tests of two writers at once: a pause between a save's check and its first rename.

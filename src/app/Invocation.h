@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GameFolder.h"
 #include "settings/SettingsProfile.h"
 
 #include <QString>
@@ -16,7 +17,8 @@ struct CommandRow;
 
 // A command line once checked.
 struct Invocation {
-    std::optional<QString> gameDir;
+    std::optional<QString> gameDir; // as given
+    std::optional<GameFolder> gameFolder; // --game-dir's folder, made once the line is checked
     std::optional<QString> clientVersion;
     QString command; // as given: "controls set"
     const CommandRow *row = nullptr; // null until the command is known

@@ -1,6 +1,5 @@
 #include "assembly/GameFolderSearch.h"
 
-#include "document/GamePaths.h"
 #include "finder/FolderChecks.h"
 #include "settings/ControlTable.h"
 
@@ -17,7 +16,7 @@ FinderRequest GameFolderSearch::request() const
 {
     FinderRequest request;
     request.rememberedFolder = remembered_;
-    request.defaultFolder = form_.control(ControlId::gameFolderEdit).entry().text;
+    request.defaultFolder = GameFolder::fromFieldText(form_.control(ControlId::gameFolderEdit).entry().text);
     request.clientVersion = form_.clientVersion();
     return request;
 }
@@ -61,7 +60,7 @@ void GameFolderSearch::searchChosen()
     }
     QList<FolderChoice> choices;
     for (const GameCandidate &candidate : found)
-        choices.append({gameFolderFieldText(candidate.folder), sourceCaption(candidate.source),
+        choices.append({candidate.folder.fieldText(), sourceCaption(candidate.source),
             candidate.modInstalled ? texts::gameWithMod : texts::gameWithoutMod});
     const int chosen = form_.services().chooseFolder(texts::gameSearchChoiceTitle, note, choices);
     if (chosen >= 0 && chosen < found.size())
@@ -72,20 +71,20 @@ void GameFolderSearch::keepFound(const QList<GameCandidate> &found)
 {
     found_.clear();
     for (const GameCandidate &candidate : found)
-        found_ << candidate.folder;
+        found_ << candidate.folder.local();
 }
 
 void GameFolderSearch::takeFolder(const GameCandidate &candidate)
 {
-    const QString folder = gameFolderFieldText(candidate.folder);
-    form_.setGameFolder(folder);
-    form_.showHelp((candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod).arg(folder));
+    form_.setGameFolder(candidate.folder);
+    form_.showHelp((candidate.modInstalled ? texts::gameFoundWithMod : texts::gameFoundWithoutMod)
+                       .arg(candidate.folder.fieldText()));
 }
 
 bool GameFolderSearch::fieldNeedsSearch() const
 {
-    const QString folder = localGameFolder(form_.gameFolder());
-    return folder.isEmpty() || !isGameFolder(folder);
+    const GameFolder folder = form_.gameFolder();
+    return !folder.namesFolder() || !isGameFolder(folder.local());
 }
 
 const GameCandidate *GameFolderSearch::soleGame(const QList<GameCandidate> &found)
@@ -99,7 +98,7 @@ const GameCandidate *GameFolderSearch::soleGame(const QList<GameCandidate> &foun
 void GameFolderSearch::startupSearchFinished(const QList<GameCandidate> &found, const QString &fieldAtStart)
 {
     keepFound(found);
-    if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolder() != fieldAtStart)
+    if (found.isEmpty() || form_.hasReadDocument() || form_.gameFolderText() != fieldAtStart)
         return;
     if (const GameCandidate *pick = soleGame(found))
         takeFolder(*pick);

@@ -17,7 +17,7 @@ public:
     explicit GameFolderSearch(SettingsForm &form);
 
     // The folder the window remembers from its last read, searched first.
-    void setRememberedFolder(const QString &folder) { remembered_ = folder; }
+    void setRememberedFolder(const GameFolder &folder) { remembered_ = folder; }
     // Where the system is read; tests give a fake one.
     void setSystem(std::shared_ptr<const FinderSystem> system) { system_ = std::move(system); }
 
@@ -57,7 +57,7 @@ private:
     void takeFolder(const GameCandidate &candidate);
 
     SettingsForm &form_;
-    QString remembered_;
+    GameFolder remembered_;
     std::shared_ptr<const FinderSystem> system_;
     QStringList found_;
 };

@@ -25,17 +25,15 @@ struct OtherVersions {
     QStringList all;
 };
 
-OtherVersions otherVersionsIn(const QString &gameFolderText, const QString &clientVersion)
+OtherVersions otherVersionsIn(const GameFolder &gameFolder, const QString &clientVersion)
 {
-    const QString gameFolder = localGameFolder(gameFolderText);
-    const QString resMods = resModsSpelling(gameFolder);
     OtherVersions versions;
-    for (const QFileInfo &entry : subfolders(childPath(gameFolder, resMods))) {
+    for (const QFileInfo &entry : subfolders(childPath(gameFolder.local(), gameFolder.resModsSpelling()))) {
         const QString name = entry.fileName();
         if (!isVersionName(name) || name == clientVersion)
             continue;
         versions.all << name;
-        if (QFileInfo(modFilePath(gameFolderText, name, modfiles::kConfigTail)).isFile())
+        if (QFileInfo(gameFolder.modFile(name, modfiles::kConfigTail)).isFile())
             versions.withMod << name;
     }
     return versions;
@@ -48,25 +46,25 @@ QString installOffer()
 
 } // namespace
 
-QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion)
+QString missingModAdvice(const GameFolder &gameFolder, const QString &clientVersion)
 {
-    const QString folder = localGameFolder(gameFolderText);
+    const QString &folder = gameFolder.local();
     if (folder.isEmpty())
         return {};
     if (!QFileInfo(folder).isDir())
-        return texts::modFolderMissing.arg(normalGameFolder(gameFolderText));
+        return texts::modFolderMissing.arg(gameFolder.windowsForm());
     const QString cleanFolder = QDir::cleanPath(folder);
     const QString parent = QFileInfo(cleanFolder).path();
     if (QFileInfo(cleanFolder).fileName().compare(QStringLiteral("res_mods"), Qt::CaseInsensitive) == 0
         && parent != cleanFolder && isGameFolder(parent))
-        return texts::modFolderIsResMods.arg(gameFolderFieldText(parent));
+        return texts::modFolderIsResMods.arg(GameFolder::fromLocal(parent).fieldText());
     if (!holdsResModsFolder(folder))
         return texts::modFolderWithoutResMods;
     QStringList advice;
-    const OtherVersions versions = otherVersionsIn(gameFolderText, clientVersion);
+    const OtherVersions versions = otherVersionsIn(gameFolder, clientVersion);
     if (!versions.withMod.isEmpty())
         advice << texts::modForOtherVersions.arg(versions.withMod.join(QStringLiteral(", ")), clientVersion);
-    else if (!versions.all.isEmpty() && !QFileInfo(modFilePath(gameFolderText, clientVersion, QString())).isDir())
+    else if (!versions.all.isEmpty() && !QFileInfo(gameFolder.modFile(clientVersion, QString())).isDir())
         advice << texts::onlyOtherVersions.arg(versions.all.join(QStringLiteral(", ")), clientVersion);
     if (isGameFolder(folder))
         advice << installOffer();

@@ -35,9 +35,9 @@ QString roomText(qint64 bytes)
 
 } // namespace
 
-QString ModPackInstaller::missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+QString ModPackInstaller::missingModAdvice(const GameFolder &gameFolder, const QString &clientVersion) const
 {
-    return zarn::missingModAdvice(gameFolderText, clientVersion);
+    return zarn::missingModAdvice(gameFolder, clientVersion);
 }
 
 ModPack ModPackInstaller::pack() const
@@ -48,13 +48,13 @@ ModPack ModPackInstaller::pack() const
 bool ModPackInstaller::installClicked()
 {
     // Read on this thread: the work below runs on another one and touches no control.
-    const QString gameFolder = form_.gameFolder();
+    const GameFolder gameFolder = form_.gameFolder();
 
     // A folder that shows no sign of the game is most likely a slip (the desktop, the folder above
     // the game's): nothing is made there unless the player says so.
     bool unsureFolder = false;
     if (const QString target = installTarget(gameFolder); !target.isEmpty() && !holdsResModsFolder(target)) {
-        const QString question = texts::installWithoutGameQuestion.arg(normalGameFolder(gameFolder));
+        const QString question = texts::installWithoutGameQuestion.arg(gameFolder.windowsForm());
         if (form_.services().ask(question, Choices::yesNoDefaultNo, QuestionKind::installWithoutGame) != Answer::yes)
             return false;
         unsureFolder = true;
@@ -82,7 +82,7 @@ bool ModPackInstaller::installClicked()
     });
 
     if (!outcome.targetFound) {
-        const QString folder = normalGameFolder(gameFolder);
+        const QString &folder = gameFolder.windowsForm();
         form_.services().showMessage(
             folder.isEmpty() ? texts::installFolderEmpty : texts::installFolderMissing.arg(folder),
             MessageKind::failure);
@@ -114,7 +114,7 @@ bool ModPackInstaller::installClicked()
             closing << texts::carryOverFailed.arg(backups.join(QString::fromUtf8(" и ")));
         }
     } else if (outcome.busy) {
-        closing << texts::installBusy.arg(normalGameFolder(gameFolder));
+        closing << texts::installBusy.arg(gameFolder.windowsForm());
     } else if (outcome.roomNeeded > 0) {
         closing << texts::installNoRoom.arg(roomText(outcome.roomNeeded), roomText(outcome.roomFree));
     } else {

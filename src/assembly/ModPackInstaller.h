@@ -17,7 +17,7 @@ class ModPackInstaller final : public InstallFeature {
 public:
     explicit ModPackInstaller(SettingsForm &form);
     bool installClicked() override;
-    QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const override;
+    QString missingModAdvice(const GameFolder &gameFolder, const QString &clientVersion) const override;
 
     // Where and how the installer works; tests change the temporary folder and inject faults.
     InstallOptions &options() { return options_; }

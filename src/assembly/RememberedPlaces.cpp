@@ -14,20 +14,19 @@ const QString kProfileFolderKey = QStringLiteral("profileFolder");
 
 } // namespace
 
-QString RememberedPlaces::gameFolder() const
+GameFolder RememberedPlaces::gameFolder() const
 {
     if (!store_)
         return {};
-    const QString text = store_->value(kGameFolderKey).toString();
-    return !text.isEmpty() && QFileInfo(localGameFolder(text)).isDir() ? text : QString();
+    const GameFolder folder = GameFolder::fromFieldText(store_->value(kGameFolderKey).toString());
+    return folder.namesFolder() && QFileInfo(folder.local()).isDir() ? folder : GameFolder();
 }
 
-void RememberedPlaces::keepGameFolder(const QString &folderText)
+void RememberedPlaces::keepGameFolder(const GameFolder &folder)
 {
     // Kept in normal form, so that the same folder typed another way is the same kept text.
-    const QString folder = normalGameFolder(folderText);
-    if (store_ && store_->value(kGameFolderKey).toString() != folder)
-        store_->setValue(kGameFolderKey, folder);
+    if (store_ && store_->value(kGameFolderKey).toString() != folder.windowsForm())
+        store_->setValue(kGameFolderKey, folder.windowsForm());
 }
 
 QString RememberedPlaces::profileFolder() const

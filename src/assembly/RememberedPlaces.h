@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/GameFolder.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,9 +20,9 @@ public:
     {
     }
 
-    // The kept game folder text while it still names a folder on this system; empty otherwise.
-    QString gameFolder() const;
-    void keepGameFolder(const QString &folderText);
+    // The kept game folder while it still names a folder on this system; empty otherwise.
+    GameFolder gameFolder() const;
+    void keepGameFolder(const GameFolder &folder);
     // The kept profile folder while it exists; empty otherwise.
     QString profileFolder() const;
     void keepProfileFolderOf(const QString &filePath);

@@ -5,6 +5,7 @@
 #include "assembly/UnsavedEdits.h"
 #include "assembly/WindowLogic.h"
 #include "document/Errors.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/WriteLock.h"
 #include "settings/ProfileApplication.h"
@@ -66,7 +67,7 @@ CarryOver offerSettingsCarryOver(SettingsForm &window, const PreviousFiles &prev
     const profile::Outcome outcome = profile::applyProfile(target, settings, profile::Ranges::waived);
     // Only a file whose lines changed is written: the other one stays as the install left it.
     const bool saved = window.dispatch([&] {
-        const QString gameFolder = localGameFolder(window.gameFolder());
+        const QString gameFolder = window.gameFolder().local();
         const WriteLock lock(gameFolder);
         if (lock.state() == WriteLock::State::busy)
             throw FileError(texts::modFilesBusy.arg(QDir::toNativeSeparators(gameFolder)));

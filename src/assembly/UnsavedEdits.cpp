@@ -88,7 +88,7 @@ bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
     const std::vector<profile::Change> changes = unsavedChanges(form);
     if (changes.empty())
         return true;
-    const QString folder = form.fieldNamesAnotherFolder() ? form.documentFolder() : QString();
+    const QString folder = form.fieldNamesAnotherFolder() ? form.documentFolder().windowsForm() : QString();
     switch (form.services().ask(saveChangesQuestion(changes, folder), Choices::yesNoCancel)) {
     case Answer::yes:
         return static_cast<bool>(form.save(box));

@@ -34,7 +34,7 @@ QString unwrapped(const QString &text)
 
 } // namespace
 
-QString normalGameFolder(const QString &folderText)
+QString normalFolderText(const QString &folderText)
 {
     const QString text = unwrapped(folderText);
     if (text.isEmpty())
@@ -66,51 +66,10 @@ QString normalGameFolder(const QString &folderText)
     return normal;
 }
 
-QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
+QString localFolder(const QString &folderText)
 {
-    return normalGameFolder(gameFolder) + modfiles::kResMods + clientVersion + tail;
-}
-
-QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail)
-{
-    const QString folder = localGameFolder(gameFolder);
-    if (folder.isEmpty())
-        return {};
-    const QString path = localPath(modPath(gameFolder, clientVersion, tail));
-    const QString standard = modfiles::kResMods.chopped(1); // without its separator
-    if (!path.startsWith(folder + standard))
-        return path;
-    return folder + resModsSpelling(folder) + path.mid(folder.size() + standard.size());
-}
-
-QString resModsSpelling([[maybe_unused]] const QString &localGameFolder)
-{
-    const QString standard = modfiles::kResMods.chopped(1);
-#ifndef Q_OS_WIN
-    const QDir folder(localGameFolder);
-    if (localGameFolder.isEmpty() || QFileInfo(folder.filePath(standard)).isDir())
-        return standard;
-    // Sorted, so that of two odd spellings the same one is taken every time.
-    const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : names)
-        if (name.compare(standard, Qt::CaseInsensitive) == 0)
-            return name;
-#endif
-    return standard;
-}
-
-QString localGameFolder(const QString &folderText)
-{
-    const QString folder = localPath(normalGameFolder(folderText));
+    const QString folder = localPath(normalFolderText(folderText));
     return QDir::isRelativePath(folder) ? QString() : folder;
-}
-
-QString anchoredGameFolder(const QString &folderText)
-{
-    const QString folder = localPath(normalGameFolder(folderText));
-    if (folder.isEmpty() || !QDir::isRelativePath(folder))
-        return folderText;
-    return gameFolderFieldText(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
 QString nearestExistingFolder(const QString &localFolder)
@@ -144,17 +103,6 @@ QString winePrefix()
 
 } // namespace
 #endif
-
-QString gameFolderFieldText(const QString &localFolder)
-{
-#ifndef Q_OS_WIN
-    const QString driveC = QDir::cleanPath(winePrefix() + QStringLiteral("/drive_c"));
-    const QString folder = QDir::cleanPath(localFolder);
-    if (folder == driveC || folder.startsWith(driveC + QLatin1Char('/')))
-        return normalGameFolder(QStringLiteral("C:") + folder.mid(driveC.size()));
-#endif
-    return normalGameFolder(localFolder);
-}
 
 bool namesSameFile(const QString &first, const QString &second)
 {

@@ -13,45 +13,22 @@ inline const QString kSkinsFolderTail = QStringLiteral("\\scripts\\client\\gui\\
 inline const QString kSkinLoaderName = QStringLiteral("skinLoader.json");
 } // namespace modfiles
 
-// The game folder text in its normal form: the blanks and double quotes that pasting adds are
+// A folder as a player or Windows writes it (the game folder's text, a folder from the registry or
+// a launcher's file), in its normal form: the blanks and double quotes that pasting adds are
 // dropped, one kind of separator is used and exactly one ends the text. A text with a drive letter,
 // or any text on Windows, takes backslashes ("C:\Games\Мир танков\"); elsewhere a path takes '/'.
 // The same folder typed in any of those spellings gives the same text; an empty text stays empty.
-QString normalGameFolder(const QString &folderText);
+// Game folders go through GameFolder, which holds this form.
+QString normalFolderText(const QString &folderText);
 
-// The game folder in normal form, then "res_mods\", the client version and the tail, as one
-// Windows-style path. Each part is joined to the next with exactly one separator.
-QString modPath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
-
-// The path on this system of a file of the mod: modPath, then localPath, with res_mods as the game
-// folder spells it (resModsSpelling). Empty when the game folder text names no folder
-// (localGameFolder).
-QString modFilePath(const QString &gameFolder, const QString &clientVersion, const QString &tail);
-
-// The name of the game folder's res_mods folder as it is spelt on disk ("Res_Mods"), so that reads
-// and the install use the player's folder and never make a second, lower-case one beside it.
-// "res_mods" itself when that folder is there, when none is, and on Windows, whose names ignore
-// the letter case anyway.
-QString resModsSpelling(const QString &localGameFolder);
-
-// The game folder the text names, as a path on this system (normalGameFolder, then localPath).
-// Empty for a relative folder: a window has no working folder the player could mean, and every
-// action (read, save, install, search) must agree on which folder the text names.
-QString localGameFolder(const QString &folderText);
-
-// The folder text with a relative folder made absolute against the working folder, in the form the
-// field shows (gameFolderFieldText); any other text as it is. For the command line, where the
-// working folder is the one the player means.
-QString anchoredGameFolder(const QString &folderText);
+// The folder the text names, as a path on this system (normalFolderText, then localPath). Empty for
+// a relative folder: a window has no working folder the player could mean, and every action (read,
+// save, install, search) must agree on which folder the text names.
+QString localFolder(const QString &folderText);
 
 // The path itself when it is an existing folder, else its nearest parent that is one; empty for a
 // relative path or when no part of it exists.
 QString nearestExistingFolder(const QString &localFolder);
-
-// The text the game folder field shows for a folder of this system, in normal form: a folder inside
-// the drive that "C:" names (the Wine prefix's drive_c, see localPath) in the "C:\…\" form a Windows
-// player knows, so that the field never mixes the two kinds of separator.
-QString gameFolderFieldText(const QString &localFolder);
 
 // Whether two paths of this system name one file: the same text, or two existing files that are
 // one (a link, another spelling); on Windows the letter case of a path does not count.

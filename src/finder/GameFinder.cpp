@@ -21,13 +21,11 @@ struct SourceStep {
 // player named is one look, not a walk, so no time limit cuts it short.
 const SourceStep kSteps[] = {
     {GameSource::remembered, std::nullopt,
-        [](GameSearch &search) { search.checkFolderText(search.request().rememberedFolder, GameSource::remembered); }},
+        [](GameSearch &search) { search.checkFolder(search.request().rememberedFolder, GameSource::remembered); }},
     {GameSource::defaultFolder, std::nullopt,
-        [](GameSearch &search) { search.checkFolderText(search.request().defaultFolder, GameSource::defaultFolder); }},
+        [](GameSearch &search) { search.checkFolder(search.request().defaultFolder, GameSource::defaultFolder); }},
     {GameSource::commandLine, std::nullopt,
-        [](GameSearch &search) {
-            search.checkFolderText(search.request().commandLineFolder, GameSource::commandLine);
-        }},
+        [](GameSearch &search) { search.checkFolder(search.request().commandLineFolder, GameSource::commandLine); }},
     {GameSource::uninstallEntry, FinderPlatform::windows, searchUninstallEntries},
     {GameSource::steamLibrary, FinderPlatform::windows, searchSteamOnWindows},
     {GameSource::startMenu, FinderPlatform::windows, searchStartMenu},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GameFolder.h"
 #include "finder/FinderSystem.h"
 #include "finder/GameSource.h"
 
@@ -12,9 +13,9 @@
 namespace zarn {
 
 struct GameCandidate {
-    // As the game folder field and --game-dir take it: the spelling first found in normal form
-    // (native separators, one trailing separator).
-    QString folder;
+    // In the spelling first found, as the game folder field shows a folder found
+    // (GameFolder::inFoundSpelling).
+    GameFolder folder;
     // Where it was found first.
     GameSource source;
     // The mod's configuration file is there for the request's client version.
@@ -25,9 +26,9 @@ enum class FinderPlatform { windows, posix }; // posix: Linux and the like, with
 FinderPlatform currentFinderPlatform();
 
 struct FinderRequest {
-    QString rememberedFolder; // empty: none
-    QString defaultFolder; // e.g. "C:\\Games\\World_of_Tanks\\"
-    QString commandLineFolder; // zarn-config --game-dir, empty: none
+    GameFolder rememberedFolder; // empty: none
+    GameFolder defaultFolder; // e.g. "C:\\Games\\World_of_Tanks\\"
+    GameFolder commandLineFolder; // zarn-config --game-dir, empty: none
     QString clientVersion; // "0.9.15.0.1"
     FinderPlatform platform = currentFinderPlatform();
     std::chrono::milliseconds sourceTimeLimit {2000};

@@ -75,23 +75,23 @@ GameSearchResult GameSearch::takeResult()
 
 void GameSearch::checkFolder(const QString &localFolder, GameSource source)
 {
-    check(localFolder, localFolder, source);
+    check(GameFolder::fromLocal(localFolder), source);
 }
 
-void GameSearch::checkFolderText(const QString &folderText, GameSource source)
+void GameSearch::checkFolder(const GameFolder &folder, GameSource source)
 {
-    if (!normalGameFolder(folderText).isEmpty())
-        check(localGameFolder(folderText), folderText, source);
+    if (!folder.isEmpty())
+        check(folder, source);
 }
 
-void GameSearch::check(const QString &localFolder, const QString &spelling, GameSource source)
+void GameSearch::check(const GameFolder &folder, GameSource source)
 {
     if (cancelled())
         return;
-    const QString identity = folderIdentity(localFolder);
-    if (identity.isEmpty() || foundFolders_.contains(identity) || !isGameFolder(localFolder))
+    const QString identity = folderIdentity(folder.local());
+    if (identity.isEmpty() || foundFolders_.contains(identity) || !isGameFolder(folder.local()))
         return;
-    keep(identity, spelling, source);
+    keep(identity, folder, source);
 }
 
 void GameSearch::checkSubfolders(const QString &localFolder, GameSource source)
@@ -107,7 +107,7 @@ void GameSearch::keepGameFolder(const QString &localFolder, GameSource source)
 {
     const QString identity = folderIdentity(localFolder);
     if (!identity.isEmpty() && !foundFolders_.contains(identity))
-        keep(identity, localFolder, source);
+        keep(identity, GameFolder::fromLocal(localFolder), source);
 }
 
 bool GameSearch::firstVisit(const QString &localFolder, QSet<QString> &visited)
@@ -119,12 +119,12 @@ bool GameSearch::firstVisit(const QString &localFolder, QSet<QString> &visited)
     return true;
 }
 
-void GameSearch::keep(const QString &identity, const QString &spelling, GameSource source)
+void GameSearch::keep(const QString &identity, const GameFolder &folder, GameSource source)
 {
     foundFolders_.insert(identity);
-    const QString folder = normalGameFolder(spelling);
-    const bool modInstalled = QFileInfo(modFilePath(folder, request_.clientVersion, modfiles::kConfigTail)).isFile();
-    result_.candidates.append(GameCandidate {folder, source, modInstalled});
+    const GameFolder shown = folder.inFoundSpelling();
+    const bool modInstalled = QFileInfo(shown.modFile(request_.clientVersion, modfiles::kConfigTail)).isFile();
+    result_.candidates.append(GameCandidate {shown, source, modInstalled});
 }
 
 } // namespace zarn

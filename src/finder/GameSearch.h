@@ -30,8 +30,12 @@ public:
     // Keeps a folder of this system when it is a game folder not found before.
     void checkFolder(const QString &localFolder, GameSource source);
     // The same for a folder as the player or Windows writes it (quoted, "C:\…" inside the Wine
-    // prefix), which it keeps spelt so; a blank text is none.
-    void checkFolderText(const QString &folderText, GameSource source);
+    // prefix), which it keeps spelt so; an empty one is none.
+    void checkFolder(const GameFolder &folder, GameSource source);
+    void checkFolderText(const QString &folderText, GameSource source)
+    {
+        checkFolder(GameFolder::fromFieldText(folderText), source);
+    }
     // Every direct subfolder of the folder, checked so.
     void checkSubfolders(const QString &localFolder, GameSource source);
     // For a walk that has already seen the folder's res_mods.
@@ -47,9 +51,9 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static bool firstVisit(const QString &localFolder, QSet<QString> &visited);
-    // `spelling` is the text the folder was found as; the local path is what is opened.
-    void check(const QString &localFolder, const QString &spelling, GameSource source);
-    void keep(const QString &identity, const QString &spelling, GameSource source);
+    // `folder` is the folder as it was found; its local path is what is opened.
+    void check(const GameFolder &folder, GameSource source);
+    void keep(const QString &identity, const GameFolder &folder, GameSource source);
 
     const FinderSystem &system_;
     const FinderRequest &request_;

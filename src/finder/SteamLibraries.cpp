@@ -85,7 +85,7 @@ QStringList steamLibraries(GameSearch &search, const QStringList &steamFolders)
             {QStringLiteral("steamapps/libraryfolders.vdf"), QStringLiteral("config/libraryfolders.vdf")}) {
             for (const QString &library :
                 libraryFoldersFromVdf(readRegularFile(childPath(steamFolder, listFile), kMaxVdfSize)))
-                add(localGameFolder(library));
+                add(localFolder(library));
         }
     }
     return libraries;

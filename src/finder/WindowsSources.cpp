@@ -55,10 +55,10 @@ void searchSteamOnWindows(GameSearch &search)
 {
     QStringList steamFolders;
     for (const QString &folder : search.system().steamFoldersFromRegistry())
-        steamFolders.append(localGameFolder(folder));
+        steamFolders.append(localFolder(folder));
     const QString programFiles = search.system().environmentVariable("ProgramFiles(x86)");
-    if (!normalGameFolder(programFiles).isEmpty())
-        steamFolders.append(localGameFolder(normalGameFolder(programFiles) + QStringLiteral("Steam")));
+    if (!normalFolderText(programFiles).isEmpty())
+        steamFolders.append(localFolder(normalFolderText(programFiles) + QStringLiteral("Steam")));
     for (const QString &library : steamLibraries(search, steamFolders)) {
         if (search.mustStop())
             return;
@@ -69,8 +69,8 @@ void searchSteamOnWindows(GameSearch &search)
 void searchStartMenu(GameSearch &search)
 {
     for (const QString &folder : search.system().startMenuFolders()) {
-        if (!normalGameFolder(folder).isEmpty())
-            searchShortcuts(search, localGameFolder(folder), 1);
+        if (!normalFolderText(folder).isEmpty())
+            searchShortcuts(search, localFolder(folder), 1);
     }
 }
 
@@ -79,9 +79,9 @@ void searchGamesFolders(GameSearch &search)
     for (const QString &drive : search.system().fixedDrives()) {
         if (search.mustStop())
             return;
-        if (!normalGameFolder(drive).isEmpty())
+        if (!normalFolderText(drive).isEmpty())
             search.checkSubfolders(
-                localGameFolder(normalGameFolder(drive) + QStringLiteral("Games")), GameSource::gamesFolder);
+                localFolder(normalFolderText(drive) + QStringLiteral("Games")), GameSource::gamesFolder);
     }
 }
 

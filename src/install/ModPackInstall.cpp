@@ -69,9 +69,9 @@ qint64 roundedUp(qint64 size, qint64 block)
 
 } // namespace
 
-QString installTarget(const QString &gameFolderText)
+QString installTarget(const GameFolder &gameFolder)
 {
-    const QString path = localGameFolder(gameFolderText);
+    const QString &path = gameFolder.local();
     if (path.isEmpty() || QDir::isRelativePath(path))
         return {};
     const QFileInfo info(path);
@@ -101,10 +101,10 @@ QStringList removeOldTemporaryFolders(const QString &temporaryBase)
     return removed;
 }
 
-InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText, const InstallOptions &options)
+InstallOutcome installModPack(const ModPack &pack, const GameFolder &game, const InstallOptions &options)
 {
     InstallOutcome outcome;
-    const QString target = installTarget(gameFolderText);
+    const QString target = installTarget(game);
     if (target.isEmpty()) {
         outcome.targetFound = false;
         return outcome;
@@ -121,7 +121,7 @@ InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText
     }
     // The pack's res_mods goes into the one the game folder has, however it is spelt.
     const QString standard = QStringLiteral("res_mods");
-    const QString spelling = resModsSpelling(gameFolder);
+    const QString spelling = game.resModsSpelling();
     auto placed = [&](const QString &name) {
         if (name == standard || name.startsWith(standard + QLatin1Char('/')))
             return spelling + name.mid(standard.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileProblem.h"
+#include "document/GameFolder.h"
 #include "document/WriteLock.h"
 #include "install/ModPack.h"
 #include "install/PackStaging.h"
@@ -29,17 +30,17 @@ struct InstallOutcome {
     FileProblem copyProblem; // what stopped the copy, when it failed; the game folder is as it was
 };
 
-// The folder the game folder text names on this system, or an empty text when it names none to
-// install into: a relative path (such as the text a cancelled folder choice leaves) or a folder
-// that does not exist. A game folder is never made by the installer.
-QString installTarget(const QString &gameFolderText);
+// The game folder as a folder of this system, or an empty text when it names none to install into:
+// a relative path (such as the text a cancelled folder choice leaves) or a folder that does not
+// exist. A game folder is never made by the installer.
+QString installTarget(const GameFolder &gameFolder);
 
 // Installs the pack into the game folder, all or nothing, straight from the archive's bytes: the
 // game folder's write lock is held throughout; leftovers of killed runs are removed; the room the
 // pack and the backups need is checked before anything is written; every file is staged beside
 // its target and checked against the manifest; then all are replaced in one pass (see
 // PackStaging). The files go into the game folder's own spelling of res_mods.
-InstallOutcome installModPack(const ModPack &pack, const QString &gameFolderText, const InstallOptions &options = {});
+InstallOutcome installModPack(const ModPack &pack, const GameFolder &gameFolder, const InstallOptions &options = {});
 
 // Removes the "zarn-install-XXXXXX" folders that older versions of the program left in the
 // temporary folder when they were killed, of this user and untouched for an hour (a younger one

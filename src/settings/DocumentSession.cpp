@@ -42,7 +42,7 @@ bool DocumentSession::isFile(const QString &path)
 
 QString DocumentSession::modFile(const QString &tail) const
 {
-    return modFilePath(gameFolder(), clientVersion(), tail);
+    return gameFolder().modFile(clientVersion(), tail);
 }
 
 QString DocumentSession::documentFile(const QString &tail) const
@@ -53,7 +53,7 @@ QString DocumentSession::documentFile(const QString &tail) const
         return documentPlace_->configFile;
     if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
         return documentPlace_->skinLoaderFile;
-    return modFilePath(documentPlace_->gameFolder, documentPlace_->clientVersion, tail);
+    return documentPlace_->gameFolder.modFile(documentPlace_->clientVersion, tail);
 }
 
 bool DocumentSession::fieldNamesAnotherFolder() const
@@ -61,9 +61,9 @@ bool DocumentSession::fieldNamesAnotherFolder() const
     return documentPlace_ && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
 }
 
-QString DocumentSession::documentFolder() const
+GameFolder DocumentSession::documentFolder() const
 {
-    return documentPlace_ ? normalGameFolder(documentPlace_->gameFolder) : QString();
+    return documentPlace_ ? documentPlace_->gameFolder : GameFolder();
 }
 
 QStringList DocumentSession::documentFolders() const
@@ -163,10 +163,9 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system
         // offers no lock at all, the save goes on with its check alone.
-        const WriteLock lock(
-            localGameFolder(documentPlace_ ? documentPlace_->gameFolder : gameFolder()), steps.lockPatience);
+        const WriteLock lock((documentPlace_ ? documentPlace_->gameFolder : gameFolder()).local(), steps.lockPatience);
         if (lock.state() == WriteLock::State::busy) {
-            services_.showMessage(texts::writeLockBusy.arg(documentFolder()), MessageKind::failure);
+            services_.showMessage(texts::writeLockBusy.arg(documentFolder().windowsForm()), MessageKind::failure);
             return ended(SaveResult::Outcome::failed);
         }
         removeStaleStagingFiles(documentFolders());

@@ -54,8 +54,8 @@ public:
     // Whether a document is held and the field, or the client version, names another folder than
     // the one it was read from.
     bool fieldNamesAnotherFolder() const;
-    // The game folder the document was read from, as the field shows a folder; empty when none.
-    QString documentFolder() const;
+    // The game folder the document was read from; empty when none.
+    GameFolder documentFolder() const;
     // The folders of the two documents (of the document read, else of the field).
     QStringList documentFolders() const;
 
@@ -103,7 +103,7 @@ public:
 
     // Everything an undo puts back of the documents and of what is known of the files.
     struct DocumentPlace {
-        QString gameFolder;
+        GameFolder gameFolder;
         QString clientVersion;
         // The two documents' paths, found once at the read: each save and check asks for them.
         QString configFile;
@@ -124,7 +124,7 @@ public:
     void restore(const State &state);
 
 private:
-    QString gameFolder() const { return field_.gameFolder(); }
+    GameFolder gameFolder() const { return field_.gameFolder(); }
     QString clientVersion() const { return field_.clientVersion(); }
     void locateSettingLines();
     // Whether the file at path may be written: it holds what was last read or written there, or the

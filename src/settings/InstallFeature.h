@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/GameFolder.h"
+
 #include <QString>
 
 namespace zarn {
@@ -12,9 +14,9 @@ public:
     virtual bool installClicked() = 0;
     // What the folder the field names holds instead of the mod, and whether the install button
     // would help, in a player's words; empty when there is nothing more to say.
-    virtual QString missingModAdvice(const QString &gameFolderText, const QString &clientVersion) const
+    virtual QString missingModAdvice(const GameFolder &gameFolder, const QString &clientVersion) const
     {
-        (void)gameFolderText;
+        (void)gameFolder;
         (void)clientVersion;
         return {};
     }

@@ -24,14 +24,24 @@ SettingsForm::SettingsForm(PlatformServices &services)
     bindHandlers();
 }
 
-QString SettingsForm::gameFolder() const
+GameFolder SettingsForm::gameFolder() const
+{
+    return GameFolder::fromFieldText(gameFolderText());
+}
+
+void SettingsForm::setGameFolder(const GameFolder &folder)
+{
+    setGameFolderText(folder.fieldText());
+}
+
+QString SettingsForm::gameFolderText() const
 {
     return control(ControlId::gameFolderEdit).text();
 }
 
-void SettingsForm::setGameFolder(const QString &folder)
+void SettingsForm::setGameFolderText(const QString &text)
 {
-    control(ControlId::gameFolderEdit).setText(folder);
+    control(ControlId::gameFolderEdit).setText(text);
 }
 
 QString SettingsForm::clientVersion() const
@@ -202,12 +212,12 @@ void SettingsForm::browseFolderClicked()
     // The dialog opens where the field points, or as near to it as there is a folder; a cancelled
     // dialog leaves what the player typed.
     Control &edit = control(ControlId::gameFolderEdit);
-    QString start = nearestExistingFolder(localGameFolder(edit.text()));
+    QString start = nearestExistingFolder(gameFolder().local());
     if (start.isEmpty())
-        start = nearestExistingFolder(localGameFolder(edit.entry().text));
+        start = nearestExistingFolder(GameFolder::fromFieldText(edit.entry().text).local());
     const QString folder = services_.browseForFolder(texts::folderDialogTitle, start);
     if (!folder.isEmpty())
-        edit.setText(gameFolderFieldText(folder));
+        edit.setText(GameFolder::fromLocal(folder).fieldText());
 }
 
 void SettingsForm::gameFolderChanged()
@@ -336,7 +346,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
     QString message = texts::dataSaved;
     // The field names another folder by now: the player learns where the edits went.
     if (fieldNamesAnotherFolder())
-        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder());
+        message += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder().windowsForm());
     for (const QString &path : written.ownerChanged)
         message += QLatin1Char('\n') + texts::ownerNotKept.arg(QDir::toNativeSeparators(path));
     // A field left without a number kept its setting's old value: the player learns which.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GameFolder.h"
 #include "document/LineDocument.h"
 #include "document/SettingLocator.h"
 #include "document/SettingTable.h"
@@ -68,9 +69,12 @@ public:
     // --- state ------------------------------------------------------------------------------------
     // Whether a read has filled the form with a document that can be edited and saved.
     bool hasReadDocument() const { return model_.hasReadDocument(); }
-    // What the game folder field holds, and the client version the mod's paths are built with.
-    QString gameFolder() const override;
-    void setGameFolder(const QString &folder);
+    // The folder the game folder field names, and the client version the mod's paths are built
+    // with. The field's text itself is what the player typed, kept as it is.
+    GameFolder gameFolder() const override;
+    void setGameFolder(const GameFolder &folder);
+    QString gameFolderText() const;
+    void setGameFolderText(const QString &text);
     QString clientVersion() const override;
     void setClientVersion(const QString &version);
 
@@ -106,8 +110,8 @@ public:
     // Whether the form holds a document (read, or stuck after a failed read) and the field, or the
     // client version, names another folder than the one it was read from.
     bool fieldNamesAnotherFolder() const { return session_.fieldNamesAnotherFolder(); }
-    // The game folder the document was read from, as the field shows a folder; empty when none.
-    QString documentFolder() const { return session_.documentFolder(); }
+    // The game folder the document was read from; empty when none.
+    GameFolder documentFolder() const { return session_.documentFolder(); }
 
     PlatformServices &services() { return services_; }
     void setSkinFeature(SkinFeature *feature) { skinFeature_ = feature; }

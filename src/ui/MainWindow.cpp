@@ -72,8 +72,8 @@ void MainWindow::showTitle()
 {
     // The title names the folder whose values are on screen, whatever the field says by now, and
     // begins with the unsaved mark while they hold edits that are not in the files.
-    const QString title
-        = form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder()) : texts::windowCaption;
+    const QString title = form().hasReadDocument() ? texts::windowCaptionOf(form().documentFolder().windowsForm())
+                                                   : texts::windowCaption;
     setWindowTitle(form().hasEdits() ? kUnsavedMark + title : title);
 }
 
@@ -123,7 +123,7 @@ void MainWindow::startGameSearch()
     GameFolderSearch &search = logic_->gameSearch();
     if (gameSearch_ || !search.fieldNeedsSearch())
         return;
-    const QString fieldAtStart = form().gameFolder();
+    const QString fieldAtStart = form().gameFolderText();
     gameSearch_ = std::make_unique<BackgroundGameSearch>(
         this, search.system(), search.request(), [this, fieldAtStart](const GameSearchResult &result) {
             logic_->gameSearch().startupSearchFinished(result.candidates, fieldAtStart);
@@ -140,7 +140,7 @@ void MainWindow::rememberIn(QSettings *store)
     places_ = RememberedPlaces(store);
     if (auto *qtServices = dynamic_cast<QtServices *>(ownServices_.get()))
         qtServices->setRememberedPlaces(&places_);
-    if (const QString folder = places_.gameFolder(); !folder.isEmpty())
+    if (const GameFolder folder = places_.gameFolder(); !folder.isEmpty())
         form().setGameFolder(folder);
     form().documentReadObserver = [this] {
         if (!logic_->installer().isReadingUnsureFolder())

@@ -4,6 +4,7 @@
 #include "InstallTestSupport.h"
 #include "TemplateForm.h"
 #include "TestSupport.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/SettingTable.h"
 #include "document/TextRules.h"
@@ -40,12 +41,15 @@ QString notFoundLines(const QString &gameFolderText, const QString &holds)
 {
     return QString::fromUtf8("Модификация не найдена. Проверьте правильность пути.\nНет файла «%1».\n%2"
                              "zarn-config: папки с игрой на этом компьютере перечисляет zarn-config find-games\n")
-        .arg(QDir::toNativeSeparators(modFilePath(gameFolderText, QStringLiteral("0.9.15.0.1"), modfiles::kConfigTail)),
+        .arg(
+            QDir::toNativeSeparators(
+                GameFolder::fromFieldText(gameFolderText).modFile(QStringLiteral("0.9.15.0.1"), modfiles::kConfigTail)),
             holds.isEmpty() ? QString() : holds + QLatin1Char('\n'));
 }
 QString folderMissingLines(const QString &gameFolderText)
 {
-    return notFoundLines(gameFolderText, QString::fromUtf8("Папки «%1» нет.").arg(normalGameFolder(gameFolderText)));
+    return notFoundLines(gameFolderText,
+        QString::fromUtf8("Папки «%1» нет.").arg(GameFolder::fromFieldText(gameFolderText).windowsForm()));
 }
 
 // The line of the configuration, counted from 1, that holds the text.
@@ -96,7 +100,7 @@ protected:
         }
     }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(ConfigCommand, ShowPrintsEverySettingsControlOfTheTabs)
@@ -137,7 +141,7 @@ TEST_F(ConfigCommand, ShowOfAFolderWithoutTheModFailsWithTheWindowsMessages)
 // names and the order the scripts and players rely on.
 TEST_F(ConfigCommand, ShowOfTheShippedFileListsTheRecordedLines)
 {
-    GameFolder shipped;
+    GameFolderFixture shipped;
     shipped.installShippedFiles();
     const ProgramRun r = run(
         {QStringLiteral("--game-dir"), shipped.fieldText(), QStringLiteral("controls"), QStringLiteral("show")}, false);
@@ -431,7 +435,7 @@ TEST_F(ConfigCommand, SetAfterAFailedReadWritesNothing)
 // The setting-level set writes what the window writes for the same edits made through its controls.
 TEST_F(ConfigCommand, SetBySettingNamesWritesWhatTheControlsWrite)
 {
-    GameFolder bySettings, byControls;
+    GameFolderFixture bySettings, byControls;
     bySettings.installShippedFiles();
     byControls.installShippedFiles();
     const ProgramRun settings = run({QStringLiteral("--game-dir"), bySettings.fieldText(), QStringLiteral("set"),
@@ -554,7 +558,8 @@ TEST_F(ConfigCommand, AGameFolderBeginningWithAColonIsBelowTheWorkingFolder)
     EXPECT_EQ(folderEntries(working.path()), QStringList());
 
 #ifndef Q_OS_WIN // a Windows name holds no ':'
-    const QString install = normalGameFolder(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack"));
+    const QString install
+        = GameFolder::fromFieldText(QDir(working.path()).canonicalPath() + QStringLiteral("/:/modpack")).windowsForm();
     EXPECT_EQ(r.err, QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n").arg(install))
         << r.err.toStdString();
     // Laid out there, it is read like any other folder.
@@ -662,10 +667,10 @@ TEST_F(ConfigCommand, ExportPrintsTheProfileOfTheFileRead)
 
 TEST_F(ConfigCommand, ExportAndImportCarryTheSettingsToAnotherInstallation)
 {
-    GameFolder source, target;
+    GameFolderFixture source, target;
     source.installShippedFiles();
     target.installShippedFiles();
-    auto at = [](const GameFolder &game, const QStringList &arguments) {
+    auto at = [](const GameFolderFixture &game, const QStringList &arguments) {
         return QStringList {QStringLiteral("--game-dir"), game.fieldText()} + arguments;
     };
     ProgramRun r = run(at(source,

@@ -57,7 +57,7 @@ protected:
     bool battleChatOff() const { return folder.config().contains("\t\t\"enable\": false,\r\n\t\t\"cleaner\""); }
     bool arcadeDistanceSet() const { return folder.config().contains("\"arcadeDistance\": [2,200]"); }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 // One zarn-config started, not yet waited for.

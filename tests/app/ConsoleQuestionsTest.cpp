@@ -13,7 +13,7 @@ namespace {
 
 TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
 {
-    GameFolder folder;
+    GameFolderFixture folder;
     folder.installShippedFiles();
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
@@ -21,7 +21,7 @@ TEST(ConsoleQuestions, ASaveOverAChangedFileIsRefusedOnStandardError)
     services.setCarryOverAnswer(true); // says nothing about other questions
     WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
-    form.setGameFolder(folder.fieldText());
+    form.setGameFolderText(folder.fieldText());
     form.userPress(form.control(ControlId::readButton));
     ASSERT_TRUE(form.hasReadDocument());
 

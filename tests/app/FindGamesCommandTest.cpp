@@ -2,6 +2,7 @@
 // game in four kinds of Wine prefix, and --game-dir with each folder it lists.
 #include "TestSupport.h"
 
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -162,7 +163,8 @@ TEST_F(FindGamesCommand, TheGameDirGivenComesFirstAndTakesNoOperands)
     const ProgramRun found = run(
         {QStringLiteral("--game-dir"), QLatin1Char('"') + folder + QLatin1Char('"'), QStringLiteral("find-games")});
     EXPECT_EQ(found.status, 0);
-    EXPECT_TRUE(found.out.startsWith(normalGameFolder(folder) + QStringLiteral("\tgame-dir\tgame\n")))
+    EXPECT_TRUE(
+        found.out.startsWith(GameFolder::fromFieldText(folder).windowsForm() + QStringLiteral("\tgame-dir\tgame\n")))
         << found.out.toStdString();
     EXPECT_EQ(run({QStringLiteral("find-games"), QStringLiteral("extra")}).status, 2);
 }

@@ -7,6 +7,7 @@
 
 #include "assembly/SettingsSources.h"
 #include "assembly/UnsavedEdits.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "settings/ControlTable.h"
 
@@ -67,7 +68,7 @@ protected:
                     "\"hourOffset\"", " \t\t\"hourOffset\": 7,"));
     }
 
-    profile::Profile valuesIn(const GameFolder &game)
+    profile::Profile valuesIn(const GameFolderFixture &game)
     {
         return valuesOfFiles(fileContent(game.configPath()), fileContent(game.skinLoaderPath()));
     }
@@ -85,11 +86,11 @@ protected:
         case Switch::found:
             addGameProgram(other.root());
             assembled.gameSearch().setSystem(std::make_shared<HomeOnlySystem>(home.path()));
-            assembled.gameSearch().setRememberedFolder(other.fieldText());
+            assembled.gameSearch().setRememberedFolder(GameFolder::fromFieldText(other.fieldText()));
             services.folderChoiceAnswer = 0;
             assembled.gameSearch().searchChosen();
             ASSERT_FALSE(services.folderChoices.isEmpty());
-            EXPECT_EQ(services.folderChoices.first().folder, normalGameFolder(other.root()));
+            EXPECT_EQ(services.folderChoices.first().folder, GameFolder::fromFieldText(other.root()).windowsForm());
             break;
         }
     }
@@ -112,7 +113,7 @@ protected:
         }
     }
 
-    GameFolder other;
+    GameFolderFixture other;
     QTemporaryDir home; // with no launcher and no prefix: the search finds the remembered folder
 };
 
@@ -144,7 +145,8 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
             continue;
         // The question about unsaved edits lists the one edit, and where it goes.
         EXPECT_TRUE(edited);
-        EXPECT_TRUE(question.contains(texts::documentFolderNote.arg(normalGameFolder(folder.root()))));
+        EXPECT_TRUE(
+            question.contains(texts::documentFolderNote.arg(GameFolder::fromFieldText(folder.root()).windowsForm())));
         EXPECT_TRUE(
             question.endsWith(QStringLiteral("\n\n") + profile::changeList({{Setting::battleChat, true, false}})))
             << question.toStdString();
@@ -164,13 +166,13 @@ TEST_P(FolderSwitch, NeitherFolderGetsTheOthersValues)
         // The window now shows folder B.
         EXPECT_TRUE(loaded());
         EXPECT_FALSE(form.fieldNamesAnotherFolder());
-        EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+        EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(other.root()).windowsForm());
         EXPECT_EQ(profile::profileOfForm(form).values, otherValues.values);
     }
     if (then == Then::save) {
         EXPECT_EQ(services.messages,
-            QStringList {
-                texts::dataSaved + QLatin1Char('\n') + texts::documentFolderNote.arg(normalGameFolder(folder.root()))});
+            QStringList {texts::dataSaved + QLatin1Char('\n')
+                + texts::documentFolderNote.arg(GameFolder::fromFieldText(folder.root()).windowsForm())});
     }
 }
 
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(AllWays, FolderSwitch,
 class FolderField : public FormFixture {
 protected:
     FolderField() { folder.installShippedFiles(); }
-    GameFolder other;
+    GameFolderFixture other;
 };
 
 TEST_F(FolderField, BackToTheFolderReadTheReadButtonGreysAgain)
@@ -214,7 +216,7 @@ TEST_F(FolderField, EnterInTheFieldReadsTheNewFolder)
     form.userEditText(c(ControlId::gameFolderEdit), other.fieldText());
     EXPECT_TRUE(form.userPressEnter(c(ControlId::gameFolderEdit)));
     EXPECT_EQ(c(ControlId::hourOffset).selectedText(), QStringLiteral("7"));
-    EXPECT_EQ(form.documentFolder(), normalGameFolder(other.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(other.root()).windowsForm());
     EXPECT_TRUE(services.questions.isEmpty());
 }
 
@@ -240,7 +242,7 @@ TEST_F(FolderField, CancelKeepsTheEditedDocumentAndReadsNothing)
     form.userPress(c(ControlId::readButton));
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_TRUE(loaded());
-    EXPECT_EQ(form.documentFolder(), normalGameFolder(folder.root()));
+    EXPECT_EQ(form.documentFolder().windowsForm(), GameFolder::fromFieldText(folder.root()).windowsForm());
     EXPECT_FALSE(c(ControlId::battleChat).isChecked());
 }
 
@@ -250,10 +252,11 @@ class InstallTarget : public InstallingFormFixture { };
 TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
 {
     QTemporaryDir desktop;
-    form.setGameFolder(desktop.path());
+    form.setGameFolderText(desktop.path());
     install();
     ASSERT_EQ(services.questions.size(), 1);
-    EXPECT_EQ(services.questions[0], texts::installWithoutGameQuestion.arg(normalGameFolder(desktop.path())));
+    EXPECT_EQ(services.questions[0],
+        texts::installWithoutGameQuestion.arg(GameFolder::fromFieldText(desktop.path()).windowsForm()));
     EXPECT_EQ(services.questionChoices[0], Choices::yesNoDefaultNo);
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_TRUE(services.progressLabels.isEmpty());
@@ -263,19 +266,20 @@ TEST_F(InstallTarget, AFolderWithoutResModsAsksAndNoMakesNothing)
 TEST_F(InstallTarget, YesInstallsThere)
 {
     QTemporaryDir empty;
-    form.setGameFolder(empty.path());
+    form.setGameFolderText(empty.path());
     services.answers = {Answer::yes};
     install();
     EXPECT_EQ(services.questions.size(), 1);
     EXPECT_EQ(services.messages.value(0), texts::installDone);
-    EXPECT_TRUE(QFileInfo::exists(modFilePath(empty.path(), form.clientVersion(), modfiles::kConfigTail)));
+    EXPECT_TRUE(QFileInfo::exists(
+        GameFolder::fromFieldText(empty.path()).modFile(form.clientVersion(), modfiles::kConfigTail)));
 }
 
 TEST_F(InstallTarget, AGameFolderIsNotAskedAboutWhateverTheLetterCaseOfResMods)
 {
     QTemporaryDir game;
     QDir(game.path()).mkdir(QStringLiteral("Res_Mods"));
-    form.setGameFolder(game.path());
+    form.setGameFolderText(game.path());
     install();
     EXPECT_TRUE(services.questions.isEmpty());
     EXPECT_EQ(services.messages.value(0), texts::installDone);

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "assembly/GameFolderSearch.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "settings/ControlTable.h"
 
@@ -23,7 +24,7 @@ protected:
         , search(form)
     {
         search.setSystem(std::make_shared<HomeOnlySystem>(home.path()));
-        form.setGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"));
+        form.setGameFolderText(QStringLiteral("C:\\Games\\World_of_Tanks\\"));
     }
     QString help() const { return form.control(ControlId::helpBox).text(); }
     // A game folder in the fake home's ~/.wine, with or without the mod's configuration file.
@@ -33,10 +34,10 @@ protected:
         QDir().mkpath(folder + QStringLiteral("/res_mods"));
         addGameProgram(folder);
         if (withMod)
-            writeFile(modFilePath(folder, QStringLiteral("0.9.15.0.1"),
-                          QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),
+            writeFile(GameFolder::fromFieldText(folder).modFile(
+                          QStringLiteral("0.9.15.0.1"), QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json")),
                 "{}");
-        return normalGameFolder(folder);
+        return GameFolder::fromFieldText(folder).windowsForm();
     }
 
     QTemporaryDir home;
@@ -47,17 +48,17 @@ protected:
 
 GameCandidate candidate(const char *folder, bool withMod)
 {
-    return {QString::fromUtf8(folder), GameSource::wineHome, withMod};
+    return {GameFolder::fromLocal(QString::fromUtf8(folder)), GameSource::wineHome, withMod};
 }
 
 TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSaysSo)
 {
-    const QString start = form.gameFolder();
+    const QString start = form.gameFolderText();
     search.startupSearchFinished(
         {candidate("/games/a/", false), candidate("/games/Мир танков/", true), candidate("/games/c/", false)}, start);
     // The field takes the folder in its normal form (backslashes on Windows).
-    const QString shown = normalGameFolder(QString::fromUtf8("/games/Мир танков/"));
-    EXPECT_EQ(form.gameFolder(), shown);
+    const QString shown = GameFolder::fromFieldText(QString::fromUtf8("/games/Мир танков/")).windowsForm();
+    EXPECT_EQ(form.gameFolderText(), shown);
     EXPECT_EQ(help(), texts::gameFoundWithMod.arg(shown));
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_TRUE(services.dialogTitles.isEmpty());
@@ -65,18 +66,18 @@ TEST_F(GameFolderSearchTest, StartupPutsTheOneFolderWithTheModIntoTheFieldAndSay
 
 TEST_F(GameFolderSearchTest, StartupTakesALoneGameFolderWithoutTheModAndSaysToInstall)
 {
-    search.startupSearchFinished({candidate("/games/a/", false)}, form.gameFolder());
-    const QString shown = normalGameFolder(QStringLiteral("/games/a/"));
-    EXPECT_EQ(form.gameFolder(), shown);
+    search.startupSearchFinished({candidate("/games/a/", false)}, form.gameFolderText());
+    const QString shown = GameFolder::fromFieldText(QStringLiteral("/games/a/")).windowsForm();
+    EXPECT_EQ(form.gameFolderText(), shown);
     EXPECT_EQ(help(), texts::gameFoundWithoutMod.arg(shown));
 }
 
 TEST_F(GameFolderSearchTest, StartupCountsSeveralFoldersAndLeavesTheChoiceToThePlayer)
 {
-    const QString start = form.gameFolder();
+    const QString start = form.gameFolderText();
     const QString helpBefore = help();
     search.startupSearchFinished({candidate("/games/a/", true), candidate("/games/b/", true)}, start);
-    EXPECT_EQ(form.gameFolder(), start);
+    EXPECT_EQ(form.gameFolderText(), start);
     EXPECT_EQ(help(),
         QString::fromUtf8("Найдено папок с игрой: 2. Выберите нужную: правый щелчок по нижней панели, "
                           "«Найти папку с игрой…»."));
@@ -90,22 +91,22 @@ TEST_F(GameFolderSearchTest, StartupCountsSeveralFoldersAndLeavesTheChoiceToTheP
 
 TEST_F(GameFolderSearchTest, StartupLeavesAFieldThePlayerChangedMeanwhile)
 {
-    const QString start = form.gameFolder();
+    const QString start = form.gameFolderText();
     const QString helpBefore = help();
-    form.setGameFolder(QStringLiteral("D:\\typed"));
+    form.setGameFolderText(QStringLiteral("D:\\typed"));
     search.startupSearchFinished({candidate("/games/a/", true)}, start);
-    EXPECT_EQ(form.gameFolder(), QStringLiteral("D:\\typed"));
+    EXPECT_EQ(form.gameFolderText(), QStringLiteral("D:\\typed"));
     EXPECT_EQ(help(), helpBefore);
 }
 
 TEST_F(GameFolderSearchTest, TheFieldNeedsASearchOnlyWhenItNamesNoGameFolder)
 {
-    form.setGameFolder(home.path() + QStringLiteral("/missing"));
+    form.setGameFolderText(home.path() + QStringLiteral("/missing"));
     EXPECT_TRUE(search.fieldNeedsSearch());
     const QString game = prefixGame(QStringLiteral("WoT"), false);
-    form.setGameFolder(QLatin1Char('"') + game + QLatin1Char('"'));
+    form.setGameFolderText(QLatin1Char('"') + game + QLatin1Char('"'));
     EXPECT_FALSE(search.fieldNeedsSearch());
-    form.setGameFolder(QString());
+    form.setGameFolderText(QString());
     EXPECT_TRUE(search.fieldNeedsSearch());
 }
 
@@ -123,7 +124,7 @@ TEST_F(GameFolderSearchTest, TheChoiceShowsEachFolderAsTheFieldWillReceiveIt)
     ASSERT_EQ(services.folderChoices.size(), 1);
     const QString fieldForm = QString::fromUtf8("C:\\Games\\Мир танков\\");
     EXPECT_EQ(services.folderChoices.first().folder, fieldForm);
-    EXPECT_EQ(form.gameFolder(), fieldForm);
+    EXPECT_EQ(form.gameFolderText(), fieldForm);
 }
 #endif
 
@@ -150,14 +151,14 @@ TEST_F(GameFolderSearchTest, TheMenuSearchOffersEveryFolderAndPutsTheChosenOneIn
     EXPECT_EQ(rows,
         (QStringList {without + QLatin1Char('|') + foundIn + QString::fromUtf8("|не установлена"),
             withMod + QLatin1Char('|') + foundIn + QString::fromUtf8("|установлена")}));
-    EXPECT_EQ(form.gameFolder(), withMod);
+    EXPECT_EQ(form.gameFolderText(), withMod);
     EXPECT_EQ(help(), texts::gameFoundWithMod.arg(withMod));
 
     // No choice keeps the field.
     services.folderChoiceAnswer = -1;
-    form.setGameFolder(QStringLiteral("typed"));
+    form.setGameFolderText(QStringLiteral("typed"));
     search.searchChosen();
-    EXPECT_EQ(form.gameFolder(), QStringLiteral("typed"));
+    EXPECT_EQ(form.gameFolderText(), QStringLiteral("typed"));
 }
 
 TEST_F(GameFolderSearchTest, TheMenuSearchThatFindsNothingSaysWhereToNameTheFolder)
@@ -171,14 +172,14 @@ TEST_F(GameFolderSearchTest, ACancelledMenuSearchShowsNothing)
 {
     prefixGame(QStringLiteral("WoT"), true);
     services.cancelAnswer = true;
-    const QString field = form.gameFolder();
+    const QString field = form.gameFolderText();
     const QString helpBefore = help();
 
     search.searchChosen();
 
     EXPECT_EQ(services.messages, QStringList {});
     EXPECT_EQ(services.dialogTitles, QStringList {});
-    EXPECT_EQ(form.gameFolder(), field);
+    EXPECT_EQ(form.gameFolderText(), field);
     EXPECT_EQ(help(), helpBefore);
 }
 
@@ -204,7 +205,7 @@ TEST_F(IncompleteSearchTest, TheChoiceSaysSo)
 
     ASSERT_EQ(services.folderChoices.size(), 1);
     EXPECT_EQ(services.folderChoiceNote, note);
-    EXPECT_EQ(form.gameFolder(), game);
+    EXPECT_EQ(form.gameFolderText(), game);
 }
 
 TEST_F(IncompleteSearchTest, NothingFoundSaysSoToo)

@@ -55,7 +55,7 @@ protected:
     {
         installer.options().temporaryBase = temporaryBase.path();
         QDir().mkpath(game + QStringLiteral("/res_mods")); // a game folder before the mod
-        form.setGameFolder(spelling().spell(game));
+        form.setGameFolderText(spelling().spell(game));
     }
 
     const Spelling &spelling() const { return spellings().at(GetParam()); }
@@ -79,7 +79,7 @@ protected:
 TEST_P(GameFolderSpelling, ReadsSavesAndCarriesTheSettingsOverAnInstall)
 {
     SCOPED_TRACE(spelling().name);
-    const QString typed = form.gameFolder();
+    const QString typed = form.gameFolderText();
 
     install();
     EXPECT_EQ(services.messages, QStringList {texts::installDone});
@@ -101,7 +101,7 @@ TEST_P(GameFolderSpelling, ReadsSavesAndCarriesTheSettingsOverAnInstall)
     // Nothing was made beside the game folder, and the field still holds what the player typed.
     EXPECT_EQ(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList {QString::fromUtf8("Мир танков")});
-    EXPECT_EQ(form.gameFolder(), typed);
+    EXPECT_EQ(form.gameFolderText(), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, GameFolderSpelling, ::testing::Range<size_t>(0, spellings().size()));

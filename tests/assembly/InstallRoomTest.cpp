@@ -75,7 +75,7 @@ protected:
         FakeServices services;
         SettingsForm form(services);
         ModPackInstaller installer(form);
-        form.setGameFolder(game);
+        form.setGameFolderText(game);
         form.userPress(form.control(ControlId::installButton));
         ASSERT_EQ(services.messages.size(), 1);
         if (services.messages.first() == texts::installDone) {

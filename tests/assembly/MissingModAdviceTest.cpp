@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "assembly/MissingModAdvice.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -77,13 +78,15 @@ TEST(MissingModAdvice, NamesWhatTheFolderHoldsInsteadAndOffersTheInstallInAGameF
         c.layOut(root);
         const QString text = root + QLatin1Char('/') + QString::fromUtf8(c.folder);
         // The folder the message names, in the field's form: the one given, or the game's above res_mods.
-        const QString named = normalGameFolder(text.endsWith(QStringLiteral("/res_mods")) ? text.chopped(9) : text);
+        const QString named
+            = GameFolder::fromFieldText(text.endsWith(QStringLiteral("/res_mods")) ? text.chopped(9) : text)
+                  .windowsForm();
         const QString advice = c.advice.contains(QStringLiteral("%1")) ? c.advice.arg(named) : c.advice;
-        EXPECT_EQ(missingModAdvice(text, kVersion), advice);
+        EXPECT_EQ(missingModAdvice(GameFolder::fromFieldText(text), kVersion), advice);
     }
     // A text that names no folder of its own has nothing to tell.
-    EXPECT_EQ(missingModAdvice(QString(), kVersion), QString());
-    EXPECT_EQ(missingModAdvice(QStringLiteral("relative/WoT"), kVersion), QString());
+    EXPECT_EQ(missingModAdvice(GameFolder::fromFieldText(QString()), kVersion), QString());
+    EXPECT_EQ(missingModAdvice(GameFolder::fromFieldText(QStringLiteral("relative/WoT")), kVersion), QString());
 }
 
 } // namespace

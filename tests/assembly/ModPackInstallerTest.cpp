@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "assembly/ModPackInstaller.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/StagedFile.h"
 #include "document/WriteLock.h"
@@ -41,7 +42,7 @@ protected:
 
     void install(const QString &gameFolderText)
     {
-        form.setGameFolder(gameFolderText);
+        form.setGameFolderText(gameFolderText);
         form.userPress(form.control(ControlId::installButton));
     }
     void installIntoGame() { install(game.fieldText()); }
@@ -58,7 +59,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
     FakeServices services;
     SettingsForm form;
     ModPackInstaller installer;
@@ -120,13 +121,16 @@ TEST_F(ModPackInstallerTest, AGameFolderTextThatNamesNoFolderInstallsNowhereAndN
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     const QString missing = game.root() + QString::fromUtf8("/Мир танков");
     const std::vector<std::pair<QString, QString>> cases {
-        {texts::folderNotFound, texts::installFolderMissing.arg(normalGameFolder(texts::folderNotFound))},
+        {texts::folderNotFound,
+            texts::installFolderMissing.arg(GameFolder::fromFieldText(texts::folderNotFound).windowsForm())},
         {QStringLiteral("games\\World_of_Tanks\\"),
-            texts::installFolderMissing.arg(normalGameFolder(QStringLiteral("games\\World_of_Tanks")))},
+            texts::installFolderMissing.arg(
+                GameFolder::fromFieldText(QStringLiteral("games\\World_of_Tanks")).windowsForm())},
         {QString(), texts::installFolderEmpty},
         {QStringLiteral(" \"\" "), texts::installFolderEmpty},
         {missing,
-            QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.").arg(normalGameFolder(missing))},
+            QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.")
+                .arg(GameFolder::fromFieldText(missing).windowsForm())},
     };
     for (const auto &[text, message] : cases) {
         services.messages.clear();
@@ -154,12 +158,13 @@ TEST_F(ModPackInstallerTest, TheReadAndTheInstallAgreeThatARelativeFolderNamesNo
     ASSERT_TRUE(QDir::setCurrent(root.absolutePath()));
     for (const QString &text : {root.fileName() + QLatin1Char('\\'), QStringLiteral(".\\") + root.fileName()}) {
         services.messages.clear();
-        form.setGameFolder(text);
+        form.setGameFolderText(text);
         EXPECT_FALSE(form.read()) << text.toStdString();
         EXPECT_TRUE(form.control(ControlId::skinLoader).items().isEmpty()) << "nothing of the working folder";
         install(text);
         EXPECT_EQ(services.messages,
-            (QStringList {texts::modNotFound, texts::installFolderMissing.arg(normalGameFolder(text))}))
+            (QStringList {
+                texts::modNotFound, texts::installFolderMissing.arg(GameFolder::fromFieldText(text).windowsForm())}))
             << text.toStdString();
     }
     ASSERT_TRUE(QDir::setCurrent(previous));
@@ -333,7 +338,7 @@ TEST_F(ModPackInstallerTest, AFailureAtAnyStepOfTheReplacePutsBackWhatItReplaced
     };
     {
         // A dry count of the steps, on a copy of the folder.
-        GameFolder other;
+        GameFolderFixture other;
         QDir(other.root()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(other.root()));
         for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -436,7 +441,7 @@ TEST_F(ModPackInstallerTest, AnotherWriterOfTheGameFolderMakesTheInstallWaitThen
     EXPECT_EQ(services.messages,
         QStringList {QString::fromUtf8("Файлы модификации в папке «%1» сейчас записывает другая программа. "
                                        "Модификация не установлена.")
-                         .arg(normalGameFolder(game.fieldText()))});
+                         .arg(GameFolder::fromFieldText(game.fieldText()).windowsForm())});
     EXPECT_EQ(treeSnapshot(game.root()), before);
 
     services.messages.clear();

@@ -23,7 +23,7 @@ protected:
         , installer(form)
     {
         installer.options().temporaryBase = temporaryBase.path();
-        form.setGameFolder(game.fieldText());
+        form.setGameFolderText(game.fieldText());
     }
 
     void install()
@@ -51,7 +51,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
     FakeServices services;
     SettingsForm form;
     ModPackInstaller installer;

@@ -89,13 +89,13 @@ TEST_F(WaysBack, NoToThePacksDefaultsChangesNothing)
 TEST_F(WaysBack, TheBackupBringsBackWhatTheCarryOverWouldHave)
 {
     // An install answered yes, for comparison.
-    GameFolder other;
+    GameFolderFixture other;
     {
         FakeServices otherServices;
         WindowLogic otherForm(otherServices);
         otherForm.installer().options().temporaryBase = temporaryBase.path();
         SettingsForm &f = otherForm.form();
-        f.setGameFolder(other.fieldText());
+        f.setGameFolderText(other.fieldText());
         f.userPress(f.control(ControlId::installButton));
         f.userPress(f.control(ControlId::readButton));
         f.userPress(f.control(ControlId::battleChat));

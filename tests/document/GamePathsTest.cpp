@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -10,55 +11,6 @@
 
 namespace zarn {
 namespace {
-
-TEST(GamePathsTest, ModPathJoinsEachPartWithOneSeparator)
-{
-    const QString version = QStringLiteral("0.9.15.0.1");
-    const QString config
-        = QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn.json");
-    // The folder without its last backslash names the same files as with it.
-    for (const char *folder : {"C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks", "C:/Games/World_of_Tanks/"})
-        EXPECT_EQ(modPath(QString::fromUtf8(folder), version, modfiles::kConfigTail), config) << folder;
-    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks"), version, modfiles::kExtendedModMarkerTail),
-        QStringLiteral(
-            "C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_zarn\\zoomX.json"));
-    EXPECT_EQ(modPath(QStringLiteral("C:\\Games\\World_of_Tanks\\"), version,
-                  modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName),
-        QStringLiteral("C:\\Games\\World_of_Tanks\\res_mods\\0.9.15.0.1\\scripts\\client\\gui\\mods\\mod_"
-                       "zarn\\skins\\skinLoader.json"));
-}
-
-struct NormalCase {
-    const char *typed;
-    const char *normal; // on systems without drive letters
-    const char *normalOnWindows;
-};
-
-class NormalGameFolderTest : public ::testing::TestWithParam<NormalCase> { };
-
-TEST_P(NormalGameFolderTest, GivesOneSpellingPerFolder)
-{
-    const NormalCase &c = GetParam();
-#ifdef Q_OS_WIN
-    const char *expected = c.normalOnWindows;
-#else
-    const char *expected = c.normal;
-#endif
-    EXPECT_EQ(normalGameFolder(QString::fromUtf8(c.typed)), QString::fromUtf8(expected)) << c.typed;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, NormalGameFolderTest,
-    ::testing::Values(
-        NormalCase {"C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\"},
-        NormalCase {"C:\\Games\\World_of_Tanks", "C:\\Games\\World_of_Tanks\\", "C:\\Games\\World_of_Tanks\\"},
-        NormalCase {"C:/Games/Мир танков", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
-        NormalCase {"\"C:\\Games\\Мир танков\"", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
-        NormalCase {"  \"C:\\Games\\\\Мир танков\\\\\" \r\n", "C:\\Games\\Мир танков\\", "C:\\Games\\Мир танков\\"},
-        NormalCase {"D:\\", "D:\\", "D:\\"}, NormalCase {"D:", "D:\\", "D:\\"},
-        NormalCase {"/home/игрок/Мир танков", "/home/игрок/Мир танков/", "\\home\\игрок\\Мир танков\\"},
-        NormalCase {"/home/игрок\\Мир танков\\", "/home/игрок/Мир танков/", "\\home\\игрок\\Мир танков\\"},
-        NormalCase {"//srv/games//WoT", "/srv/games/WoT/", "\\\\srv\\games\\WoT\\"}, NormalCase {"/", "/", "\\"},
-        NormalCase {"Games", "Games/", "Games\\"}, NormalCase {"", "", ""}, NormalCase {" \"\" ", "", ""}));
 
 TEST(GamePathsTest, NearestExistingFolderClimbsToAFolderThatExists)
 {
@@ -135,36 +87,9 @@ TEST(GamePathsTest, ATildeElsewhereIsAName)
     EXPECT_EQ(localPath(QString::fromUtf8("~игрок/WoT")), QString::fromUtf8("~игрок/WoT"));
     EXPECT_EQ(localPath(QStringLiteral("/games/~/WoT")), QStringLiteral("/games/~/WoT"));
     // The field's "~/…" names a folder of its own, never a relative one the window would refuse.
-    EXPECT_EQ(localGameFolder(QStringLiteral("~/Games/WoT")), QDir::homePath() + QStringLiteral("/Games/WoT/"));
-    EXPECT_EQ(anchoredGameFolder(QStringLiteral("~/Games/WoT")), QStringLiteral("~/Games/WoT"));
-}
-
-// A folder picked or found on this system goes into the field in one spelling: inside the drive
-// that "C:" names, as a Windows player writes it, so that the read finds it again; elsewhere with
-// one kind of separator.
-TEST(GamePathsTest, TheFieldShowsAFolderInOneSpelling)
-{
-#ifdef Q_OS_WIN
-    EXPECT_EQ(gameFolderFieldText(QStringLiteral("C:/Games/Мир танков")), QString::fromUtf8("C:\\Games\\Мир танков\\"));
-#else
-    const test::ScopedWinePrefix prefix(QByteArray("/opt/игрок/.wine/"));
-    const std::pair<const char *, const char *> cases[] = {
-        {"/opt/игрок/.wine/drive_c/Games/Мир танков", "C:\\Games\\Мир танков\\"},
-        {"/opt/игрок/.wine/drive_c/Games/Мир танков/", "C:\\Games\\Мир танков\\"},
-        {"/opt/игрок/.wine//drive_c/./Games", "C:\\Games\\"},
-        {"/opt/игрок/.wine/drive_c", "C:\\"},
-        {"/opt/игрок/.wine/drive_cc/Games", "/opt/игрок/.wine/drive_cc/Games/"},
-        {"/home/игрок/Games/Мир танков", "/home/игрок/Games/Мир танков/"},
-        {"/home/игрок/.local/share/lutris/prefix/drive_c/Games",
-            "/home/игрок/.local/share/lutris/prefix/drive_c/Games/"},
-    };
-    for (const auto &[folder, shown] : cases) {
-        const QString text = gameFolderFieldText(QString::fromUtf8(folder));
-        EXPECT_EQ(text, QString::fromUtf8(shown)) << folder;
-        // The field's text names the same folder again.
-        EXPECT_EQ(QDir::cleanPath(localGameFolder(text)), QDir::cleanPath(QString::fromUtf8(folder))) << folder;
-    }
-#endif
+    EXPECT_EQ(GameFolder::fromFieldText(QStringLiteral("~/Games/WoT")).local(),
+        QDir::homePath() + QStringLiteral("/Games/WoT/"));
+    EXPECT_EQ(GameFolder::fromCommandLine(QStringLiteral("~/Games/WoT")).fieldText(), QStringLiteral("~/Games/WoT"));
 }
 
 struct OutsideCase {
@@ -206,50 +131,8 @@ TEST(GamePathsTest, APathWithANulCharacterNamesNoFile)
     const QString path = QStringLiteral("/home/player/Games") + QChar(0) + QStringLiteral("/x");
     EXPECT_EQ(fileSystemPath(path), QString());
     EXPECT_EQ(localPath(path), QString());
-    EXPECT_EQ(localGameFolder(path), QString());
+    EXPECT_EQ(localFolder(path), QString());
     EXPECT_EQ(localPath(QStringLiteral("C:\\Games") + QChar(0)), QString());
-}
-
-// The field's text, the remembered folder and every folder a launcher or the registry names go
-// through localGameFolder: pasted blanks and quotes, either separator, a drive's ':' resource
-// spelling; a relative folder names none for any action.
-TEST(GamePathsTest, AGameFolderTextIsAbsoluteOrNamesNoFolder)
-{
-    for (const char *text :
-        {":/modpack", " \":/modpack\" ", ":\\modpack\\", ":", "rel/", "Папка не найдена\\", "./game", "../game"})
-        EXPECT_EQ(localGameFolder(QString::fromUtf8(text)), QString()) << text;
-    for (const char *tail : {"gui/mods/mod_zarn.json", ""})
-        EXPECT_EQ(
-            modFilePath(QStringLiteral(":/modpack"), QStringLiteral("0.9.15.0.1"), QString::fromUtf8(tail)), QString());
-    const QString absolute = QDir::tempPath() + QStringLiteral("/Мир танков");
-    EXPECT_EQ(QDir::cleanPath(localGameFolder(absolute)), QDir::cleanPath(absolute));
-}
-
-// On the command line a relative folder is the working folder's: made absolute there once, so that
-// every command names the same folder.
-TEST(GamePathsTest, AnchoredGameFolderMakesARelativeFolderTheWorkingFolders)
-{
-    QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(base.path()));
-    const QString here = QDir::currentPath();
-    const std::pair<const char *, QString> cases[] = {
-        {"rel/", here + QStringLiteral("/rel")},
-        {"rel", here + QStringLiteral("/rel")},
-        {" \"Мир танков\\\" ", here + QString::fromUtf8("/Мир танков")},
-        {"./a/../game//", here + QStringLiteral("/game")},
-        {":/modpack", here + QStringLiteral("/:/modpack")},
-    };
-    for (const auto &[text, folder] : cases) {
-        const QString anchored = anchoredGameFolder(QString::fromUtf8(text));
-        EXPECT_EQ(QDir::cleanPath(localGameFolder(anchored)), QDir::cleanPath(folder)) << text;
-        EXPECT_EQ(anchoredGameFolder(anchored), anchored) << "made absolute once: " << text;
-    }
-    // A folder that is absolute already keeps its text as given.
-    for (const char *text : {"C:\\Games\\World_of_Tanks", "/home/игрок/Мир танков", " \"/opt/wot\" ", ""})
-        EXPECT_EQ(anchoredGameFolder(QString::fromUtf8(text)), QString::fromUtf8(text)) << text;
-    ASSERT_TRUE(QDir::setCurrent(previous));
 }
 
 } // namespace

@@ -228,7 +228,7 @@ protected:
         return problems;
     }
 
-    GameFolder game;
+    GameFolderFixture game;
     QTemporaryDir temporaryBase;
     Tree before;
     Tree after;

@@ -25,9 +25,9 @@ TEST_F(FinderTest, GivenFoldersComeFirstInTheirOrder)
     request.platform = FinderPlatform::windows;
     system.drives = {makeFolder(path(QStringLiteral("D")))};
     makeGame(path(QStringLiteral("D/Games/World_of_Tanks")));
-    request.commandLineFolder = commandLine;
-    request.defaultFolder = defaultFolder + QLatin1Char('/');
-    request.rememberedFolder = remembered;
+    request.commandLineFolder = GameFolder::fromFieldText(commandLine);
+    request.defaultFolder = GameFolder::fromFieldText(defaultFolder + QLatin1Char('/'));
+    request.rememberedFolder = GameFolder::fromFieldText(remembered);
 
     const QList<GameCandidate> found = find();
     ASSERT_EQ(found.size(), 4);
@@ -48,11 +48,11 @@ class GameFolderTest : public FinderTest, public ::testing::WithParamInterface<G
 
 TEST_P(GameFolderTest, IsAFolderHoldingResModsAndAProgram)
 {
-    request.rememberedFolder = path(QStringLiteral("World_of_Tanks"));
-    GetParam().layOut(request.rememberedFolder);
+    request.rememberedFolder = GameFolder::fromFieldText(path(QStringLiteral("World_of_Tanks")));
+    GetParam().layOut(request.rememberedFolder.fieldText());
 
     const QList<GameCandidate> expected = GetParam().isGame
-        ? QList {candidate(request.rememberedFolder, GameSource::remembered)}
+        ? QList {candidate(request.rememberedFolder.fieldText(), GameSource::remembered)}
         : QList<GameCandidate> {};
     EXPECT_EQ(find(), expected);
 }
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, GameFolderTest,
 
 TEST_F(FinderTest, BlankGivenFoldersAreNone)
 {
-    request.rememberedFolder = QStringLiteral("  \"\" ");
-    request.commandLineFolder = QStringLiteral("\n");
+    request.rememberedFolder = GameFolder::fromFieldText(QStringLiteral("  \"\" "));
+    request.commandLineFolder = GameFolder::fromFieldText(QStringLiteral("\n"));
     const ScopedWinePrefix winePrefix(QFile::encodeName(path(QStringLiteral("no prefix"))));
 
     EXPECT_EQ(find(), QList<GameCandidate> {});
@@ -99,7 +99,7 @@ TEST_F(FinderTest, TellsWhetherTheModIsInstalled)
     writeFile(withoutMod + QStringLiteral("/res_mods/1.0.0/scripts/client/gui/mods/mod_zarn.json"), "{}");
     // Nor does a folder in the file's place.
     const QString folderInItsPlace = makeGame(home(QStringLiteral(".wine/drive_c/Games/C folder")));
-    makeFolder(modFilePath(folderInItsPlace, kClientVersion, modfiles::kConfigTail));
+    makeFolder(GameFolder::fromFieldText(folderInItsPlace).modFile(kClientVersion, modfiles::kConfigTail));
 
     EXPECT_EQ(find(),
         (QList {candidate(withMod, GameSource::wineHome, true), candidate(withoutMod, GameSource::wineHome, false),
@@ -112,7 +112,7 @@ TEST_F(FinderTest, SourceOutOfTimeGivesUp)
     const QString remembered = makeGame(path(QStringLiteral("remembered")));
     makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
     makeGame(home(QStringLiteral(".local/share/bottles/bottles/wot/drive_c/Games/World_of_Tanks")));
-    request.rememberedFolder = remembered;
+    request.rememberedFolder = GameFolder::fromFieldText(remembered);
     request.sourceTimeLimit = std::chrono::milliseconds(0);
 
     // The folder the player named is one look, not a walk; it is still found.
@@ -121,7 +121,7 @@ TEST_F(FinderTest, SourceOutOfTimeGivesUp)
 
 TEST_F(FinderTest, CancelBeforeTheStartFindsNothing)
 {
-    request.rememberedFolder = makeGame(path(QStringLiteral("remembered")));
+    request.rememberedFolder = GameFolder::fromFieldText(makeGame(path(QStringLiteral("remembered"))));
     makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
     cancel = true;
 
@@ -131,7 +131,7 @@ TEST_F(FinderTest, CancelBeforeTheStartFindsNothing)
 TEST_F(FinderTest, CancelDuringTheSearchKeepsWhatWasFound)
 {
     const QString remembered = makeGame(path(QStringLiteral("remembered")));
-    request.rememberedFolder = remembered;
+    request.rememberedFolder = GameFolder::fromFieldText(remembered);
     system.environment.insert(QStringLiteral("WINEPREFIX"), path(QStringLiteral("prefix")));
     makeGame(path(QStringLiteral("prefix/drive_c/Games/World_of_Tanks")));
     makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));

@@ -2,6 +2,7 @@
 
 #include "FakeFinderSystem.h"
 #include "TestSupport.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "finder/GameFinder.h"
 
@@ -22,12 +23,13 @@ namespace zarn {
 
 inline bool operator==(const GameCandidate &left, const GameCandidate &right)
 {
-    return left.folder == right.folder && left.source == right.source && left.modInstalled == right.modInstalled;
+    return left.folder.fieldText() == right.folder.fieldText() && left.source == right.source
+        && left.modInstalled == right.modInstalled;
 }
 
 inline void PrintTo(const GameCandidate &candidate, std::ostream *out)
 {
-    *out << sourceKey(candidate.source).toStdString() << ' ' << candidate.folder.toStdString()
+    *out << sourceKey(candidate.source).toStdString() << ' ' << candidate.folder.fieldText().toStdString()
          << (candidate.modInstalled ? " (mod installed)" : "");
 }
 
@@ -45,7 +47,8 @@ inline QString makeGame(const QString &folder, bool withMod = false)
         throw std::runtime_error("cannot make " + folder.toStdString());
     addGameProgram(folder);
     if (withMod)
-        writeFile(modFilePath(folder, kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
+        writeFile(
+            GameFolder::fromFieldText(folder).modFile(kClientVersion, modfiles::kConfigTail), QByteArrayLiteral("{}"));
     return folder;
 }
 
@@ -147,9 +150,10 @@ inline QByteArray pyYamlQuoted(const QString &text)
     return quoted + '"';
 }
 
+// The candidate a folder found in this spelling gives: shown in the spelling the field takes.
 inline GameCandidate candidate(const QString &folder, GameSource source, bool modInstalled = false)
 {
-    return GameCandidate {normalGameFolder(folder), source, modInstalled};
+    return GameCandidate {GameFolder::fromFieldText(folder).inFoundSpelling(), source, modInstalled};
 }
 
 // A fake system with an empty home folder inside a temporary folder; other places the test

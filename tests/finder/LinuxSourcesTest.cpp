@@ -386,9 +386,9 @@ TEST_P(SameFolderSpeltOtherwiseTest, IsShownOnceAsFirstSpelt)
         SKIP_ON_WINDOWS("a Linux spelling");
     const QString game = makeGame(home(QString::fromUtf8(".wine/drive_c/Games/Мир танков")));
     const ScopedWinePrefix winePrefix(QFile::encodeName(home(QStringLiteral(".wine"))));
-    request.rememberedFolder = GetParam().spell(*this, game);
+    request.rememberedFolder = GameFolder::fromFieldText(GetParam().spell(*this, game));
 
-    EXPECT_EQ(find(), QList<GameCandidate> {candidate(request.rememberedFolder, GameSource::remembered)});
+    EXPECT_EQ(find(), QList<GameCandidate> {candidate(request.rememberedFolder.fieldText(), GameSource::remembered)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, SameFolderSpeltOtherwiseTest,
@@ -419,7 +419,7 @@ TEST_F(FinderTest, AResModsWithoutTheGamesProgramIsNoGame)
     writeFile(unpacked + QStringLiteral("/res_mods/0.9.15.0.1/scripts/client/gui/mods/mod_zarn.json"), shippedConfig());
     writeText(unpacked + QStringLiteral("/readme.txt"), "the mod pack");
     const QString game = makeGame(home(QStringLiteral(".wine/drive_c/Games/World_of_Tanks")));
-    request.rememberedFolder = unpacked;
+    request.rememberedFolder = GameFolder::fromFieldText(unpacked);
 
     EXPECT_EQ(find(), QList<GameCandidate> {candidate(game, GameSource::wineHome)});
 }
@@ -524,7 +524,7 @@ TEST_F(FinderTest, AFifoNamedResModsIsNoGame)
     const QString notAGame = makeFolder(home(QStringLiteral(".wine/drive_c/Games/Not a game")));
     writeText(notAGame + QStringLiteral("/WorldOfTanks.exe"), "MZ");
     ASSERT_EQ(::mkfifo(QFile::encodeName(notAGame + QStringLiteral("/res_mods")).constData(), 0600), 0);
-    request.rememberedFolder = notAGame;
+    request.rememberedFolder = GameFolder::fromFieldText(notAGame);
 
     EXPECT_EQ(find(), QList<GameCandidate> {});
 }

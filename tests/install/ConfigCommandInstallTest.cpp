@@ -1,6 +1,7 @@
 // zarn-config install, end to end: the built program installs, reads, saves and installs again.
 #include "InstallTestSupport.h"
 #include "TestSupport.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "document/StagedFile.h"
 
@@ -29,7 +30,7 @@ protected:
     }
 
     QTemporaryDir temporaryBase;
-    GameFolder game;
+    GameFolderFixture game;
 };
 
 TEST_F(ConfigCommandInstallTest, InstallReadSaveAndInstallAgain)
@@ -125,7 +126,7 @@ TEST_F(ConfigCommandInstallTest, InstallAndShowAgreeOnARelativeFolder)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
         QString::fromUtf8("Папка не найдена: «%1». Модификация не установлена.\n")
-            .arg(normalGameFolder(QDir(working).canonicalPath() + QStringLiteral("/missing"))));
+            .arg(GameFolder::fromFieldText(QDir(working).canonicalPath() + QStringLiteral("/missing")).windowsForm()));
 }
 
 // The temporary folder the environment names is one of the file system too, never a resource.
@@ -167,7 +168,7 @@ TEST_F(ConfigCommandInstallTest, InstallIntoAFolderWithoutTheGameMakesNothing)
     EXPECT_EQ(run.err,
         QString::fromUtf8("В папке «%1» нет папки res_mods: похоже, это не папка с игрой.\nВсё равно установить "
                           "модификацию в неё?\n")
-            .arg(normalGameFolder(desktop.path())));
+            .arg(GameFolder::fromFieldText(desktop.path()).windowsForm()));
     EXPECT_EQ(folderEntries(desktop.path()), QStringList());
     EXPECT_EQ(folderEntries(temporaryBase.path()), QStringList());
 }

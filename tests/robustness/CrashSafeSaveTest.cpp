@@ -184,7 +184,7 @@ protected:
             QFile::remove(path);
     }
 
-    GameFolder folder;
+    GameFolderFixture folder;
     QByteArray oldConfig, oldSkins, newConfig, newSkins;
     QStringList arguments;
     qint64 runMicroseconds = 0;

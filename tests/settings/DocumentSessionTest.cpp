@@ -15,7 +15,7 @@ namespace {
 struct PlainField final : FolderField {
     QString folder;
     QString version = QStringLiteral("0.9.15.0.1");
-    QString gameFolder() const override { return folder; }
+    GameFolder gameFolder() const override { return GameFolder::fromFieldText(folder); }
     QString clientVersion() const override { return version; }
 };
 
@@ -37,7 +37,7 @@ protected:
     }
 
     FakeServices services;
-    GameFolder folder;
+    GameFolderFixture folder;
     PlainField field;
     DocumentSession session {services, field};
 };
@@ -74,7 +74,7 @@ TEST_F(DocumentSessionTest, DocumentStaysWithTheFolderItWasReadFrom)
     const QString readFrom = session.documentFile(modfiles::kConfigTail);
     EXPECT_FALSE(session.fieldNamesAnotherFolder());
 
-    GameFolder other;
+    GameFolderFixture other;
     field.folder = other.fieldText();
     EXPECT_TRUE(session.fieldNamesAnotherFolder());
     EXPECT_EQ(session.documentFile(modfiles::kConfigTail), readFrom);

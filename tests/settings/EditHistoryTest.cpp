@@ -310,8 +310,8 @@ TEST_F(EditHistory, AnUndoneResetKeepsTheDocumentBoundToItsFolder)
 {
     type(ControlId::daysToBeSaved, QStringLiteral("12"));
     form.userPress(c(ControlId::resetButton));
-    GameFolder other;
-    form.setGameFolder(other.fieldText());
+    GameFolderFixture other;
+    form.setGameFolderText(other.fieldText());
     form.undo();
     // The field names another folder: its read is offered, and the save goes where the values came from.
     EXPECT_TRUE(c(ControlId::readButton).isEnabled());

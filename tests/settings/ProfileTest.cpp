@@ -136,10 +136,10 @@ TEST_F(Profiles, RoundTripThroughAProfileGivesTheSameFilesByteForByte)
         EXPECT_EQ(values.value(it.key()), it.value()) << it.key().toStdString();
 
     FakeServices otherServices;
-    GameFolder other;
+    GameFolderFixture other;
     other.installShippedFiles();
     WindowLogic fresh(otherServices);
-    fresh.form().setGameFolder(other.fieldText());
+    fresh.form().setGameFolderText(other.fieldText());
     fresh.form().userPress(fresh.form().control(ControlId::readButton));
     const Outcome outcome = applyProfile(fresh.form(), parseProfile(exported));
     EXPECT_TRUE(outcome.skipped.empty()) << namesOf(outcome.skipped).join(QLatin1Char(' ')).toStdString();

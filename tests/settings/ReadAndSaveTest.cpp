@@ -4,6 +4,7 @@
 #include "TemplateForm.h"
 #include "settings/ProfileApplication.h"
 
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ TEST_F(ReadAndSave, ExtendedModMarkerRefusesTheRead)
 
 TEST_F(ReadAndSave, MissingFileReportsTheModMissing)
 {
-    form.setGameFolder(folder.root() + QStringLiteral("\\elsewhere\\"));
+    form.setGameFolderText(folder.root() + QStringLiteral("\\elsewhere\\"));
     readShipped();
     ASSERT_FALSE(services.messages.isEmpty());
     // The documented sentence, then the file looked for: the player sees which folder was tried.
@@ -153,7 +154,7 @@ TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
     const QFileInfo root(folder.root());
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", root.absolutePath().toUtf8());
-    form.setGameFolder(QStringLiteral("~/") + root.fileName());
+    form.setGameFolderText(QStringLiteral("~/") + root.fileName());
     readShipped();
     qputenv("HOME", home);
     EXPECT_TRUE(loaded()) << services.messages.join(QLatin1Char('\n')).toStdString();
@@ -165,7 +166,7 @@ TEST_F(ReadAndSave, AFolderBelowTheHomeFolderReadsWithATilde)
 // The folder as Explorer shows it, without its last backslash, is the same folder.
 TEST_F(ReadAndSave, FolderTextWithoutItsLastSeparatorReads)
 {
-    form.setGameFolder(folder.root());
+    form.setGameFolderText(folder.root());
     readShipped();
     EXPECT_TRUE(loaded());
     EXPECT_EQ(c(ControlId::gameFolderEdit).text(), folder.root());
@@ -355,7 +356,7 @@ TEST_F(ReadAndSave, FolderDialogPutsTheChosenFolderInNormalFormAndACancelKeepsTh
     ASSERT_TRUE(QDir().mkpath(chosen));
     services.folderAnswer = chosen;
     form.userPress(c(ControlId::browseFolderButton));
-    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), normalGameFolder(chosen));
+    EXPECT_EQ(c(ControlId::gameFolderEdit).text(), GameFolder::fromFieldText(chosen).windowsForm());
     EXPECT_TRUE(c(ControlId::gameFolderEdit).text().endsWith(QDir::separator()));
     EXPECT_EQ(services.dialogTitles, QStringList {QStringLiteral("Ищем папку \"Мир танков\"")});
 
@@ -376,7 +377,7 @@ TEST_F(ReadAndSave, FolderDialogOpensAtTheDefaultFolderOrItsParentWhenTheFieldNa
     form.userPress(c(ControlId::browseFolderButton));
     // The default folder's nearest existing part; on Linux that is the Wine prefix's, if any.
     EXPECT_EQ(services.dialogStartFolders.last(),
-        nearestExistingFolder(localGameFolder(QStringLiteral("C:\\Games\\World_of_Tanks\\"))));
+        nearestExistingFolder(GameFolder::fromFieldText(QStringLiteral("C:\\Games\\World_of_Tanks\\")).local()));
     EXPECT_EQ(c(ControlId::gameFolderEdit).text(), QStringLiteral("no such folder"));
 }
 

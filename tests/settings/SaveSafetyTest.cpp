@@ -116,7 +116,7 @@ TEST_F(SaveSafety, AnotherWriterHoldingTheFolderRefusesTheSave)
         ASSERT_TRUE(other.isTaken());
         save();
     }
-    EXPECT_EQ(services.messages, QStringList {texts::writeLockBusy.arg(form.documentFolder())});
+    EXPECT_EQ(services.messages, QStringList {texts::writeLockBusy.arg(form.documentFolder().windowsForm())});
     EXPECT_EQ(folder.config(), config);
     EXPECT_TRUE(loaded()); // the edits are still there for another try
     services.messages.clear();

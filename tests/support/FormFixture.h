@@ -29,7 +29,7 @@ protected:
         : assembled(services)
         , form(assembled.form())
     {
-        form.setGameFolder(folder.fieldText());
+        form.setGameFolderText(folder.fieldText());
     }
 
     Control &c(ControlId id) { return form.control(id); }
@@ -55,7 +55,7 @@ protected:
     void type(ControlId edit, const QString &text) { form.userTypeInto(c(edit), text); }
 
     FakeServices services;
-    GameFolder folder;
+    GameFolderFixture folder;
     WindowLogic assembled;
     SettingsForm &form;
 };

@@ -12,12 +12,12 @@ namespace zarn::test {
 QByteArray templateFormConfig()
 {
     static const QByteArray made = [] {
-        GameFolder folder;
+        GameFolderFixture folder;
         folder.writeConfig(shippedConfig());
         folder.writeSkinLoader(QByteArray());
         FakeServices services;
         SettingsForm form(services);
-        form.setGameFolder(folder.fieldText());
+        form.setGameFolderText(folder.fieldText());
         if (!form.read()) {
             ADD_FAILURE() << "the shipped file does not read";
             return QByteArray();

@@ -154,35 +154,4 @@ ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
     return run;
 }
 
-GameFolder::GameFolder(const QString &clientVersion)
-    : version_(clientVersion)
-{
-    // Every game folder holds res_mods, also before the mod is installed.
-    QDir(dir_.path()).mkdir(QStringLiteral("res_mods"));
-}
-
-QString GameFolder::modsDir() const
-{
-    return dir_.path() + QStringLiteral("/res_mods/") + version_ + QStringLiteral("/scripts/client/gui/mods");
-}
-
-QString GameFolder::skinsDir() const
-{
-    return modsDir() + QStringLiteral("/mod_zarn/skins");
-}
-
-void GameFolder::addSkinFolder(const QString &name) const
-{
-    QDir().mkpath(skinsDir() + QLatin1Char('/') + name);
-}
-
-void GameFolder::installShippedFiles() const
-{
-    writeConfig(shippedConfig());
-    writeSkinLoader(shippedSkinLoader());
-    const QDir skins(shippedModsDir() + QStringLiteral("/mod_zarn/skins"));
-    for (const QString &name : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        addSkinFolder(name);
-}
-
 } // namespace zarn::test

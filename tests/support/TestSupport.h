@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameFolderFixture.h"
 #include "ScopedWinePrefix.h"
 
 #include <QByteArray>
@@ -54,33 +55,6 @@ ProgramRun runZarnConfig(const QStringList &arguments, const std::optional<QProc
 // The same for another of the built programs, by its name ("zarn-settings").
 ProgramRun runBuiltProgram(const QString &name, const QStringList &arguments,
     const std::optional<QProcessEnvironment> &environment = {}, const QString &workingFolder = {});
-
-// A throw-away game folder laid out as the mod expects it.
-class GameFolder {
-public:
-    explicit GameFolder(const QString &clientVersion = QStringLiteral("0.9.15.0.1"));
-    bool isValid() const { return dir_.isValid(); }
-
-    QString root() const { return dir_.path(); }
-    // The text the game folder field holds for this folder: its path with a backslash appended.
-    QString fieldText() const { return dir_.path() + QLatin1Char('\\'); }
-    QString modsDir() const; // .../res_mods/<version>/scripts/client/gui/mods
-    QString skinsDir() const; // .../mods/mod_zarn/skins
-    QString configPath() const { return modsDir() + QStringLiteral("/mod_zarn.json"); }
-    QString skinLoaderPath() const { return skinsDir() + QStringLiteral("/skinLoader.json"); }
-
-    void writeConfig(const QByteArray &content) const { writeFile(configPath(), content); }
-    void writeSkinLoader(const QByteArray &content) const { writeFile(skinLoaderPath(), content); }
-    void addSkinFolder(const QString &name) const;
-    QByteArray config() const { return readFile(configPath()); }
-    QByteArray skinLoader() const { return readFile(skinLoaderPath()); }
-    // The shipped configuration and skin loader with the eight skin folders.
-    void installShippedFiles() const;
-
-private:
-    QTemporaryDir dir_;
-    QString version_;
-};
 
 // The questions asked, each without the list of changes that follows its first paragraph.
 inline QStringList questionHeads(const QStringList &questions)

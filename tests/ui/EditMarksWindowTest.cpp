@@ -66,7 +66,7 @@ protected:
         QApplication::sendEvent(target, &event);
         return items;
     }
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(EditMarksWindow, AnEditIsMarkedOnItsControlItsTabAndTheTitleUntilTheSave)
@@ -97,7 +97,7 @@ TEST_F(EditMarksWindow, AnEditIsMarkedOnItsControlItsTabAndTheTitleUntilTheSave)
     EXPECT_EQ(chat->geometry().size(),
         QSize(controlEntry(ControlId::battleChat).width, controlEntry(ControlId::battleChat).height));
 
-    EXPECT_EQ(window.windowTitle(), QLatin1Char('*') + texts::windowCaptionOf(form().documentFolder()));
+    EXPECT_EQ(window.windowTitle(), QLatin1Char('*') + texts::windowCaptionOf(form().documentFolder().windowsForm()));
 
     mouseTap(widget(ControlId::saveButton), Qt::LeftButton);
     EXPECT_TRUE(folder.config().contains("\"daysToBeSaved\": 12,"));

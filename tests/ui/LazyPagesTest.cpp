@@ -57,7 +57,7 @@ enum class Turn { TabClick, KeyboardTab, ByTheProgram };
 
 class PageTurnTest : public WindowTest, public ::testing::WithParamInterface<Turn> {
 protected:
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 // After a read the controls of every page have values and are enabled, while pages two to eight

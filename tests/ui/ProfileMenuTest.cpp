@@ -61,7 +61,7 @@ TEST_F(ProfileMenuTest, ItemsWorkOnlyAfterAReadAndFillTheControls)
     for (int item = 0; item < 4; ++item)
         EXPECT_EQ(before.actions().at(item)->toolTip(), QString::fromUtf8("Сначала нажмите «Считать данные».")) << item;
 
-    GameFolder folder;
+    GameFolderFixture folder;
     folder.installShippedFiles();
     model(ControlId::gameFolderEdit).setText(folder.fieldText());
     mouseTap(widget(ControlId::readButton), Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "assembly/RememberedPlaces.h"
 #include "assembly/WindowLogic.h"
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ protected:
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        return window.form().gameFolder();
+        return window.form().gameFolderText();
     }
     QTemporaryDir dir;
 };
@@ -39,7 +40,7 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
 {
     const QString defaultFolder = startingFolder();
     EXPECT_EQ(defaultFolder, QStringLiteral("C:\\Games\\World_of_Tanks\\"));
-    GameFolder game;
+    GameFolderFixture game;
     {
         FakeServices services;
         MainWindow window(&services);
@@ -56,7 +57,7 @@ TEST_F(RememberedPlacesTest, TheFolderOfTheLastSuccessfulReadIsTheNextStartsFold
         folder.setText(QStringLiteral("typed after the read"));
     }
     // Kept in normal form: one kind of separator, one at the end.
-    EXPECT_EQ(startingFolder(), normalGameFolder(game.fieldText()));
+    EXPECT_EQ(startingFolder(), GameFolder::fromFieldText(game.fieldText()).windowsForm());
 #ifndef Q_OS_WIN
     EXPECT_EQ(startingFolder(), game.root() + QLatin1Char('/'));
 #endif
@@ -78,7 +79,7 @@ TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
         window.logic().installer().options().temporaryBase = temporaryBase.path();
         auto kept = store();
         window.rememberIn(kept.get());
-        window.form().setGameFolder(elsewhere.path());
+        window.form().setGameFolderText(elsewhere.path());
         window.form().userPress(window.form().control(ControlId::installButton));
         ASSERT_EQ(services.questions.size(), 1);
         ASSERT_TRUE(window.form().hasReadDocument()) << "the install reads what it put there";
@@ -90,10 +91,10 @@ TEST_F(RememberedPlacesTest, AnInstallIntoAFolderWithoutTheGameIsNotKept)
         MainWindow window(&services);
         auto kept = store();
         window.rememberIn(kept.get());
-        window.form().setGameFolder(elsewhere.path());
+        window.form().setGameFolderText(elsewhere.path());
         ASSERT_TRUE(window.form().read());
     }
-    EXPECT_EQ(startingFolder(), normalGameFolder(elsewhere.path()));
+    EXPECT_EQ(startingFolder(), GameFolder::fromFieldText(elsewhere.path()).windowsForm());
 }
 
 TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)
@@ -113,9 +114,9 @@ TEST_F(RememberedPlacesTest, TheProfileFolderIsTheOneLastUsedWhileItExists)
 TEST_F(RememberedPlacesTest, WithoutAStoreNothingIsKept)
 {
     RememberedPlaces places;
-    places.keepGameFolder(QStringLiteral("/"));
+    places.keepGameFolder(GameFolder::fromFieldText(QStringLiteral("/")));
     places.keepProfileFolderOf(QStringLiteral("/tmp/x.json"));
-    EXPECT_EQ(places.gameFolder(), QString());
+    EXPECT_EQ(places.gameFolder().fieldText(), QString());
     EXPECT_EQ(places.profileFolder(), QString());
 }
 

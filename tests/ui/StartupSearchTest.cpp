@@ -66,7 +66,7 @@ TEST(StartupSearchTest, ClosingTheWindowNeverWaitsForASearchHeldUpInTheSystem)
     FakeServices services;
     auto window = std::make_unique<MainWindow>(&services);
     window->logic().gameSearch().setSystem(std::make_shared<HeldUpSystem>(gate));
-    window->form().setGameFolder(QStringLiteral("/no game here"));
+    window->form().setGameFolderText(QStringLiteral("/no game here"));
     window->lookForGameOnceShown();
     window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return gate->entered.load(); }, 10000));

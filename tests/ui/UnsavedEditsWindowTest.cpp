@@ -28,7 +28,7 @@ protected:
         mouseTap(widget(ControlId::readButton), Qt::LeftButton);
         EXPECT_TRUE(widget(ControlId::saveButton)->isEnabled());
     }
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(UnsavedEditsWindow, AReadAloneClosesWithoutAQuestion)
@@ -69,7 +69,7 @@ TEST_F(UnsavedEditsWindow, YesSavesBeforeTheWindowCloses)
 // close, nothing a save reports unwritten, and the line stays as the file has it.
 TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
 {
-    GameFolder folder;
+    GameFolderFixture folder;
     folder.installShippedFiles();
     const QByteArray line = "\t\t\"heightOffset\": 2,5";
     folder.writeConfig(folder.config().replace("\t\t\"heightOffset\": 2.0", line));

@@ -181,7 +181,7 @@ protected:
         ASSERT_TRUE(services.errors.isEmpty()) << services.errors.join(QLatin1Char('\n')).toStdString();
     }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(ReadThroughWindowTest, LoadedValuesAreDrawn)
@@ -247,7 +247,7 @@ protected:
         folder.installShippedFiles();
         model(ControlId::gameFolderEdit).setText(folder.fieldText());
     }
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(EnterKeyTest, EnterInTheFolderFieldReads)

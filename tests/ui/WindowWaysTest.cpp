@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "WindowTestSupport.h"
 
+#include "document/GameFolder.h"
 #include "document/GamePaths.h"
 #include "settings/Messages.h"
 #include "ui/ProfileMenu.h"
@@ -38,7 +39,7 @@ protected:
     }
     void press(QWidget *at, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(at, key, modifiers); }
 
-    GameFolder folder;
+    GameFolderFixture folder;
 };
 
 TEST_F(WindowWays, TheTitleNamesTheFolderReadAndCtrlSSavesTheFieldBeingTyped)
@@ -46,7 +47,8 @@ TEST_F(WindowWays, TheTitleNamesTheFolderReadAndCtrlSSavesTheFieldBeingTyped)
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Настройка ZARN"));
     mouseTap(widget(ControlId::readButton), Qt::LeftButton);
     ASSERT_TRUE(form().hasReadDocument());
-    const QString title = QString::fromUtf8("Настройка ZARN — ") + normalGameFolder(folder.fieldText());
+    const QString title
+        = QString::fromUtf8("Настройка ZARN — ") + GameFolder::fromFieldText(folder.fieldText()).windowsForm();
     EXPECT_EQ(window.windowTitle(), title);
     // The field may name another folder by now; the values on screen are still the first one's.
     model(ControlId::gameFolderEdit).setText(QStringLiteral("C:\\Games\\Other\\"));

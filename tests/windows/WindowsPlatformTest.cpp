@@ -87,12 +87,12 @@ TEST_F(SaveOnWindows, AReadOnlyFileIsReportedWithItsReasonAndStaysWhole)
 // that names the file once, and the old bytes stay.
 TEST(SaveOnWindowsThroughTheForm, AReadOnlyConfigurationIsReportedInRussianAndKeepsItsBytes)
 {
-    GameFolder game;
+    GameFolderFixture game;
     game.installShippedFiles();
     FakeServices services;
     WindowLogic assembled(services);
     SettingsForm &form = assembled.form();
-    form.setGameFolder(game.fieldText());
+    form.setGameFolderText(game.fieldText());
     ASSERT_TRUE(form.read());
     form.userPress(form.control(ControlId::battleChat));
     const QByteArray before = game.config();
@@ -250,7 +250,8 @@ TEST_F(InstallOnWindows, InstallsIntoALongCyrillicGameFolderStagingEachFileBesid
             foreignStaging << file.path();
         return file.write(piece);
     };
-    const InstallOutcome outcome = installModPack(embeddedPack(), native(game) + QLatin1Char('\\'), options);
+    const InstallOutcome outcome
+        = installModPack(embeddedPack(), GameFolder::fromFieldText(native(game) + QLatin1Char('\\')), options);
     EXPECT_TRUE(outcome.copied);
     EXPECT_EQ(foreignStaging, QStringList());
 
@@ -272,7 +273,7 @@ TEST_F(InstallOnWindows, ASettingsFileHeldOpenForAMomentIsBackedUpAndReplaced)
     {
         HeldOpen scanner(config, 0, std::chrono::milliseconds(500));
         ASSERT_TRUE(scanner.isHeld());
-        outcome = installModPack(embeddedPack(), native(folder) + QLatin1Char('\\'));
+        outcome = installModPack(embeddedPack(), GameFolder::fromFieldText(native(folder) + QLatin1Char('\\')));
     }
     EXPECT_TRUE(outcome.copied);
     EXPECT_EQ(readFile(config + QStringLiteral(".bak")), players);
