@@ -69,7 +69,7 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
     return changes;
 }
 
-QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder)
+QString saveChangesQuestion(const std::vector<profile::Change> &changes, const GameFolder &documentFolder)
 {
     // The question names the files its list touches: the skin lives in skinLoader.json.
     const auto isSkin = [](const profile::Change &change) { return change.key.isSkin(); };
@@ -79,7 +79,7 @@ QString saveChangesQuestion(const std::vector<profile::Change> &changes, const Q
         : others             ? texts::saveBothChangesQuestion
                              : texts::saveSkinChangesQuestion;
     if (!documentFolder.isEmpty())
-        question += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder);
+        question += QLatin1Char('\n') + texts::documentFolderNote.arg(documentFolder.windowsForm());
     return question + QStringLiteral("\n\n") + profile::changeList(changes);
 }
 
@@ -88,7 +88,7 @@ bool settleUnsavedEdits(SettingsForm &form, SettingsForm::SaveBox box)
     const std::vector<profile::Change> changes = unsavedChanges(form);
     if (changes.empty())
         return true;
-    const QString folder = form.fieldNamesAnotherFolder() ? form.documentFolder().windowsForm() : QString();
+    const GameFolder folder = form.fieldNamesAnotherFolder() ? form.documentFolder() : GameFolder();
     switch (form.services().ask(saveChangesQuestion(changes, folder), Choices::yesNoCancel)) {
     case Answer::yes:
         return static_cast<bool>(form.save(box));

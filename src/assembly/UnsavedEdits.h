@@ -15,7 +15,7 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form);
 
 // The question before unsaved edits would be lost, above the list of the changes; it names the
 // folder of the document when one is given (the field names another by now).
-QString saveChangesQuestion(const std::vector<profile::Change> &changes, const QString &documentFolder = {});
+QString saveChangesQuestion(const std::vector<profile::Change> &changes, const GameFolder &documentFolder = {});
 
 // Before something that would lose unsaved edits (closing the window, an install): asks whether to
 // save them. Returns whether to go on: yes when nothing is unsaved, after a yes whose save went
