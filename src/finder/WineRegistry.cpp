@@ -339,7 +339,7 @@ QString prefixFolderOfWindowsPath(const QString &prefix, const QString &windowsP
         }
         // Windows names match in any letter case; Linux folders do not.
         QString found;
-        for (const QFileInfo &child : subfolders(folder)) {
+        for (const FolderEntry &child : listFolder(folder).subfolders) {
             if (child.fileName().compare(part, Qt::CaseInsensitive) == 0) {
                 found = child.filePath();
                 break;
