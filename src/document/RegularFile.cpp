@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #ifdef _WIN32
@@ -153,10 +154,19 @@ QByteArray RegularFile::readAll(qint64 atMost)
     qint64 filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            // A file that grew since the open is read on, up to the limit.
+            // A file that grew since the open is read on, up to the limit. Most files end at the
+            // size they had: a read into a small buffer tells so without growing, and so copying,
+            // the large one.
             if (filled >= atMost)
                 break;
-            bytes.resize(std::min(atMost, filled + (qint64(1) << 16)));
+            char more[4096];
+            const qint64 got = read(more, std::min<qint64>(sizeof more, atMost - filled));
+            if (got == 0)
+                break;
+            bytes.resize(std::min(atMost, filled + got + (qint64(1) << 16)));
+            std::memcpy(bytes.data() + filled, more, size_t(got));
+            filled += got;
+            continue;
         }
         const qint64 got = read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0)

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 
 #ifndef _WIN32
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -27,17 +30,128 @@ qint64 folderReadsOnThisThread()
     return folderReads;
 }
 
-QFileInfoList subfolders(const QString &folder)
+#ifdef _WIN32
+
+void setListingTypesUnknownForTests(bool) { }
+
+FolderListing listFolder(const QString &folder)
 {
     // An empty path would list the working folder.
     if (folder.isEmpty())
         return {};
     ++folderReads;
-    // QDir::System keeps folders that Windows marks as system ones; on Unix it also brings FIFOs,
-    // sockets and devices, which are left out here.
-    QFileInfoList folders
-        = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    folders.removeIf([](const QFileInfo &info) { return !info.isDir(); });
+    // QDir::System keeps folders that Windows marks as system ones.
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    FolderListing listing;
+    for (const QFileInfo &info : entries) {
+        if (info.isDir())
+            listing.subfolders.append(FolderEntry(info.fileName(), info.filePath(), info.isSymLink()));
+        else if (info.isFile() && info.fileName().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+            listing.holdsWindowsProgram = true;
+    }
+    return listing;
+}
+
+#else
+
+namespace {
+
+std::atomic<bool> listingTypesUnknown {false};
+
+// What a listed entry is, a symbolic link followed: from the type the listing gives where the file
+// system gives one, else from a look at the entry, beside its folder.
+struct ListedKind {
+    bool folder = false;
+    bool regularFile = false;
+    bool symLink = false;
+};
+
+ListedKind listedKindOf(int folderDescriptor, const char *name, unsigned char type)
+{
+    if (listingTypesUnknown.load(std::memory_order_relaxed))
+        type = DT_UNKNOWN;
+    if (type == DT_DIR)
+        return {true, false, false};
+    if (type == DT_REG)
+        return {false, true, false};
+    if (type == DT_UNKNOWN) {
+        struct stat status { };
+        if (::fstatat(folderDescriptor, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return {};
+        if (!S_ISLNK(status.st_mode))
+            return {S_ISDIR(status.st_mode), S_ISREG(status.st_mode), false};
+    } else if (type != DT_LNK) {
+        // A FIFO, a socket or a device.
+        return {};
+    }
+    struct stat target { };
+    if (::fstatat(folderDescriptor, name, &target, 0) != 0)
+        return {false, false, true};
+    return {S_ISDIR(target.st_mode), S_ISREG(target.st_mode), true};
+}
+
+bool namesWindowsProgram(const char *name)
+{
+    const size_t length = std::strlen(name);
+    if (length < 4)
+        return false;
+    const char *suffix = name + length - 4;
+    return suffix[0] == '.' && (suffix[1] | 0x20) == 'e' && (suffix[2] | 0x20) == 'x' && (suffix[3] | 0x20) == 'e';
+}
+
+bool isDotOrDotDot(const char *name)
+{
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+} // namespace
+
+void setListingTypesUnknownForTests(bool unknown)
+{
+    listingTypesUnknown.store(unknown, std::memory_order_relaxed);
+}
+
+FolderListing listFolder(const QString &folder)
+{
+    // An empty path would list the working folder.
+    if (folder.isEmpty())
+        return {};
+    ++folderReads;
+    // readdir tells most entries' types itself: only links, and entries of file systems that give
+    // no types, are looked at one by one.
+    DIR *listed = ::opendir(QFile::encodeName(folder).constData());
+    if (!listed)
+        return {};
+    FolderListing listing;
+    const int descriptor = ::dirfd(listed);
+    while (const dirent *entry = ::readdir(listed)) {
+        const char *name = entry->d_name;
+        if (isDotOrDotDot(name))
+            continue;
+        const ListedKind kind = listedKindOf(descriptor, name, entry->d_type);
+        if (kind.folder) {
+            QString fileName = QFile::decodeName(name);
+            QString path = childPath(folder, fileName);
+            listing.subfolders.append(FolderEntry(std::move(fileName), std::move(path), kind.symLink));
+        } else if (kind.regularFile && namesWindowsProgram(name)) {
+            listing.holdsWindowsProgram = true;
+        }
+    }
+    ::closedir(listed);
+    // The order the search meets folders in decides which it finds first and where a cut-off falls.
+    std::sort(listing.subfolders.begin(), listing.subfolders.end(),
+        [](const FolderEntry &left, const FolderEntry &right) { return left.fileName() < right.fileName(); });
+    return listing;
+}
+
+#endif
+
+QFileInfoList subfolders(const QString &folder)
+{
+    QFileInfoList folders;
+    for (const FolderEntry &entry : listFolder(folder).subfolders)
+        folders.append(QFileInfo(entry.filePath()));
     return folders;
 }
 
@@ -56,7 +170,7 @@ QStringList entryNamesOf(const QString &folder)
     QStringList names;
     while (const dirent *entry = ::readdir(listing)) {
         const char *name = entry->d_name;
-        if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+        if (!isDotOrDotDot(name))
             names.append(QFile::decodeName(name));
     }
     ::closedir(listing);
@@ -64,33 +178,27 @@ QStringList entryNamesOf(const QString &folder)
 #endif
 }
 
-bool holdsResMods(const QFileInfoList &subfolders)
+bool holdsResMods(const FolderEntries &subfolders)
 {
-    for (const QFileInfo &info : subfolders) {
-        if (info.isDir() && info.fileName().compare(QLatin1String("res_mods"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(subfolders.begin(), subfolders.end(), [](const FolderEntry &entry) {
+        return entry.fileName().compare(QLatin1String("res_mods"), Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool holdsResModsFolder(const QString &folder)
 {
-    return holdsResMods(subfolders(folder));
+    return holdsResMods(listFolder(folder).subfolders);
 }
 
 bool holdsWindowsProgram(const QString &folder)
 {
-    if (folder.isEmpty())
-        return false;
-    ++folderReads;
-    const QFileInfoList programs
-        = QDir(folder).entryInfoList({QStringLiteral("*.exe")}, QDir::Files | QDir::Hidden | QDir::System);
-    return std::any_of(programs.begin(), programs.end(), [](const QFileInfo &info) { return info.isFile(); });
+    return listFolder(folder).holdsWindowsProgram;
 }
 
 bool isGameFolder(const QString &folder)
 {
-    return holdsResModsFolder(folder) && holdsWindowsProgram(folder);
+    const FolderListing listing = listFolder(folder);
+    return holdsResMods(listing.subfolders) && listing.holdsWindowsProgram;
 }
 
 QByteArray readRegularFile(const QString &path, qint64 maxSize)

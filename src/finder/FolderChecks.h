@@ -3,7 +3,10 @@
 #include "finder/FinderSystem.h"
 
 #include <QFileInfoList>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace zarn {
 
@@ -11,18 +14,50 @@ namespace zarn {
 // the search's cost on a cold disk, which the search bounds per prefix.
 qint64 folderReadsOnThisThread();
 
-// The subfolders of a folder, by name, symbolic links to folders included (QFileInfo::isSymLink
-// tells them apart); none when the folder cannot be listed or the path is empty. FIFOs, sockets and
-// devices are never
-// among them, whatever their names.
+// A subfolder as its folder's listing gave it: its name, its path and whether it is a symbolic link
+// to a folder, known without a further look at the disk.
+class FolderEntry {
+public:
+    FolderEntry(QString name, QString path, bool symLink)
+        : name_(std::move(name))
+        , path_(std::move(path))
+        , symLink_(symLink)
+    {
+    }
+    const QString &fileName() const { return name_; }
+    const QString &filePath() const { return path_; }
+    bool isSymLink() const { return symLink_; }
+
+private:
+    QString name_;
+    QString path_;
+    bool symLink_;
+};
+using FolderEntries = QList<FolderEntry>;
+
+// What one listing of a folder tells: its subfolders, by name, symbolic links to folders included;
+// and whether a Windows program (a regular file named *.exe in any letter case, or a link to one)
+// lies directly in it. FIFOs, sockets and devices are never among the subfolders nor programs,
+// whatever their names. Nothing when the folder cannot be listed or the path is empty.
+struct FolderListing {
+    FolderEntries subfolders;
+    bool holdsWindowsProgram = false;
+};
+FolderListing listFolder(const QString &folder);
+
+// The subfolders of a folder as listFolder gives them, for a caller that looks further at each.
 QFileInfoList subfolders(const QString &folder);
+
+// For tests: lists folders as on a file system whose listings tell nothing of what each entry is,
+// so that each entry is looked at on its own.
+void setListingTypesUnknownForTests(bool unknown);
 
 // The names of everything in a folder, unsorted and without a look at what each is: for a folder
 // whose entries the caller picks by name. Counted as a folder listing like subfolders().
 QStringList entryNamesOf(const QString &folder);
 
 // The game keeps the mod's files in res_mods; Windows and Wine match its name in any letter case.
-bool holdsResMods(const QFileInfoList &subfolders);
+bool holdsResMods(const FolderEntries &subfolders);
 // A folder with res_mods in it: where the mod can go.
 bool holdsResModsFolder(const QString &folder);
 // A game folder: res_mods and at least one Windows program (.exe, any letter case) directly beside

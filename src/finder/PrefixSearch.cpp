@@ -65,18 +65,18 @@ void searchDriveC(GameSearch &search, const QString &driveC, GameSource source)
             return;
         }
         const PendingFolder folder = pending.dequeue();
-        const QFileInfoList children = subfolders(folder.path);
-        if (folder.level > 0 && holdsResMods(children)) {
+        const FolderListing listing = listFolder(folder.path);
+        if (folder.level > 0 && holdsResMods(listing.subfolders)) {
             // A res_mods without a program beside it (the mod pack's own tree) is no game, and
             // nothing below it is one either.
-            if (holdsWindowsProgram(folder.path))
+            if (listing.holdsWindowsProgram)
                 search.keepGameFolder(folder.path, source);
             continue;
         }
         if (folder.level == kPrefixSearchDepth)
             continue;
-        for (const QFileInfo &child : children) {
-            const QString name = child.fileName();
+        for (const FolderEntry &child : listing.subfolders) {
+            const QString &name = child.fileName();
             if (isWineOwnFolder(name, folder.level + 1, folder.name))
                 continue;
             if (child.isSymLink())
@@ -115,7 +115,7 @@ void searchOtherDrives(GameSearch &search, const QString &prefix, GameSource sou
 
 void searchGamesFolderOfDrive(GameSearch &search, const QString &root, GameSource source)
 {
-    for (const QFileInfo &child : subfolders(root)) {
+    for (const FolderEntry &child : listFolder(root).subfolders) {
         if (search.mustStop())
             return;
         if (child.fileName().compare(QLatin1String("Games"), Qt::CaseInsensitive) == 0)

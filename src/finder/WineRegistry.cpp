@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <QtAlgorithms>
 
+#include <atomic>
+
 #if defined(__x86_64__) || defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -68,8 +70,12 @@ QChar letterEscape(QChar c)
 // Text in Wine's escapes up to the first unescaped `end`; `length` as for wineRegistryString.
 QString decodedUpTo(QStringView text, QChar end, qsizetype &length)
 {
-    QString decoded;
-    for (qsizetype at = 0; at < text.size(); ++at) {
+    // Most text holds no escape: what comes before the first one is taken whole.
+    qsizetype plain = 0;
+    while (plain < text.size() && text.at(plain) != end && text.at(plain) != QLatin1Char('\\'))
+        ++plain;
+    QString decoded = text.first(plain).toString();
+    for (qsizetype at = plain; at < text.size(); ++at) {
         const QChar c = text.at(at);
         if (c == end) {
             length = at + 1;
@@ -209,19 +215,50 @@ __attribute__((target("avx2"))) qsizetype findUninstallPathInBlocksAvx2(QByteArr
     }
     return -1;
 }
+
+// The same, 64 bytes to a step, where the processor has AVX-512 (its byte compares give masks
+// directly, at about half the instructions of AVX2 per byte).
+__attribute__((target("avx512f,avx512bw"))) qsizetype findUninstallPathInBlocksAvx512(
+    QByteArrayView bytes, qsizetype &at)
+{
+    const __m512i smallU = _mm512_set1_epi8('u');
+    const __m512i caseBit = _mm512_set1_epi8(0x20);
+    const __m512i backslash = _mm512_set1_epi8('\\');
+    const auto candidatesAt = [&](qsizetype block) __attribute__((target("avx512f,avx512bw")))
+    {
+        const __m512i letters = _mm512_loadu_si512(bytes.data() + block + kUninstallU);
+        const __m512i after = _mm512_loadu_si512(bytes.data() + block + kUninstallBackslash);
+        return quint64(_mm512_mask_cmpeq_epi8_mask(
+            _mm512_cmpeq_epi8_mask(after, backslash), _mm512_or_si512(letters, caseBit), smallU));
+    };
+    for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
+        for (quint64 left = candidatesAt(at); left; left &= left - 1) {
+            const qsizetype candidate = at + qCountTrailingZeroBits(left);
+            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
+                return candidate;
+        }
+    }
+    return -1;
+}
 #endif
+
+std::atomic<int> widestSearchForTests {kWidestRegistrySearch};
 
 // Where kUninstallPath begins, in any letter case, from `from` on; -1 when nowhere. This is the
 // search's inner loop over megabytes of registry, so it looks at many places at once where it can.
 qsizetype findUninstallPath(QByteArrayView bytes, qsizetype from)
 {
     qsizetype at = from;
+    [[maybe_unused]] const int widest = widestSearchForTests.load(std::memory_order_relaxed);
 #if defined(ZARN_HAS_AVX2_SEARCH)
+    static const bool hasAvx512 = __builtin_cpu_supports("avx512bw");
     static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-    const qsizetype found
-        = hasAvx2 ? findUninstallPathInBlocksAvx2(bytes, at) : findUninstallPathInBlocksSse2(bytes, at);
+    const qsizetype found = hasAvx512 && widest >= 3 ? findUninstallPathInBlocksAvx512(bytes, at)
+        : hasAvx2 && widest >= 2                     ? findUninstallPathInBlocksAvx2(bytes, at)
+        : widest >= 1                                ? findUninstallPathInBlocksSse2(bytes, at)
+                                                     : -1;
 #elif defined(__SSE2__)
-    const qsizetype found = findUninstallPathInBlocksSse2(bytes, at);
+    const qsizetype found = widest >= 1 ? findUninstallPathInBlocksSse2(bytes, at) : -1;
 #else
     const qsizetype found = -1;
 #endif
@@ -296,6 +333,11 @@ void keepEntry(QList<UninstallEntry> &entries, bool inUninstallKey, const Uninst
 
 } // namespace
 
+void setRegistrySearchWidthForTests(int widest)
+{
+    widestSearchForTests.store(widest, std::memory_order_relaxed);
+}
+
 QString wineRegistryString(QStringView text, qsizetype &length)
 {
     return decodedUpTo(text, QLatin1Char('"'), length);
@@ -339,7 +381,7 @@ QString prefixFolderOfWindowsPath(const QString &prefix, const QString &windowsP
         }
         // Windows names match in any letter case; Linux folders do not.
         QString found;
-        for (const QFileInfo &child : subfolders(folder)) {
+        for (const FolderEntry &child : listFolder(folder).subfolders) {
             if (child.fileName().compare(part, Qt::CaseInsensitive) == 0) {
                 found = child.filePath();
                 break;

@@ -14,6 +14,12 @@ namespace zarn {
 // from Wine's escapes (\\, \", \n and the like, \x with up to four hex digits, octal).
 QList<UninstallEntry> wineUninstallEntries(const QByteArray &registryFile);
 
+// For tests: the widest processor instructions the search of a registry file may use, from 0 (one
+// byte at a time) through 1 (SSE2) and 2 (AVX2) to kWidestRegistrySearch (AVX-512), where the
+// processor has them.
+inline constexpr int kWidestRegistrySearch = 3;
+void setRegistrySearchWidthForTests(int widest);
+
 // One quoted string of a registry file, from just after its opening quote: its text, and in
 // `length` how many characters of `text` it took, the closing quote included; `length` is -1 when
 // the string does not end on the line.
@@ -21,8 +27,8 @@ QString wineRegistryString(QStringView text, qsizetype &length);
 
 // The folder of this system that a Windows path means inside the prefix: its drive letter through
 // the prefix's dosdevices links ("d:" to wherever the player linked it, "z:" to "/"), then each
-// folder as Wine finds it, in any letter case; spelt as its canonical path. Empty for a path without a drive letter or a drive
-// the prefix does not have, and for a folder that does not exist.
+// folder as Wine finds it, in any letter case; spelt as its canonical path. Empty for a path without a drive letter or
+// a drive the prefix does not have, and for a folder that does not exist.
 QString prefixFolderOfWindowsPath(const QString &prefix, const QString &windowsPath);
 
 } // namespace zarn

@@ -30,21 +30,28 @@ TEST(WineRegistryTest, ReadsTheUninstallKeysOfBothViewsDecoded)
             QString::fromUtf8("Танки 2|C:\\Танки2\\")}));
 }
 
-// The search looks at the file in blocks of bytes: a key is found wherever it falls against them,
-// and a key cut off by the end of the file is found as far as it goes.
+// The search looks at the file in blocks of bytes, as wide as the processor allows: a key is found
+// wherever it falls against them, with every width, and a key cut off by the end of the file is found
+// as far as it goes.
 TEST(WineRegistryTest, FindsAKeyWhereverItLies)
 {
     const QByteArray key = "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\UnInstall\\\\wot] 1\n"
                            "\"DisplayName\"=\"World of Tanks\"\n";
-    for (int padding = 0; padding < 200; ++padding) {
-        const QByteArray before = padding == 0 ? QByteArray() : QByteArray(padding - 1, 'u') + '\n';
-        const QByteArray file = before + key + QByteArray(padding % 70, '\\');
-        ASSERT_EQ(namesAndLocations(wineUninstallEntries(file)), QStringList {QStringLiteral("World of Tanks|")})
-            << padding;
+    struct WidthRestore {
+        ~WidthRestore() { setRegistrySearchWidthForTests(kWidestRegistrySearch); }
+    } restore;
+    for (int widest = 0; widest <= kWidestRegistrySearch; ++widest) {
+        setRegistrySearchWidthForTests(widest);
+        for (int padding = 0; padding < 200; ++padding) {
+            const QByteArray before = padding == 0 ? QByteArray() : QByteArray(padding - 1, 'u') + '\n';
+            const QByteArray file = before + key + QByteArray(padding % 70, '\\');
+            ASSERT_EQ(namesAndLocations(wineUninstallEntries(file)), QStringList {QStringLiteral("World of Tanks|")})
+                << "padding " << padding << ", width " << widest;
+        }
+        for (qsizetype length = 0; length < key.size(); ++length)
+            ASSERT_EQ(wineUninstallEntries(key.left(length)).size(), length > key.indexOf("\"World") + 15 ? 1 : 0)
+                << "length " << length << ", width " << widest;
     }
-    for (qsizetype length = 0; length < key.size(); ++length)
-        ASSERT_EQ(wineUninstallEntries(key.left(length)).size(), length > key.indexOf("\"World") + 15 ? 1 : 0)
-            << length;
 }
 
 struct RegistryTextCase {
