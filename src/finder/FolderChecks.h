@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finder/FinderSystem.h"
+#include "finder/FolderEntry.h"
 
 #include <QFileInfoList>
 #include <QList>
@@ -14,25 +15,6 @@ namespace zarn {
 // the search's cost on a cold disk, which the search bounds per prefix.
 qint64 folderReadsOnThisThread();
 
-// A subfolder as its folder's listing gave it: its name, its path and whether it is a symbolic link
-// to a folder, known without a further look at the disk.
-class FolderEntry {
-public:
-    FolderEntry(QString name, QString path, bool symLink)
-        : name_(std::move(name))
-        , path_(std::move(path))
-        , symLink_(symLink)
-    {
-    }
-    const QString &fileName() const { return name_; }
-    const QString &filePath() const { return path_; }
-    bool isSymLink() const { return symLink_; }
-
-private:
-    QString name_;
-    QString path_;
-    bool symLink_;
-};
 using FolderEntries = QList<FolderEntry>;
 
 // What one listing of a folder tells: its subfolders, by name, symbolic links to folders included;
