@@ -38,9 +38,10 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # keeps only what the program reaches: the players download these programs.
 add_compile_options(-ffunction-sections -fdata-sections)
 add_link_options(-Wl,--gc-sections)
-# -O2, as Debian builds, rather than CMake's -O3 for a release: the programs wait on the player,
-# not on their loops, and -O3's inlining and unrolling made the download 80 KB larger.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Optimised for size rather than CMake's -O3 for a release: the programs wait on the player, not
+# on their loops, and the players download them. Against -O2 our code is 186 KB smaller in the zip
+# (-O3's inlining and unrolling had made it 80 KB larger still); Qt keeps the flags it was built with.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 # The programs and the tests run under Wine here.
 find_program(ZARN_WINE NAMES wine wine64 REQUIRED)

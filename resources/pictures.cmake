@@ -1,10 +1,11 @@
 # Pictures the window shows: the eight skin previews and the folder button's icon, compiled into
-# the program as Qt resources (":/previews/<NAME>.bmp", ":/icons/folder.png"). The program's icon
-# (icons/zarn.ico) goes into the Windows executables' own resources; elsewhere its pictures are
+# the program as Qt resources (":/previews/<NAME>.bmp", ":/icons/folder.png" and the same picture's
+# bare pixels, ":/icons/folder.rgba", which the window shows at start without an image reader).
+# The program's icon (icons/zarn.ico) goes into the Windows executables' own resources; elsewhere its pictures are
 # copied out into an icon theme's folders, which the Linux package installs and from which the
 # window takes its own icon.
 set(ZARN_PREVIEW_NAMES 7HAZE SAFFRON JUNIPER DEFAULT CINDER4410 HALCYON TUNDRA_ICE ZZZ_OBSIDIAN)
-set(ZARN_PICTURE_FILES icons/folder.png)
+set(ZARN_PICTURE_FILES icons/folder.png icons/folder.rgba)
 foreach(name IN LISTS ZARN_PREVIEW_NAMES)
   list(APPEND ZARN_PICTURE_FILES previews/${name}.bmp)
 endforeach()

@@ -32,6 +32,11 @@ trap end_window_run EXIT
 start_virtual_display || exit 1
 start_window "$program"
 
+# The icon follows the window's first drawing.
+for _ in $(seq 200); do
+  xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = ' && break
+  sleep 0.1
+done
 # _NET_WM_ICON is a list of pictures, each its width, its height and then width × height pixels.
 sides=$(xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON | sed 's/^_NET_WM_ICON = //; s/, /\n/g' | awk '
   NR == 1 && !/^[0-9]+$/ { exit 1 }

@@ -26,7 +26,8 @@ namespace zarn {
 
 namespace {
 
-const QString kFolderIcon = QStringLiteral(":/icons/folder.png");
+const QString kFolderIcon = QStringLiteral(":/icons/folder.rgba");
+constexpr QSize kFolderIconSize(24, 24);
 
 // One metrics object per font serves every caption measured in it: a size hint would cost each
 // widget a polish, a style pass and a text layout of its own.
@@ -114,7 +115,7 @@ QWidget *makeMemo(const ControlEntry &entry, QWidget *parent)
 QWidget *makePictureButton(QWidget *parent)
 {
     auto *button = new QToolButton(parent);
-    const QPixmap folder = loadPicture(kFolderIcon);
+    const QPixmap folder = loadPixels(kFolderIcon, kFolderIconSize);
     button->setIcon(folder.isNull() ? button->style()->standardIcon(QStyle::SP_DirOpenIcon) : QIcon(folder));
     button->setIconSize(QSize(18, 18));
     button->setFocusPolicy(Qt::StrongFocus);

@@ -49,6 +49,29 @@ TEST(PicturesTest, ReadsTheShippedPicturesAndNothingElse)
     }
 }
 
+// The folder button's picture is also kept as its bare pixels, which show the same picture.
+TEST(PicturesTest, BarePixelsShowTheSamePictureAsThePng)
+{
+    const QImage png = loadPicture(QStringLiteral(":/icons/folder.png")).toImage();
+    ASSERT_EQ(png.size(), QSize(24, 24));
+    const struct {
+        QString path;
+        QSize size;
+        bool shows;
+    } cases[] = {
+        {QStringLiteral(":/icons/folder.rgba"), QSize(24, 24), true},
+        {QStringLiteral(":/icons/folder.rgba"), QSize(24, 23), false},
+        {QStringLiteral(":/icons/folder.rgba"), QSize(), false},
+        {QStringLiteral(":/icons/nosuch.rgba"), QSize(24, 24), false},
+    };
+    for (const auto &c : cases) {
+        const QPixmap picture = loadPixels(c.path, c.size);
+        EXPECT_EQ(!picture.isNull(), c.shows) << qPrintable(c.path) << ' ' << c.size.width() << 'x' << c.size.height();
+    }
+    const QImage pixels = loadPixels(QStringLiteral(":/icons/folder.rgba"), QSize(24, 24)).toImage();
+    EXPECT_EQ(pixels.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+}
+
 // The Windows programs carry a static Qt with no image plugins to load; here the loaded libraries are
 // read from /proc.
 #ifdef Q_OS_LINUX

@@ -2,10 +2,12 @@
 #include "ui/WindowIdentity.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace zarn {
@@ -18,8 +20,19 @@ TEST(WindowIdentityTest, NamesTheMenuEntryAndCarriesEachPictureOfTheIcon)
 {
     const QString oldName = QGuiApplication::desktopFileName();
     const QIcon oldIcon = QGuiApplication::windowIcon();
+    QGuiApplication::setWindowIcon(QIcon());
     setProgramIdentity(*qGuiApp);
+    // The icon comes once a window has been drawn (on Windows the executable's icon serves).
+    QWindow window;
+    window.resize(40, 30);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
     QCoreApplication::processEvents();
+#ifndef _WIN32
+    while (QGuiApplication::windowIcon().availableSizes().isEmpty() && waited.elapsed() < 20'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+#endif
     const QString name = QGuiApplication::desktopFileName();
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     QGuiApplication::setDesktopFileName(oldName);

@@ -1,5 +1,5 @@
-// Draws the skin previews, the folder button's picture and the program's icon into the resources
-// folder:
+// Draws the skin previews, the folder button's picture (a PNG and its bare pixels) and the program's icon
+// into the resources folder:
 //   zarn-make-pictures <resources folder>
 // Run it with QT_QPA_PLATFORM=offscreen; it needs the DejaVu fonts (fonts-dejavu-core).
 #include "Drawings.h"
@@ -43,9 +43,20 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    const QImage folder = zarn::pictures::folderIcon();
     const QString iconPath = resources.filePath(QStringLiteral("icons/folder.png"));
-    if (!zarn::pictures::folderIcon().save(iconPath, "PNG")) {
+    if (!folder.save(iconPath, "PNG")) {
         err << "cannot write " << iconPath << '\n';
+        return 1;
+    }
+    // The same picture as its bare pixels, which the window shows at start without an image reader.
+    const QImage pixels = folder.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray rows;
+    for (int y = 0; y < pixels.height(); ++y)
+        rows.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
+    const QString pixelsPath = resources.filePath(QStringLiteral("icons/folder.rgba"));
+    if (!writeFile(pixelsPath, rows)) {
+        err << "cannot write " << pixelsPath << '\n';
         return 1;
     }
     QList<QImage> iconSizes;
