@@ -47,23 +47,23 @@ QString DocumentSession::modFile(const QString &tail) const
 
 QString DocumentSession::documentFile(const QString &tail) const
 {
-    if (!documentPlace_)
+    if (!state_.place)
         return modFile(tail);
     if (tail == modfiles::kConfigTail)
-        return documentPlace_->configFile;
+        return state_.place->configFile;
     if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
-        return documentPlace_->skinLoaderFile;
-    return documentPlace_->gameFolder.modFile(documentPlace_->clientVersion, tail);
+        return state_.place->skinLoaderFile;
+    return state_.place->gameFolder.modFile(state_.place->clientVersion, tail);
 }
 
 bool DocumentSession::fieldNamesAnotherFolder() const
 {
-    return documentPlace_ && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
+    return state_.place && !namesSameFile(modFile(modfiles::kConfigTail), documentFile(modfiles::kConfigTail));
 }
 
 GameFolder DocumentSession::documentFolder() const
 {
-    return documentPlace_ ? documentPlace_->gameFolder : GameFolder();
+    return state_.place ? state_.place->gameFolder : GameFolder();
 }
 
 QStringList DocumentSession::documentFolders() const
@@ -74,65 +74,66 @@ QStringList DocumentSession::documentFolders() const
 
 void DocumentSession::clearConfig()
 {
-    configDocument_.clear();
-    configAsRead_.clear();
+    state_.config.clear();
+    state_.configAsRead.clear();
 }
 
 DocumentSession::ConfigRead DocumentSession::readConfig(const QString &path)
 {
-    documentPlace_ = DocumentPlace {
+    state_.place = DocumentPlace {
         gameFolder(), clientVersion(), path, modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
-    configOnDisk_ = fingerprint;
-    configAsRead_ = read;
+    state_.configOnDisk = fingerprint;
+    state_.configAsRead = read;
     // The read button has emptied the document: taking the lines over spares touching each of them.
-    if (configDocument_.isEmpty())
-        configDocument_ = std::move(read);
+    if (state_.config.isEmpty())
+        state_.config = std::move(read);
     else
         for (int index = 0; index < read.lineCount(); ++index)
-            configDocument_.appendLine(read.lineView(index));
+            state_.config.appendLine(read.lineView(index));
     locateSettingLines();
     // A file that holds none of the settings leaves nothing to edit: the document is put away
     // again, rather than offering a save of nothing.
-    if (std::any_of(locations_.located.begin(), locations_.located.end(), [](bool located) { return located; }))
+    if (std::any_of(
+            state_.locations.located.begin(), state_.locations.located.end(), [](bool located) { return located; }))
         return ConfigRead::read;
     bool blank = true;
-    for (int index = 0; blank && index < configDocument_.lineCount(); ++index)
-        blank = configDocument_.line(index).trimmed().isEmpty();
+    for (int index = 0; blank && index < state_.config.lineCount(); ++index)
+        blank = state_.config.line(index).trimmed().isEmpty();
     occurrences_.reset();
-    configDocument_.clear();
-    configOnDisk_.reset();
-    documentPlace_.reset();
+    state_.config.clear();
+    state_.configOnDisk.reset();
+    state_.place.reset();
     return blank ? ConfigRead::blank : ConfigRead::withoutSettings;
 }
 
 void DocumentSession::locateSettingLines()
 {
-    occurrences_ = std::make_unique<KeyOccurrences>(configDocument_);
-    locations_ = locateSettings(*occurrences_, locations_);
+    occurrences_ = std::make_unique<KeyOccurrences>(state_.config);
+    state_.locations = locateSettings(*occurrences_, state_.locations);
 }
 
 std::unique_ptr<KeyOccurrences> DocumentSession::takeKeyOccurrences()
 {
     if (!occurrences_)
-        occurrences_ = std::make_unique<KeyOccurrences>(configDocument_);
+        occurrences_ = std::make_unique<KeyOccurrences>(state_.config);
     return std::move(occurrences_);
 }
 
 bool DocumentSession::readSkinLoader(const QString &path)
 {
-    skinLoaderDocument_.clear();
-    skinLoaderAsRead_.clear();
-    skinLoaderDocumentLoaded_ = false;
-    skinLoaderOnDisk_.reset();
+    state_.skinLoader.clear();
+    state_.skinLoaderAsRead.clear();
+    state_.skinLoaderLoaded = false;
+    state_.skinLoaderOnDisk.reset();
     if (!isFile(path))
         return false;
     FileFingerprint fingerprint;
-    skinLoaderDocument_ = readLineDocument(path, &fingerprint);
-    skinLoaderAsRead_ = skinLoaderDocument_;
-    skinLoaderOnDisk_ = fingerprint;
-    skinLoaderDocumentLoaded_ = true;
+    state_.skinLoader = readLineDocument(path, &fingerprint);
+    state_.skinLoaderAsRead = state_.skinLoader;
+    state_.skinLoaderOnDisk = fingerprint;
+    state_.skinLoaderLoaded = true;
     return true;
 }
 
@@ -154,8 +155,8 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
     }
     // Only a document an edit changed is written: a save of switches leaves the skin loader file as
     // it is (a read-only skins folder then never fails it), a change of skin leaves mod_zarn.json.
-    const bool configChanged = configDocument_ != configAsRead_;
-    const bool skinLoaderChanged = skinLoaderDocumentLoaded_ && skinLoaderDocument_ != skinLoaderAsRead_;
+    const bool configChanged = state_.config != state_.configAsRead;
+    const bool skinLoaderChanged = state_.skinLoaderLoaded && state_.skinLoader != state_.skinLoaderAsRead;
     // Asked before the lock is taken: another writer need not wait for the player's answer.
     if (configChanged && steps.mayWriteConfig && !steps.mayWriteConfig())
         return ended(SaveResult::Outcome::declined);
@@ -163,17 +164,17 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system
         // offers no lock at all, the save goes on with its check alone.
-        const WriteLock lock((documentPlace_ ? documentPlace_->gameFolder : gameFolder()).local(), steps.lockPatience);
+        const WriteLock lock((state_.place ? state_.place->gameFolder : gameFolder()).local(), steps.lockPatience);
         if (lock.state() == WriteLock::State::busy) {
             services_.showMessage(texts::writeLockBusy.arg(documentFolder().windowsForm()), MessageKind::failure);
             return ended(SaveResult::Outcome::failed);
         }
         removeStaleStagingFiles(documentFolders());
         // Both files are checked before either is written, so that a no leaves both as they are.
-        if (configChanged && !mayWriteOver(configPath, configOnDisk_, texts::configChangedOnDisk))
+        if (configChanged && !mayWriteOver(configPath, state_.configOnDisk, texts::configChangedOnDisk))
             return ended(SaveResult::Outcome::declined);
         if (skinLoaderChanged && isFile(skinLoaderPath)
-            && !mayWriteOver(skinLoaderPath, skinLoaderOnDisk_, texts::skinLoaderChangedOnDisk))
+            && !mayWriteOver(skinLoaderPath, state_.skinLoaderOnDisk, texts::skinLoaderChangedOnDisk))
             return ended(SaveResult::Outcome::declined);
         if (steps.beforeReplace)
             steps.beforeReplace();
@@ -183,10 +184,10 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
             // loader file still to write; after a whole save the window is done with the document.
             // No save is final: the file as it was goes beside it first.
             keepBackupOf(configPath);
-            if (!saveLineDocument(configDocument_, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
+            if (!saveLineDocument(state_.config, configPath, skinLoaderChanged ? &written : nullptr).ownerKept)
                 result.ownerChanged << configPath;
-            configOnDisk_ = skinLoaderChanged ? std::optional(written) : std::nullopt;
-            configAsRead_ = configDocument_;
+            state_.configOnDisk = skinLoaderChanged ? std::optional(written) : std::nullopt;
+            state_.configAsRead = state_.config;
             if (steps.written)
                 steps.written(WrittenFile::config);
         }
@@ -203,7 +204,7 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
             }
             try {
                 keepBackupOf(skinLoaderPath);
-                if (!saveLineDocument(skinLoaderDocument_, skinLoaderPath, &written).ownerKept)
+                if (!saveLineDocument(state_.skinLoader, skinLoaderPath, &written).ownerKept)
                     result.ownerChanged << skinLoaderPath;
             } catch (const FileError &error) {
                 if (!configChanged)
@@ -213,8 +214,8 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
                     + texts::onlyConfigSaved.arg(
                         QDir::toNativeSeparators(configPath), QDir::toNativeSeparators(skinLoaderPath)));
             }
-            skinLoaderOnDisk_ = written;
-            skinLoaderAsRead_ = skinLoaderDocument_;
+            state_.skinLoaderOnDisk = written;
+            state_.skinLoaderAsRead = state_.skinLoader;
             if (steps.written)
                 steps.written(WrittenFile::skinLoader);
         }
@@ -232,21 +233,12 @@ bool DocumentSession::mayWriteOver(
 
 DocumentSession::State DocumentSession::state() const
 {
-    return {configDocument_, skinLoaderDocument_, configAsRead_, skinLoaderAsRead_, skinLoaderDocumentLoaded_,
-        locations_, documentPlace_, configOnDisk_, skinLoaderOnDisk_};
+    return state_;
 }
 
-void DocumentSession::restore(const State &s)
+void DocumentSession::restore(const State &state)
 {
-    configDocument_ = s.config;
-    skinLoaderDocument_ = s.skinLoader;
-    configAsRead_ = s.configAsRead;
-    skinLoaderAsRead_ = s.skinLoaderAsRead;
-    skinLoaderDocumentLoaded_ = s.skinLoaderLoaded;
-    locations_ = s.locations;
-    documentPlace_ = s.place;
-    configOnDisk_ = s.configOnDisk;
-    skinLoaderOnDisk_ = s.skinLoaderOnDisk;
+    state_ = state;
 }
 
 } // namespace zarn

@@ -28,22 +28,22 @@ public:
     DocumentSession &operator=(const DocumentSession &) = delete;
 
     // The lines of mod_zarn.json and of skinLoader.json as the window holds them.
-    const LineDocument &configDocument() const { return configDocument_; }
-    const LineDocument &skinLoaderDocument() const { return skinLoaderDocument_; }
+    const LineDocument &configDocument() const { return state_.config; }
+    const LineDocument &skinLoaderDocument() const { return state_.skinLoader; }
     // The lines of the two files as last read or written: a document that still holds them is not
     // written again.
-    const LineDocument &configAsRead() const { return configAsRead_; }
-    const LineDocument &skinLoaderAsRead() const { return skinLoaderAsRead_; }
+    const LineDocument &configAsRead() const { return state_.configAsRead; }
+    const LineDocument &skinLoaderAsRead() const { return state_.skinLoaderAsRead; }
     // Whether the skin loader document holds a file that existed at the last read.
-    bool hasSkinLoaderDocument() const { return skinLoaderDocumentLoaded_; }
+    bool hasSkinLoaderDocument() const { return state_.skinLoaderLoaded; }
     // Whether a document is bound to the folder it was read from (read, or stuck after a failed read).
-    bool hasPlace() const { return documentPlace_.has_value(); }
-    void replaceConfigLine(int index, const QByteArray &line) { configDocument_.replaceLine(index, line); }
-    void replaceSkinLoaderLine(int index, const QByteArray &line) { skinLoaderDocument_.replaceLine(index, line); }
-    void restoreSkinLoaderDocument(const LineDocument &document) { skinLoaderDocument_ = document; }
-    const SettingLocations &locations() const { return locations_; }
-    int lineOf(Setting s) const { return locations_.line(s); }
-    bool isLocated(Setting s) const { return locations_.isLocated(s); }
+    bool hasPlace() const { return state_.place.has_value(); }
+    void replaceConfigLine(int index, const QByteArray &line) { state_.config.replaceLine(index, line); }
+    void replaceSkinLoaderLine(int index, const QByteArray &line) { state_.skinLoader.replaceLine(index, line); }
+    void restoreSkinLoaderDocument(const LineDocument &document) { state_.skinLoader = document; }
+    const SettingLocations &locations() const { return state_.locations; }
+    int lineOf(Setting s) const { return state_.locations.line(s); }
+    bool isLocated(Setting s) const { return state_.locations.isLocated(s); }
 
     // Path of a file of the mod, from the current game folder text and client version.
     QString modFile(const QString &tail) const;
@@ -65,7 +65,7 @@ public:
     // Empties mod_zarn.json's document and its lines as read, before a read and at a reset.
     void clearConfig();
     // The document no longer belongs to a folder (a reset, a save that went through).
-    void forgetPlace() { documentPlace_.reset(); }
+    void forgetPlace() { state_.place.reset(); }
 
     // What came of reading mod_zarn.json.
     enum class ConfigRead {
@@ -112,11 +112,15 @@ public:
     struct State {
         LineDocument config;
         LineDocument skinLoader;
+        // The lines of the two files as last read or written.
         LineDocument configAsRead;
         LineDocument skinLoaderAsRead;
         bool skinLoaderLoaded = false;
         SettingLocations locations;
+        // Where the document was read from: set when a read finds mod_zarn.json, gone with the
+        // document (a reset, a save that went through).
         std::optional<DocumentPlace> place;
+        // What the two files held when they were last read or written.
         std::optional<FileFingerprint> configOnDisk;
         std::optional<FileFingerprint> skinLoaderOnDisk;
     };
@@ -133,20 +137,10 @@ private:
 
     PlatformServices &services_;
     const FolderField &field_;
-    LineDocument configDocument_;
-    LineDocument skinLoaderDocument_;
-    bool skinLoaderDocumentLoaded_ = false;
-    SettingLocations locations_;
+    // The documents and what is known of the files, as an undo puts them back.
+    State state_;
     // Where the keys stand in configDocument, from the locate pass to the end of the value pass.
     std::unique_ptr<KeyOccurrences> occurrences_;
-    // Where the document was read from: set when a read finds mod_zarn.json, gone with the
-    // document (a reset, a save that went through).
-    std::optional<DocumentPlace> documentPlace_;
-    LineDocument configAsRead_;
-    LineDocument skinLoaderAsRead_;
-    // What the two files held when they were last read or written.
-    std::optional<FileFingerprint> configOnDisk_;
-    std::optional<FileFingerprint> skinLoaderOnDisk_;
 };
 
 } // namespace zarn
