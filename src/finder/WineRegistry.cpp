@@ -289,15 +289,28 @@ QByteArrayView lineAt(QByteArrayView file, qsizetype start, qsizetype end)
     return line;
 }
 
-bool namesAReadValue(QByteArrayView line)
+// The values of an uninstall key that the search reads, each by its name in quotes as Wine writes
+// it (plainly, in any letter case), and the field it fills.
+struct ReadValue {
+    QByteArrayView quotedName;
+    QString UninstallEntry::*field;
+};
+constexpr ReadValue kReadValues[] = {
+    {"\"DisplayName\"", &UninstallEntry::displayName},
+    {"\"InstallLocation\"", &UninstallEntry::installLocation},
+    {"\"DisplayIcon\"", &UninstallEntry::displayIcon},
+};
+
+// The field a value line fills; null for a value the search does not read.
+QString UninstallEntry::*fieldOfValueLine(QByteArrayView line)
 {
-    for (const QByteArrayView name :
-        {QByteArrayView("\"displayname\""), QByteArrayView("\"installlocation\""), QByteArrayView("\"displayicon\"")}) {
+    for (const ReadValue &read : kReadValues) {
+        const QByteArrayView name = read.quotedName;
         if (line.size() >= name.size()
             && QLatin1StringView(line.first(name.size())).compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
-            return true;
+            return read.field;
     }
-    return false;
+    return nullptr;
 }
 
 // Reads the key whose line begins at `start` and, when it is an uninstall key, its values up to the
@@ -313,15 +326,10 @@ qsizetype readUninstallKey(QByteArrayView file, qsizetype start, QList<Uninstall
         const QByteArrayView line = lineAt(file, start, end);
         QString name;
         QString value;
-        // Only the three names read are decoded; Wine writes them plainly.
-        if (!namesAReadValue(line) || !stringValueOfLine(QString::fromLatin1(line), name, value))
-            continue;
-        if (name.compare(QLatin1String("DisplayName"), Qt::CaseInsensitive) == 0)
-            entry.displayName = value;
-        else if (name.compare(QLatin1String("InstallLocation"), Qt::CaseInsensitive) == 0)
-            entry.installLocation = value;
-        else if (name.compare(QLatin1String("DisplayIcon"), Qt::CaseInsensitive) == 0)
-            entry.displayIcon = value;
+        // Only the values read are decoded; Wine writes their names plainly.
+        QString UninstallEntry::*const field = fieldOfValueLine(line);
+        if (field && stringValueOfLine(QString::fromLatin1(line), name, value))
+            entry.*field = value;
     }
     if (!entry.displayName.isEmpty())
         entries.append(entry);
