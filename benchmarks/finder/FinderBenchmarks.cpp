@@ -2,6 +2,7 @@
 // prefix's two registry files once, which the search cannot do without. Each prefix is laid out as
 // wineboot leaves it, its system.reg about as large as Wine's own (a megabyte of COM classes and
 // the like) with the uninstall keys of Wine's own programs among them.
+#include "HomeOnlySystem.h"
 #include "finder/FolderChecks.h"
 #include "finder/GameFinder.h"
 
@@ -16,24 +17,6 @@ using namespace zarn;
 
 constexpr int kPrefixes = 100;
 const QString kClientVersion = QStringLiteral("0.9.15.0.1");
-
-class BenchmarkSystem final : public FinderSystem {
-public:
-    explicit BenchmarkSystem(QString home)
-        : home_(std::move(home))
-    {
-    }
-    QString homeFolder() const override { return home_; }
-    QString environmentVariable(const char *) const override { return {}; }
-    QList<UninstallEntry> uninstallEntries() const override { return {}; }
-    QStringList steamFoldersFromRegistry() const override { return {}; }
-    QStringList startMenuFolders() const override { return {}; }
-    QString shortcutTarget(const QString &) const override { return {}; }
-    QStringList fixedDrives() const override { return {}; }
-
-private:
-    QString home_;
-};
 
 void write(const QString &path, const QByteArray &content)
 {
@@ -132,7 +115,8 @@ BENCHMARK(BM_ReadRegistryFilesOnce)->Unit(benchmark::kMillisecond);
 void BM_SearchHundredPrefixes(benchmark::State &state)
 {
     const HundredPrefixes &prefixes = hundredPrefixes();
-    const BenchmarkSystem system(prefixes.home());
+    // No fixed drive: the search is of the home's prefixes alone.
+    const test::HomeOnlySystem system(prefixes.home(), {});
     FinderRequest request;
     request.clientVersion = kClientVersion;
     request.sourceTimeLimit = std::chrono::minutes(10);

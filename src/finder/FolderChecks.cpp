@@ -105,6 +105,21 @@ bool isDotOrDotDot(const char *name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// Calls `take` with the folder's descriptor and each of its entries but "." and ".."; with none
+// when the folder cannot be opened.
+template <typename Take> void forEachEntryOf(const QString &folder, Take take)
+{
+    DIR *listed = ::opendir(QFile::encodeName(folder).constData());
+    if (!listed)
+        return;
+    const int descriptor = ::dirfd(listed);
+    while (const dirent *entry = ::readdir(listed)) {
+        if (!isDotOrDotDot(entry->d_name))
+            take(descriptor, *entry);
+    }
+    ::closedir(listed);
+}
+
 } // namespace
 
 void setListingTypesUnknownForTests(bool unknown)
@@ -120,16 +135,10 @@ FolderListing listFolder(const QString &folder)
     ++folderReads;
     // readdir tells most entries' types itself: only links, and entries of file systems that give
     // no types, are looked at one by one.
-    DIR *listed = ::opendir(QFile::encodeName(folder).constData());
-    if (!listed)
-        return {};
     FolderListing listing;
-    const int descriptor = ::dirfd(listed);
-    while (const dirent *entry = ::readdir(listed)) {
-        const char *name = entry->d_name;
-        if (isDotOrDotDot(name))
-            continue;
-        const ListedKind kind = listedKindOf(descriptor, name, entry->d_type);
+    forEachEntryOf(folder, [&](int descriptor, const dirent &entry) {
+        const char *name = entry.d_name;
+        const ListedKind kind = listedKindOf(descriptor, name, entry.d_type);
         if (kind.folder) {
             QString fileName = QFile::decodeName(name);
             QString path = childPath(folder, fileName);
@@ -137,8 +146,7 @@ FolderListing listFolder(const QString &folder)
         } else if (kind.regularFile && namesWindowsProgram(name)) {
             listing.holdsWindowsProgram = true;
         }
-    }
-    ::closedir(listed);
+    });
     // The order the search meets folders in decides which it finds first and where a cut-off falls.
     std::sort(listing.subfolders.begin(), listing.subfolders.end(),
         [](const FolderEntry &left, const FolderEntry &right) { return left.fileName() < right.fileName(); });
@@ -164,16 +172,8 @@ QStringList entryNamesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
 #else
     // Names only, without QDir's look at what each entry is.
-    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing)
-        return {};
     QStringList names;
-    while (const dirent *entry = ::readdir(listing)) {
-        const char *name = entry->d_name;
-        if (!isDotOrDotDot(name))
-            names.append(QFile::decodeName(name));
-    }
-    ::closedir(listing);
+    forEachEntryOf(folder, [&](int, const dirent &entry) { names.append(QFile::decodeName(entry.d_name)); });
     return names;
 #endif
 }

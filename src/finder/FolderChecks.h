@@ -11,7 +11,7 @@
 
 namespace zarn {
 
-// How many folder listings subfolders() and holdsWindowsProgram() have made on the calling thread:
+// How many folder listings listFolder() and entryNamesOf() have made on the calling thread:
 // the search's cost on a cold disk, which the search bounds per prefix.
 qint64 folderReadsOnThisThread();
 
@@ -35,7 +35,7 @@ QFileInfoList subfolders(const QString &folder);
 void setListingTypesUnknownForTests(bool unknown);
 
 // The names of everything in a folder, unsorted and without a look at what each is: for a folder
-// whose entries the caller picks by name. Counted as a folder listing like subfolders().
+// whose entries the caller picks by name. Counted as a folder listing like listFolder().
 QStringList entryNamesOf(const QString &folder);
 
 // The game keeps the mod's files in res_mods; Windows and Wine match its name in any letter case.

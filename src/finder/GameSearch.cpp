@@ -96,7 +96,7 @@ void GameSearch::check(const GameFolder &folder, GameSource source)
 
 void GameSearch::checkSubfolders(const QString &localFolder, GameSource source)
 {
-    for (const QFileInfo &folder : subfolders(localFolder)) {
+    for (const FolderEntry &folder : listFolder(localFolder).subfolders) {
         if (mustStop())
             return;
         checkFolder(folder.filePath(), source);

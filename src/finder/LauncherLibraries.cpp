@@ -13,15 +13,16 @@ constexpr char kSqliteLibraryName[] = "libsqlite3.so.0";
 constexpr char kYamlLibraryName[] = "libyaml-0.so.2";
 
 // Resolves each function, or none of them: a library lacking one is no library to read with.
-template <typename Library> Library loadLibrary(const char *fileName, void (*resolve)(void *handle, Library &library))
+template <typename Library> Library loadLibrary(const char *fileName, bool (*resolve)(void *handle, Library &library))
 {
-    Library library;
     void *handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
     if (!handle)
-        return library;
-    resolve(handle, library);
-    if (!library.loaded())
         return Library();
+    Library library;
+    if (!resolve(handle, library)) {
+        dlclose(handle);
+        return Library();
+    }
     return library;
 }
 
@@ -29,22 +30,26 @@ template <typename Library> Library loadLibrary(const char *fileName, void (*res
 
 #define ZARN_LIBRARY_RESOLVE(name)                                                                                     \
     library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                          \
-    if (!library.name) {                                                                                               \
-        library = {};                                                                                                  \
-        return;                                                                                                        \
-    }
+    if (!library.name)                                                                                                 \
+        return false;
 
 const SqliteLibrary &sqliteLibrary()
 {
-    static const SqliteLibrary loaded = loadLibrary<SqliteLibrary>(
-        kSqliteLibraryName, [](void *handle, SqliteLibrary &library) { ZARN_SQLITE_FUNCTIONS(ZARN_LIBRARY_RESOLVE) });
+    static const SqliteLibrary loaded
+        = loadLibrary<SqliteLibrary>(kSqliteLibraryName, [](void *handle, SqliteLibrary &library) {
+              ZARN_SQLITE_FUNCTIONS(ZARN_LIBRARY_RESOLVE);
+              return true;
+          });
     return loaded;
 }
 
 const YamlLibrary &yamlLibrary()
 {
-    static const YamlLibrary loaded = loadLibrary<YamlLibrary>(
-        kYamlLibraryName, [](void *handle, YamlLibrary &library) { ZARN_YAML_FUNCTIONS(ZARN_LIBRARY_RESOLVE) });
+    static const YamlLibrary loaded
+        = loadLibrary<YamlLibrary>(kYamlLibraryName, [](void *handle, YamlLibrary &library) {
+              ZARN_YAML_FUNCTIONS(ZARN_LIBRARY_RESOLVE);
+              return true;
+          });
     return loaded;
 }
 

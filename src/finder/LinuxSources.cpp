@@ -75,7 +75,7 @@ constexpr int kWineMenuDepth = 3;
 void searchPrefixFolders(GameSearch &search, const QStringList &folders, GameSource source)
 {
     for (const QString &folder : folders) {
-        for (const QFileInfo &prefix : subfolders(folder)) {
+        for (const FolderEntry &prefix : listFolder(folder).subfolders) {
             if (search.mustStop())
                 return;
             searchWinePrefix(search, prefix.filePath(), source);
@@ -217,7 +217,7 @@ QStringList desktopFiles(GameSearch &search, const QString &folder, int depth)
     for (const QFileInfo &entry : entries)
         files.append(entry.filePath());
     if (depth > 1) {
-        for (const QFileInfo &child : subfolders(folder)) {
+        for (const FolderEntry &child : listFolder(folder).subfolders) {
             if (!child.isSymLink())
                 files += desktopFiles(search, child.filePath(), depth - 1);
         }
@@ -283,7 +283,7 @@ void searchBottles(GameSearch &search)
             bottleFolders.append(custom);
     }
     for (const QString &folder : bottleFolders) {
-        for (const QFileInfo &bottle : subfolders(folder)) {
+        for (const FolderEntry &bottle : listFolder(folder).subfolders) {
             if (search.mustStop())
                 return;
             searchBottle(search, bottle.filePath(), home);
@@ -336,7 +336,7 @@ void searchHeroic(GameSearch &search)
     defaultFolders << childPath(home, QStringLiteral("Games/Heroic/Prefixes/default"))
                    << childPath(home, QStringLiteral("Games/Heroic/Prefixes"));
     for (const QString &folder : defaultFolders) {
-        for (const QFileInfo &prefix : subfolders(folder)) {
+        for (const FolderEntry &prefix : listFolder(folder).subfolders) {
             if (search.mustStop())
                 return;
             searchHeroicPrefix(search, prefix.filePath());
@@ -369,7 +369,8 @@ void searchProton(GameSearch &search)
         if (search.mustStop())
             return;
         search.checkSubfolders(childPath(library, QStringLiteral("steamapps/common")), GameSource::steamLibrary);
-        for (const QFileInfo &game : subfolders(childPath(library, QStringLiteral("steamapps/compatdata")))) {
+        for (const FolderEntry &game :
+            listFolder(childPath(library, QStringLiteral("steamapps/compatdata"))).subfolders) {
             if (search.mustStop())
                 return;
             searchWinePrefix(search, childPath(game.filePath(), QStringLiteral("pfx")), GameSource::proton);
@@ -385,7 +386,7 @@ void searchSteamShortcuts(GameSearch &search)
     // Each Steam user's own list; the prefix Proton made for a shortcut lies in compatdata with the
     // rest and is searched there.
     for (const QString &steam : steamFoldersOfHome(home)) {
-        for (const QFileInfo &user : subfolders(childPath(steam, QStringLiteral("userdata")))) {
+        for (const FolderEntry &user : listFolder(childPath(steam, QStringLiteral("userdata"))).subfolders) {
             const QByteArray file = readRegularFile(
                 childPath(user.filePath(), QStringLiteral("config/shortcuts.vdf")), kMaxShortcutsFileSize);
             for (const SteamShortcut &shortcut : steamShortcutsFromVdf(file)) {

@@ -32,7 +32,7 @@ void searchShortcuts(GameSearch &search, const QString &folder, int level)
     }
     if (level == kShortcutDepth)
         return;
-    for (const QFileInfo &child : subfolders(folder)) {
+    for (const FolderEntry &child : listFolder(folder).subfolders) {
         if (!child.isSymLink())
             searchShortcuts(search, child.filePath(), level + 1);
     }

@@ -159,9 +159,21 @@ bool isUninstallPathAt(QByteArrayView bytes, qsizetype at)
     return true;
 }
 
+#if defined(__SSE2__)
+// The first of a block's candidates, one bit for each of the 64 bytes from `at` on, that begins
+// kUninstallPath; -1 when none does.
+qsizetype firstUninstallPathAmong(QByteArrayView bytes, qsizetype at, quint64 candidates)
+{
+    for (quint64 left = candidates; left; left &= left - 1) {
+        const qsizetype candidate = at + qCountTrailingZeroBits(left);
+        if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
+            return candidate;
+    }
+    return -1;
+}
+
 // The first place from `at` on, in whole blocks of 64 bytes, with a 'u' or 'U' and a backslash nine
 // bytes after it that begins kUninstallPath; where the blocks that fit end otherwise, in `at`.
-#if defined(__SSE2__)
 qsizetype findUninstallPathInBlocksSse2(QByteArrayView bytes, qsizetype &at)
 {
     const __m128i smallU = _mm_set1_epi8('u');
@@ -175,13 +187,10 @@ qsizetype findUninstallPathInBlocksSse2(QByteArrayView bytes, qsizetype &at)
             _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(letters, caseBit), smallU), _mm_cmpeq_epi8(after, backslash)))));
     };
     for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
-        const quint64 candidates = candidatesAt(at) | candidatesAt(at + 16) << 16 | candidatesAt(at + 32) << 32
-            | candidatesAt(at + 48) << 48;
-        for (quint64 left = candidates; left; left &= left - 1) {
-            const qsizetype candidate = at + qCountTrailingZeroBits(left);
-            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
-                return candidate;
-        }
+        const qsizetype found = firstUninstallPathAmong(bytes, at,
+            candidatesAt(at) | candidatesAt(at + 16) << 16 | candidatesAt(at + 32) << 32 | candidatesAt(at + 48) << 48);
+        if (found >= 0)
+            return found;
     }
     return -1;
 }
@@ -206,12 +215,9 @@ __attribute__((target("avx2"))) qsizetype findUninstallPathInBlocksAvx2(QByteArr
             _mm256_cmpeq_epi8(_mm256_or_si256(letters, caseBit), smallU), _mm256_cmpeq_epi8(after, backslash)))));
     };
     for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
-        const quint64 candidates = candidatesAt(at) | candidatesAt(at + 32) << 32;
-        for (quint64 left = candidates; left; left &= left - 1) {
-            const qsizetype candidate = at + qCountTrailingZeroBits(left);
-            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
-                return candidate;
-        }
+        const qsizetype found = firstUninstallPathAmong(bytes, at, candidatesAt(at) | candidatesAt(at + 32) << 32);
+        if (found >= 0)
+            return found;
     }
     return -1;
 }
@@ -232,11 +238,9 @@ __attribute__((target("avx512f,avx512bw"))) qsizetype findUninstallPathInBlocksA
             _mm512_cmpeq_epi8_mask(after, backslash), _mm512_or_si512(letters, caseBit), smallU));
     };
     for (; at + kUninstallBackslash + 64 <= bytes.size(); at += 64) {
-        for (quint64 left = candidatesAt(at); left; left &= left - 1) {
-            const qsizetype candidate = at + qCountTrailingZeroBits(left);
-            if (candidate + kUninstallPathLength <= bytes.size() && isUninstallPathAt(bytes, candidate))
-                return candidate;
-        }
+        const qsizetype found = firstUninstallPathAmong(bytes, at, candidatesAt(at));
+        if (found >= 0)
+            return found;
     }
     return -1;
 }
@@ -285,17 +289,28 @@ QByteArrayView lineAt(QByteArrayView file, qsizetype start, qsizetype end)
     return line;
 }
 
-void keepEntry(QList<UninstallEntry> &entries, bool inUninstallKey, const UninstallEntry &entry);
+// The values of an uninstall key that the search reads, each by its name in quotes as Wine writes
+// it (plainly, in any letter case), and the field it fills.
+struct ReadValue {
+    QByteArrayView quotedName;
+    QString UninstallEntry::*field;
+};
+constexpr ReadValue kReadValues[] = {
+    {"\"DisplayName\"", &UninstallEntry::displayName},
+    {"\"InstallLocation\"", &UninstallEntry::installLocation},
+    {"\"DisplayIcon\"", &UninstallEntry::displayIcon},
+};
 
-bool namesAReadValue(QByteArrayView line)
+// The field a value line fills; null for a value the search does not read.
+QString UninstallEntry::*fieldOfValueLine(QByteArrayView line)
 {
-    for (const QByteArrayView name :
-        {QByteArrayView("\"displayname\""), QByteArrayView("\"installlocation\""), QByteArrayView("\"displayicon\"")}) {
+    for (const ReadValue &read : kReadValues) {
+        const QByteArrayView name = read.quotedName;
         if (line.size() >= name.size()
             && QLatin1StringView(line.first(name.size())).compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0)
-            return true;
+            return read.field;
     }
-    return false;
+    return nullptr;
 }
 
 // Reads the key whose line begins at `start` and, when it is an uninstall key, its values up to the
@@ -311,24 +326,14 @@ qsizetype readUninstallKey(QByteArrayView file, qsizetype start, QList<Uninstall
         const QByteArrayView line = lineAt(file, start, end);
         QString name;
         QString value;
-        // Only the three names read are decoded; Wine writes them plainly.
-        if (!namesAReadValue(line) || !stringValueOfLine(QString::fromLatin1(line), name, value))
-            continue;
-        if (name.compare(QLatin1String("DisplayName"), Qt::CaseInsensitive) == 0)
-            entry.displayName = value;
-        else if (name.compare(QLatin1String("InstallLocation"), Qt::CaseInsensitive) == 0)
-            entry.installLocation = value;
-        else if (name.compare(QLatin1String("DisplayIcon"), Qt::CaseInsensitive) == 0)
-            entry.displayIcon = value;
+        // Only the values read are decoded; Wine writes their names plainly.
+        QString UninstallEntry::*const field = fieldOfValueLine(line);
+        if (field && stringValueOfLine(QString::fromLatin1(line), name, value))
+            entry.*field = value;
     }
-    keepEntry(entries, true, entry);
-    return start;
-}
-
-void keepEntry(QList<UninstallEntry> &entries, bool inUninstallKey, const UninstallEntry &entry)
-{
-    if (inUninstallKey && !entry.displayName.isEmpty())
+    if (!entry.displayName.isEmpty())
         entries.append(entry);
+    return start;
 }
 
 } // namespace

@@ -489,7 +489,10 @@ TEST(SteamShortcuts, ReadsEachShortcutAsSteamWritesIt)
     // Older releases wrote the keys in small letters.
     QByteArray older = file;
     older.replace("Exe", "exe").replace("StartDir", "startdir");
-    EXPECT_EQ(steamShortcutsFromVdf(older).size(), 2);
+    const QList<SteamShortcut> fromOlder = steamShortcutsFromVdf(older);
+    ASSERT_EQ(fromOlder.size(), 2);
+    EXPECT_EQ(fromOlder.at(0).exe, shortcuts.at(0).exe);
+    EXPECT_EQ(fromOlder.at(0).startDir, shortcuts.at(0).startDir);
     EXPECT_TRUE(steamShortcutsFromVdf("\x7f garbage").isEmpty());
 }
 

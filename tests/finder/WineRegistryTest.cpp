@@ -30,6 +30,17 @@ TEST(WineRegistryTest, ReadsTheUninstallKeysOfBothViewsDecoded)
             QString::fromUtf8("Танки 2|C:\\Танки2\\")}));
 }
 
+// The icon is the third value read: an entry that names no folder leads to its program's.
+TEST(WineRegistryTest, ReadsTheIconOfAnEntry)
+{
+    const QList<UninstallEntry> entries = wineUninstallEntries(
+        "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\wot] 1\n"
+        "\"DisplayName\"=\"World of Tanks\"\n\"displayicon\"=\"C:\\\\Games\\\\WoT\\\\WorldOfTanks.exe,0\"\n");
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.at(0).displayIcon, QStringLiteral("C:\\Games\\WoT\\WorldOfTanks.exe,0"));
+    EXPECT_EQ(entries.at(0).installLocation, QString());
+}
+
 // The search looks at the file in blocks of bytes, as wide as the processor allows: a key is found
 // wherever it falls against them, with every width, and a key cut off by the end of the file is found
 // as far as it goes.
