@@ -61,26 +61,27 @@ read_button() { click_control readButton; }          # "Считать данн�
 save_button() { click_control saveButton; }          # "Сохранить изменения"
 scroll_switch() { click_control scrollSensitivity; }  # "Прокрутка колесиком мыши", first page
 
-# A game folder named in Cyrillic for one case, holding res_mods and the game's program as every
-# game folder does; with "installed" it holds the mod pack as an install lays it out.
-new_game_folder() {
+# How both cases begin: a game folder named in Cyrillic for the case, holding res_mods and the
+# game's program as every game folder does and the mod pack as an install lays it out; the window
+# started on it reads it, unticks the mouse-wheel switch and saves, which brings one message (its
+# pictures named NAME).
+read_untick_save() { # case name
   game="$work/$1/Мир танков"
   mods="$game/$mods_tail"
   mkdir -p "$game/res_mods"
   printf 'MZ' >"$game/WorldOfTanks.exe"
-  [[ "${2:-}" == installed ]] && cp -r "$modpack/res_mods" "$game/"
-  return 0
-}
-
-case_read_save_close() {
-  new_game_folder read-save-close installed
+  cp -r "$modpack/res_mods" "$game/"
   start_window "$program"
   type_game_folder "$game"
   read_button
   settle
   scroll_switch
   save_button
-  expect_boxes save message
+  expect_boxes "$2" message
+}
+
+case_read_save_close() {
+  read_untick_save read-save-close save
   [[ "$(scroll_enable "$mods/mod_zarn.json")" == '"enable":false,' ]] || fail "the save did not write the edit"
 
   # A save leaves the window unread. Read, tick it again, close: the question; Отмена stays (the
@@ -107,14 +108,7 @@ case_read_save_close() {
 
 case_scaled() {
   [[ "$scale" != 1 ]] || fail "the scaled run needs --scale"
-  new_game_folder scaled installed
-  start_window "$program"
-  type_game_folder "$game"
-  read_button
-  settle
-  scroll_switch
-  save_button
-  expect_boxes "scaled-$scale-save" message
+  read_untick_save scaled "scaled-$scale-save"
   local expected="$work/scaled-expected.json"
   switch_off scrollSensitivity "$shipped" >"$expected"
   cmp -s "$mods/mod_zarn.json" "$expected" || fail "at scale $scale the clicks did not untick the wheel switch and save"

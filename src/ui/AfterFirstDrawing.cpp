@@ -16,10 +16,11 @@ AfterFirstDrawing::AfterFirstDrawing(QGuiApplication &app, std::function<void()>
 
 bool AfterFirstDrawing::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window is drawn as it is exposed; the task follows once that event has been handled.
-    if (event->type() == QEvent::Expose && !pending_) {
+    // A window is drawn as it is exposed; the task follows once that event has been handled. The
+    // filter goes at once, so that no later event is looked at.
+    if (event->type() == QEvent::Expose) {
         if (const auto *window = qobject_cast<QWindow *>(watched); window && window->isExposed()) {
-            pending_ = true;
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 task_();
                 deleteLater();

@@ -19,7 +19,6 @@ public:
 
 private:
     std::function<void()> task_;
-    bool pending_ = false;
 };
 
 } // namespace zarn

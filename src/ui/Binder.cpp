@@ -3,6 +3,7 @@
 #include "settings/SettingsForm.h"
 #include "ui/EditInputFilter.h"
 #include "ui/Pictures.h"
+#include "ui/SettingMenu.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -88,13 +89,16 @@ void drawPicture(QLabel *image, const Control &control)
         image->setPixmap(loadPicture(control.picture()));
 }
 
-} // namespace
-
+// A key the window binds to its edit history (undoKeys and redoKeys, Ctrl+Y among them), matched
+// as QKeyEvent::matches matches a standard key: the keypad and group switch do not count.
 bool isHistoryKey(const QKeyEvent &key)
 {
-    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)
-        || key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), Qt::Key(key.key())));
+    return undoKeys().contains(pressed) || redoKeys().contains(pressed);
 }
+
+} // namespace
 
 Binder::Binder(SettingsForm &form)
     : form_(form)

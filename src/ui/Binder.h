@@ -4,16 +4,12 @@
 #include <QObject>
 #include <functional>
 
-class QKeyEvent;
 class QWidget;
 
 namespace zarn {
 
 class Control;
 class SettingsForm;
-
-// Ctrl+Z, Ctrl+Y and the platform's undo and redo keys: the window's edit history takes them.
-bool isHistoryKey(const QKeyEvent &key);
 
 // Ties each widget to its model control both ways. A user action on a widget goes to the form as
 // one user action; every change of a model control is drawn on its widget at once, with the

@@ -9,8 +9,8 @@
 #include "ui/SettingMenu.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowShortcut.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
@@ -79,10 +79,7 @@ void MainWindow::showTitle()
 
 void MainWindow::addSaveShortcut()
 {
-    auto *save = new QAction(this);
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setShortcutContext(Qt::WindowShortcut);
-    connect(save, &QAction::triggered, this, [this] {
+    addWindowShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
         Control &button = form().control(ControlId::saveButton);
         if (!button.isEnabled())
             return;
@@ -91,7 +88,6 @@ void MainWindow::addSaveShortcut()
             widget->setFocus(Qt::ShortcutFocusReason);
         form().userPress(button);
     });
-    addAction(save);
 }
 
 MainWindow::~MainWindow()
@@ -260,15 +256,8 @@ void MainWindow::chainTabOrder()
 void MainWindow::bindHistoryKeys()
 {
     // Anywhere in the window, an edit's field included (the binder leaves these keys to the window).
-    auto bind = [this](const QList<QKeySequence> &keys, void (SettingsForm::*step)()) {
-        auto *action = new QAction(this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, step] { (form().*step)(); });
-        addAction(action);
-    };
-    bind(undoKeys(), &SettingsForm::undo);
-    bind(redoKeys(), &SettingsForm::redo);
+    addWindowShortcut(this, undoKeys(), [this] { form().undo(); });
+    addWindowShortcut(this, redoKeys(), [this] { form().redo(); });
 }
 
 void MainWindow::centreOnScreen()

@@ -2,6 +2,7 @@
 
 #include "assembly/WindowLogic.h"
 #include "settings/ProfileActions.h"
+#include "ui/WindowShortcut.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -84,14 +85,8 @@ void attachProfileMenu(QWidget *panel, WindowLogic &logic)
         menu.exec(panel->mapToGlobal(at));
     });
     // The same keys without the menu, anywhere in the window.
-    QWidget *window = panel->window();
-    for (const MenuItem &item : menuItems()) {
-        auto *shortcut = new QAction(window);
-        shortcut->setShortcut(item.shortcut);
-        shortcut->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QAction::triggered, window, [&item, &logic] { runItem(item, logic); });
-        window->addAction(shortcut);
-    }
+    for (const MenuItem &item : menuItems())
+        addWindowShortcut(panel->window(), {item.shortcut}, [&item, &logic] { runItem(item, logic); });
 }
 
 } // namespace zarn

@@ -25,12 +25,16 @@ protected:
     EditMarksWindow()
     {
         folder.installShippedFiles();
-        model(ControlId::gameFolderEdit).setText(folder.fieldText());
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        mouseTap(widget(ControlId::readButton), Qt::LeftButton);
-        EXPECT_TRUE(widget(ControlId::saveButton)->isEnabled());
+        EXPECT_TRUE(showAndRead(folder.fieldText()));
+    }
+    // The days field typed over, as a player selects its value and types another.
+    QLineEdit *typeDays(const QString &text)
+    {
+        auto *days = widget<QLineEdit>(ControlId::daysToBeSaved);
+        days->setFocus();
+        days->selectAll();
+        QTest::keyClicks(days, text);
+        return days;
     }
     // The title's unsaved mark, before the caption.
     bool titleMarked() const { return window.windowTitle().startsWith(QLatin1Char('*')); }
@@ -81,9 +85,7 @@ TEST_F(EditMarksWindow, AnEditIsMarkedOnItsControlItsTabAndTheTitleUntilTheSave)
     EXPECT_FALSE(tabs()->tabTextColor(tabOf(ControlId::battleChat)).isValid());
 
     mouseTap(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
-    days->setFocus();
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("12"));
+    typeDays(QStringLiteral("12"));
     EXPECT_TRUE(titleMarked());
     EXPECT_NE(colour(chat, QPalette::WindowText), usual);
     EXPECT_NE(colour(days, QPalette::Text), usualText);
@@ -124,9 +126,7 @@ TEST_F(EditMarksWindow, EachSettingsMenuOffersItsWaysBackAndTheHistory)
             texts::redoItem + QLatin1Char('|') + redo + QStringLiteral(" (disabled)")}));
     EXPECT_EQ(redo, QStringLiteral("Ctrl+Y"));
 
-    days->setFocus();
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("12"));
+    typeDays(QStringLiteral("12"));
     // The label has the menu of its setting too.
     EXPECT_EQ(rightClick(widget(ControlId::daysToBeSavedLabel), texts::revertToFileItem),
         (QStringList {texts::revertToFileItem + QLatin1Char('|'), texts::revertToDefaultItem + QLatin1Char('|'),
@@ -143,10 +143,7 @@ TEST_F(EditMarksWindow, EachSettingsMenuOffersItsWaysBackAndTheHistory)
 
 TEST_F(EditMarksWindow, TheFolderFieldKeepsItsOwnUndo)
 {
-    auto *days = widget<QLineEdit>(ControlId::daysToBeSaved);
-    days->setFocus();
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("12"));
+    auto *days = typeDays(QStringLiteral("12"));
     auto *field = widget<QLineEdit>(ControlId::gameFolderEdit);
     const QString typed = field->text();
     field->setFocus();
@@ -170,10 +167,7 @@ TEST_F(EditMarksWindow, ThePasteOfAFieldsMenuPassesItsKeyFilter)
 
 TEST_F(EditMarksWindow, CtrlZAndCtrlYMoveInTheHistoryAlsoInsideAField)
 {
-    auto *days = widget<QLineEdit>(ControlId::daysToBeSaved);
-    days->setFocus();
-    days->selectAll();
-    QTest::keyClicks(days, QStringLiteral("12"));
+    auto *days = typeDays(QStringLiteral("12"));
     auto *chat = widget<QCheckBox>(ControlId::battleChat);
     mouseTap(chat, Qt::LeftButton, {}, QPoint(6, chat->height() / 2));
     ASSERT_FALSE(chat->isChecked());

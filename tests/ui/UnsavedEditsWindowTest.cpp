@@ -73,12 +73,7 @@ TEST_F(WindowTest, ClickAndTabThroughAnUnreadFieldIsNoEdit)
     folder.installShippedFiles();
     const QByteArray line = "\t\t\"heightOffset\": 2,5";
     folder.writeConfig(folder.config().replace("\t\t\"heightOffset\": 2.0", line));
-    model(ControlId::gameFolderEdit).setText(folder.fieldText());
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
-    ASSERT_TRUE(widget(ControlId::saveButton)->isEnabled());
+    ASSERT_TRUE(showAndRead(folder.fieldText()));
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages.front().contains(QString::fromUtf8("«2,5» — не число")));
 

@@ -29,6 +29,20 @@ QStringList itemsOf(const QComboBox *list)
 
 } // namespace
 
+::testing::AssertionResult WindowTest::showAndRead(const QString &gameFolderField)
+{
+    model(ControlId::gameFolderEdit).setText(gameFolderField);
+    window.show();
+    window.activateWindow();
+    const bool active = QTest::qWaitForWindowActive(&window);
+    mouseTap(widget(ControlId::readButton), Qt::LeftButton);
+    if (!active)
+        return ::testing::AssertionFailure() << "the window did not become active";
+    if (!widget(ControlId::saveButton)->isEnabled())
+        return ::testing::AssertionFailure() << "the read left the save disabled";
+    return ::testing::AssertionSuccess();
+}
+
 void mouseTap(QWidget *widget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at)
 {
     QTest::mousePress(widget, button, modifiers, at);

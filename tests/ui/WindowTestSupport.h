@@ -28,6 +28,9 @@ protected:
     {
         return qobject_cast<W *>(window.controlWidget(id));
     }
+    // Puts the game folder into its field, shows the window, active, and reads with a click on the
+    // read button: a failure unless the window came up active and the read enabled the save.
+    ::testing::AssertionResult showAndRead(const QString &gameFolderField);
 };
 
 // The row of the control that goes by the name; null for a name no control has.

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -100,6 +101,33 @@ TEST_F(WindowWays, EveryMenuItemShowsItsOwnKeyWhichWorksAnywhereInTheWindow)
     services.cancelAnswer = true;
     press(anywhere, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(services.progressLabels.filter(texts::gameSearchBusy).size(), 1);
+
+    // Each item's key, pressed in a field, does what choosing the item does, and a grey item's key
+    // nothing: what each brought up (dialogs, questions, busy labels, messages, errors), taken away
+    // after each step.
+    const auto brought = [this] {
+        const QList<QStringList> seen {
+            services.dialogTitles, services.questions, services.progressLabels, services.messages, services.errors};
+        for (QStringList *list : {&services.dialogTitles, &services.questions, &services.progressLabels,
+                 &services.messages, &services.errors})
+            list->clear();
+        return seen;
+    };
+    brought();
+    QMenu afterRead;
+    fillProfileMenu(afterRead, window.logic());
+    for (QAction *action : afterRead.actions()) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->text().toStdString());
+        QTest::keySequence(widget(ControlId::arcadeDistanceMin), action->shortcut());
+        const QList<QStringList> byKey = brought();
+        action->trigger();
+        EXPECT_EQ(brought(), byKey);
+        const bool nothing
+            = std::all_of(byKey.cbegin(), byKey.cend(), [](const QStringList &l) { return l.isEmpty(); });
+        EXPECT_EQ(nothing, !action->isEnabled());
+    }
 }
 
 // The open skin list shows every name whole, however long; the box keeps its place and size.
