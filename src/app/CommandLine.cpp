@@ -15,8 +15,11 @@ namespace cli {
 namespace {
 
 constexpr ProgramOption kProgramOptions[] = {
-    {"--game-dir", &Invocation::gameDir},
-    {"--client-version", &Invocation::clientVersion},
+    // A relative folder is the working folder's, made absolute once for every command: read, save
+    // and install then all see the same folder.
+    {"--game-dir",
+        [](Invocation &call, const QString &value) { call.gameFolder = GameFolder::fromCommandLine(value); }},
+    {"--client-version", [](Invocation &call, const QString &value) { call.clientVersion = value; }},
 };
 
 struct OptionSpelling {
@@ -306,7 +309,7 @@ CheckedLine readCommandLine(const QStringList &arguments)
         if (const ProgramOption *option = programOptionNamed(argument)) {
             if (i + 1 >= arguments.size())
                 return refused(line, {texts::optionNeedsValue.arg(argument)});
-            call.*option->value = arguments.at(++i);
+            option->take(call, arguments.at(++i));
             continue;
         }
         if (argument.startsWith(QLatin1Char('-')))
@@ -326,10 +329,6 @@ CheckedLine readCommandLine(const QStringList &arguments)
         return refused(line, {texts::unknownCommand.arg(call.command)});
     if (const std::optional<Problem> problem = checkOperands(*call.row, rest, call))
         return refused(line, *problem);
-    // A relative folder is the working folder's, once for every command: read, save and install
-    // then all see the same folder.
-    if (call.gameDir)
-        call.gameFolder = GameFolder::fromCommandLine(*call.gameDir);
     return line;
 }
 

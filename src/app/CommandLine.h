@@ -77,7 +77,7 @@ QString synopsisOf(const CommandRow &row);
 // The options given before the command, each with its value.
 struct ProgramOption {
     const char *name;
-    std::optional<QString> Invocation::*value;
+    void (*take)(Invocation &call, const QString &value); // keeps the value in the invocation
 };
 
 std::span<const ProgramOption> programOptions();

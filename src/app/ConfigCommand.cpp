@@ -74,9 +74,10 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     SettingsForm &form = assembled.form();
     if (call.clientVersion)
         form.setClientVersion(*call.clientVersion);
+    const bool reads = row.start != cli::Start::assembled;
     if (call.gameFolder)
         form.setGameFolder(*call.gameFolder);
-    else if (row.start != cli::Start::assembled)
+    else if (reads)
         takeFolderOfTheWindowOrTheSearch(assembled, err);
     // For the tests of two writers at once: a pause between a save's check and its first rename.
     if (const int pause = qEnvironmentVariableIntValue("ZARN_TEST_PAUSE_BEFORE_RENAME_MS"); pause > 0)
@@ -86,13 +87,14 @@ int runConfigCommand(const QStringList &arguments, QTextStream &out, QTextStream
     // A read that leaves the settings editable goes on as in the window, also after a message
     // (a missing skin loader file); the exit status still reports that message.
     // The read has said why (one message, Russian, as the window's box); nothing more follows.
-    if (row.start != cli::Start::assembled)
+    if (reads) {
         session.read = form.read();
-    // A folder without the mod may be the wrong one: the search lists the right ones.
-    if (row.start != cli::Start::assembled && !session.read && !QFileInfo(form.modFile(modfiles::kConfigTail)).isFile())
-        err << cli::texts::programPrefix << cli::texts::tryFindGames << '\n';
-    if (row.start == cli::Start::readDocument && !session.read)
-        return static_cast<int>(cli::finish(session, ExitStatus::failure));
+        // A folder without the mod may be the wrong one: the search lists the right ones.
+        if (!session.read && !QFileInfo(form.modFile(modfiles::kConfigTail)).isFile())
+            err << cli::texts::programPrefix << cli::texts::tryFindGames << '\n';
+        if (row.start == cli::Start::readDocument && !session.read)
+            return static_cast<int>(cli::finish(session, ExitStatus::failure));
+    }
     return static_cast<int>(row.run(session));
 }
 

@@ -17,8 +17,7 @@ struct CommandRow;
 
 // A command line once checked.
 struct Invocation {
-    std::optional<QString> gameDir; // as given
-    std::optional<GameFolder> gameFolder; // --game-dir's folder, made once the line is checked
+    std::optional<GameFolder> gameFolder; // --game-dir's folder, made as it is read
     std::optional<QString> clientVersion;
     QString command; // as given: "controls set"
     const CommandRow *row = nullptr; // null until the command is known

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #ifdef _WIN32
@@ -150,23 +149,16 @@ qint64 RegularFile::read(char *buffer, qint64 capacity)
 
 QByteArray RegularFile::readAll(qint64 atMost)
 {
-    QByteArray bytes(std::min(size_, atMost), Qt::Uninitialized);
+    // A byte beyond the size the file had: most files end there, and the read that tells so then
+    // needs no larger buffer, nor a copy of this one.
+    QByteArray bytes(std::min(size_ + 1, atMost), Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            // A file that grew since the open is read on, up to the limit. Most files end at the
-            // size they had: a read into a small buffer tells so without growing, and so copying,
-            // the large one.
+            // A file that grew since the open is read on, up to the limit.
             if (filled >= atMost)
                 break;
-            char more[4096];
-            const qint64 got = read(more, std::min<qint64>(sizeof more, atMost - filled));
-            if (got == 0)
-                break;
-            bytes.resize(std::min(atMost, filled + got + (qint64(1) << 16)));
-            std::memcpy(bytes.data() + filled, more, size_t(got));
-            filled += got;
-            continue;
+            bytes.resize(std::min(atMost, filled + (qint64(1) << 16)));
         }
         const qint64 got = read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0)

@@ -72,10 +72,8 @@ qint64 roundedUp(qint64 size, qint64 block)
 QString installTarget(const GameFolder &gameFolder)
 {
     const QString &path = gameFolder.local();
-    if (path.isEmpty() || QDir::isRelativePath(path))
-        return {};
-    const QFileInfo info(path);
-    return info.isDir() ? path : QString();
+    // A folder text that names no folder has no local path; one that does is never relative.
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
 }
 
 QStringList removeOldTemporaryFolders(const QString &temporaryBase)

@@ -55,17 +55,6 @@ QByteArray readAll(const QString &path, bool *ok)
     return content;
 }
 
-// A configuration file that already is the new one needs no backup: the backup of a repeated
-// install keeps the settings from before the first.
-bool sameContent(const QString &a, const QString &b)
-{
-    bool okA = false;
-    bool okB = false;
-    const QByteArray first = readAll(a, &okA);
-    const QByteArray second = readAll(b, &okB);
-    return okA && okB && first == second;
-}
-
 // Whether the file on disk holds what the manifest says, read back through a handle of its own.
 std::error_code checkOnDisk(const QString &path, const PackFile &expected, bool *matches)
 {
@@ -80,6 +69,13 @@ std::error_code checkOnDisk(const QString &path, const PackFile &expected, bool 
         return std::make_error_code(std::errc::io_error);
     *matches = hash.result() == expected.sha256;
     return {};
+}
+
+// Whether the file holds what the manifest says; a file that cannot be read does not.
+bool holdsPackFile(const QString &path, const PackFile &expected)
+{
+    bool matches = false;
+    return !checkOnDisk(path, expected, &matches) && matches;
 }
 
 // Gives a folder the install made the owner and group of the game folder, when run as root.
@@ -266,7 +262,10 @@ bool PackStaging::stageFile(const QString &relative, const PackFile &expected, c
     } else if ((error = item.staged.takeOwnerOf(gameFolder_))) {
         return fail(target, error);
     }
-    if (isSettingsFile && item.existed && !sameContent(item.staged.path(), target) && !stageBackup(target))
+    // A configuration file that already is the new one needs no backup: the backup of a repeated
+    // install keeps the settings from before the first. The staged copy holds the pack's file, so
+    // the old one is checked against the manifest, not read beside a second reading of the copy.
+    if (isSettingsFile && item.existed && !holdsPackFile(target, expected) && !stageBackup(target))
         return false;
     items_.push_back(std::move(item));
     return true;

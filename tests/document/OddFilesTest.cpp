@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #ifndef Q_OS_WIN
 #include <cstring>
 #include <sys/socket.h>
@@ -171,6 +173,41 @@ TEST(OddFiles, AReadStopsAtSixtyFourMebibytes)
     // Exactly the limit is still read.
     ASSERT_TRUE(QFile::resize(path, kMaxDocumentBytes));
     EXPECT_EQ(errorOf([&] { readLineDocument(path); }), QString());
+}
+
+// What was there at the open, and what was added before the read, up to the limit the caller sets.
+TEST(OddFiles, AReadTakesWhatTheFileGrewBySinceTheOpenUpToTheLimit)
+{
+    const struct {
+        qsizetype size;
+        qsizetype grown;
+        qint64 atMost;
+    } cases[] = {
+        {0, 0, 1000},
+        {10, 0, 1000},
+        {10, 1, 1000},
+        {10, 100000, 200000},
+        {10, 100000, 70000},
+        {10, 5, 10},
+        {10, 0, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " + " << c.grown << ", at most " << c.atMost);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mod_zarn.json"));
+        QByteArray content;
+        for (qsizetype i = 0; i < c.size + c.grown; ++i)
+            content += char('a' + i % 26);
+        writeFile(path, content.left(c.size));
+        RegularFile file;
+        ASSERT_FALSE(file.open(path, std::numeric_limits<qint64>::max() / 2));
+        {
+            QFile more(path);
+            ASSERT_TRUE(more.open(QIODevice::Append));
+            ASSERT_EQ(more.write(content.mid(c.size)), c.grown);
+        }
+        EXPECT_EQ(file.readAll(c.atMost), content.left(c.atMost));
+    }
 }
 
 TEST(OddFiles, AReadErrorNamesTheFile)

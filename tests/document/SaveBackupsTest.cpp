@@ -65,6 +65,21 @@ TEST_F(SaveBackupsTest, TheOriginalStaysAndTheLastVersionsFollowNewestFirst)
         EXPECT_GT(copies[i - 1].made, copies[i].made);
 }
 
+// A save killed after its copy and made again keeps no second copy of the same version: neither of
+// the file as the player had it, nor of a later one.
+TEST_F(SaveBackupsTest, AVersionTheNewestCopyHoldsIsNotKeptTwice)
+{
+    writeFile(file(), "as the player had it");
+    SaveBackups(file()).keepBeforeSave(); // the first save, killed after its copy
+    saveVersion("1");
+    EXPECT_EQ(contentsOfCopies(), QStringList {QStringLiteral("as the player had it (original)")});
+    saveVersion("2");
+    SaveBackups(file()).keepBeforeSave(); // a later save, killed after its copy
+    saveVersion("3");
+    EXPECT_EQ(contentsOfCopies(),
+        (QStringList {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("as the player had it (original)")}));
+}
+
 // A copy that cannot be made is named, and the file stays as it was. The disk fills up through the
 // file-size limit, a POSIX means.
 #ifndef Q_OS_WIN
