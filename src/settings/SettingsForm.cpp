@@ -359,9 +359,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
     if (box == SaveBox::shown || !unwritten.empty() || !written.ownerChanged.isEmpty())
         services_.showMessage(message, unwritten.empty() ? MessageKind::success : MessageKind::failure);
     const bool everyFieldWritten = unwritten.empty();
-    control(ControlId::readButton).setEnabled(true);
-    model_.setDocumentRead(false);
-    resetForm();
+    resetDocument();
     history_.clear();
     return {SaveResult::Outcome::saved, everyFieldWritten};
 }
