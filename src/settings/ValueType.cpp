@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarn {
@@ -67,6 +68,14 @@ bool ValueType::isFiniteNumber(const QJsonValue &value)
     return value.isDouble() && std::isfinite(value.toDouble());
 }
 
+bool ValueType::isNumberList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return false;
+    const QJsonArray items = value.toArray();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return isFiniteNumber(item); });
+}
+
 std::optional<int> ValueType::wholeNumber(const QJsonValue &value)
 {
     if (!value.isDouble())
@@ -104,6 +113,25 @@ bool ValueType::withinRange(const ValueEditor &form, const SettingRow &row, cons
 QByteArray ValueType::valueText(ValueEditor &form, const SettingRow &row, int index)
 {
     return text::settingValueText(form.configLine(index), keyText(row.setting));
+}
+
+std::optional<QByteArray> ValueType::bracketAfterKey(const QByteArray &line, const QByteArray &key, bool *closed)
+{
+    const qsizetype keyAt = line.indexOf(key);
+    const qsizetype open = line.indexOf('[', keyAt < 0 ? 0 : keyAt);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = line.indexOf(']', open + 1);
+    if (closed)
+        *closed = close >= 0;
+    return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+}
+
+void ValueType::writeShownItem(ValueEditor &form, const SettingRow &row)
+{
+    const Control &list = form.control(controlsOfSetting(row.setting).front());
+    if (list.itemIndex() >= 0)
+        form.writeValueLine(row.setting, settingLine(row.setting, {list.selectedText()}));
 }
 
 void ValueType::leaveUnread(
