@@ -124,13 +124,7 @@ bool SettingsForm::userPick(Control &list, int index)
 {
     if (!list.isEnabled() || index < 0 || index >= list.items().size())
         return true;
-    return dispatch([&list, index] {
-        list.setItemIndex(index);
-        if (list.clicked)
-            list.clicked();
-        if (list.changed)
-            list.changed();
-    });
+    return dispatch([&list, index] { list.pick(index); });
 }
 
 std::optional<QChar> SettingsForm::userTypeKey(Control &edit, QChar character)

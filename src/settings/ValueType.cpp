@@ -36,15 +36,6 @@ QJsonValue ValueType::valueOfLine(const QByteArray &line, const SettingRow &row)
 
 // The controls are reached directly, so that a value whose control is disabled by its master switch
 // still arrives: the file holds that value whatever the master says.
-void ValueType::pick(Control &list, int index)
-{
-    list.setItemIndex(index);
-    if (list.clicked)
-        list.clicked();
-    if (list.changed)
-        list.changed();
-}
-
 void ValueType::type(Control &edit, const QString &text)
 {
     if (edit.focusEntered)
@@ -59,7 +50,7 @@ ValueInput ValueType::pickItem(Control &list, const QString &itemText, const QSt
     const qsizetype index = list.items().indexOf(itemText);
     if (index < 0)
         return ValueInput::refused(refusal);
-    return {{}, [&list, index] { pick(list, static_cast<int>(index)); }};
+    return {{}, [&list, index] { list.pick(static_cast<int>(index)); }};
 }
 
 bool ValueType::isFiniteNumber(const QJsonValue &value)

@@ -68,8 +68,7 @@ public:
         const QByteArray &line, const QByteArray &key, bool *closed = nullptr);
 
 protected:
-    // A pick and typing as a player makes them, with the events they set off.
-    static void pick(Control &list, int index);
+    // Typing as a player does it, with the events it sets off (a pick is Control::pick).
     static void type(Control &edit, const QString &text);
     // A finite number JSON can write, and a whole one the edits can hold.
     static bool isFiniteNumber(const QJsonValue &value);
