@@ -10,6 +10,7 @@
 #include "settings/ValueType.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -285,15 +286,7 @@ void ControlModel::clearValueNotes()
 
 void ControlModel::readValues()
 {
-    struct Running {
-        bool &flag;
-        explicit Running(bool &f)
-            : flag(f)
-        {
-            flag = true;
-        }
-        ~Running() { flag = false; }
-    } running(valuePassRunning_);
+    const QScopedValueRollback running(valuePassRunning_, true);
 
     // The handlers set off below rewrite lines in place but never add, remove or move a key, so
     // the key index of the locate pass still holds; it is dropped when the pass ends.
@@ -356,9 +349,8 @@ void ControlModel::readValues()
 
 void ControlModel::showOnly(Control &edit, const QString &text)
 {
-    showingOnly_ = true;
+    const QScopedValueRollback showing(showingOnly_, true);
     edit.setText(text);
-    showingOnly_ = false;
 }
 
 void ControlModel::keepUnreadPart(ControlId id, const QString &fileText)
