@@ -54,6 +54,15 @@ void Control::setItemIndex(int index)
     notify();
 }
 
+void Control::pick(int index)
+{
+    setItemIndex(index);
+    if (clicked)
+        clicked();
+    if (changed)
+        changed();
+}
+
 void Control::setItems(const QStringList &items)
 {
     items_ = items;

@@ -40,6 +40,8 @@ public:
     void setChecked(bool checked);
     void setText(const QString &text);
     void setItemIndex(int index); // -1 or an index past the items leaves nothing selected
+    // A pick as a player makes it: the selection, then clicked, then changed.
+    void pick(int index);
     void setItems(const QStringList &items);
     void clearItems();
     void setPicture(const QString &picture);

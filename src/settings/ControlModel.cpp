@@ -10,6 +10,7 @@
 #include "settings/ValueType.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -285,15 +286,7 @@ void ControlModel::clearValueNotes()
 
 void ControlModel::readValues()
 {
-    struct Running {
-        bool &flag;
-        explicit Running(bool &f)
-            : flag(f)
-        {
-            flag = true;
-        }
-        ~Running() { flag = false; }
-    } running(valuePassRunning_);
+    const QScopedValueRollback running(valuePassRunning_, true);
 
     // The handlers set off below rewrite lines in place but never add, remove or move a key, so
     // the key index of the locate pass still holds; it is dropped when the pass ends.
@@ -356,9 +349,8 @@ void ControlModel::readValues()
 
 void ControlModel::showOnly(Control &edit, const QString &text)
 {
-    showingOnly_ = true;
+    const QScopedValueRollback showing(showingOnly_, true);
     edit.setText(text);
-    showingOnly_ = false;
 }
 
 void ControlModel::keepUnreadPart(ControlId id, const QString &fileText)
@@ -452,23 +444,26 @@ std::optional<std::vector<double>> ControlModel::shownNumbers(Setting setting) c
     return std::move(shown.values);
 }
 
+std::vector<double> ControlModel::stepsOf(const ValueRange &range) const
+{
+    if (range.rule != ValueRange::Rule::oneOfSteps)
+        return {};
+    return shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
+}
+
 QString ControlModel::rangeWordsOf(Setting setting) const
 {
     const ValueRange &range = settingRow(setting).range;
     QStringList steps;
-    if (range.rule == ValueRange::Rule::oneOfSteps)
-        for (const double step : shownNumbers(range.stepsFrom).value_or(std::vector<double> {}))
-            steps << QString::number(step, 'g', 10);
+    for (const double step : stepsOf(range))
+        steps << QString::number(step, 'g', 10);
     return texts::rangeWords(range, steps);
 }
 
 RangeVerdict ControlModel::rangeVerdict(Setting setting, const std::vector<double> &values) const
 {
     const ValueRange &range = settingRow(setting).range;
-    std::vector<double> steps;
-    if (range.rule == ValueRange::Rule::oneOfSteps)
-        steps = shownNumbers(range.stepsFrom).value_or(std::vector<double> {});
-    return checkRange(range, values, steps);
+    return checkRange(range, values, stepsOf(range));
 }
 
 std::optional<QString> ControlModel::rangeBreach(Setting setting) const
@@ -544,9 +539,7 @@ QJsonValue ControlModel::valueInWindow(profile::ProfileKey key) const
         const QString skin = control(ControlId::skinLoader).selectedText();
         return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
     }
-    if (!isLocated(*setting))
-        return QJsonValue(QJsonValue::Undefined);
-    return valueTypeOf(*setting).valueOfLine(configLine(lineOf(*setting)), settingRow(*setting));
+    return valueOfLineIn(session_.configDocument(), *setting);
 }
 
 QJsonValue ControlModel::valueInFile(profile::ProfileKey key) const
@@ -554,9 +547,14 @@ QJsonValue ControlModel::valueInFile(profile::ProfileKey key) const
     const std::optional<Setting> setting = key.setting();
     if (!setting)
         return skinAtRead_.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skinAtRead_);
-    if (!isLocated(*setting))
+    return valueOfLineIn(session_.configAsRead(), *setting);
+}
+
+QJsonValue ControlModel::valueOfLineIn(const LineDocument &document, Setting setting) const
+{
+    if (!isLocated(setting))
         return QJsonValue(QJsonValue::Undefined);
-    return valueTypeOf(*setting).valueOfLine(session_.configAsRead().line(lineOf(*setting)), settingRow(*setting));
+    return valueTypeOf(setting).valueOfLine(document.line(lineOf(setting)), settingRow(setting));
 }
 
 bool ControlModel::differsFromFile(profile::ProfileKey key) const

@@ -162,6 +162,10 @@ private:
     // depends on it; a breach typed by the player is named in the help box.
     void markRange(Setting setting);
     static std::optional<QChar> numericKeyFilter(QChar key);
+    // The steps a start zoom is held to, as their edits show them; none for any other range.
+    std::vector<double> stepsOf(const ValueRange &range) const;
+    // The value a located setting's line holds in the document, as a profile carries it.
+    QJsonValue valueOfLineIn(const LineDocument &document, Setting setting) const;
 
     PlatformServices &services_;
     DocumentSession &session_;

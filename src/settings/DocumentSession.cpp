@@ -164,9 +164,11 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
         // One writer at a time in the game folder, from the check of the files on disk to the last
         // rename: a second one waits, then sees this one's change in its check. Where the system
         // offers no lock at all, the save goes on with its check alone.
-        const WriteLock lock((state_.place ? state_.place->gameFolder : gameFolder()).local(), steps.lockPatience);
+        // The folder locked is the one the files below lie in, and the one a busy lock names.
+        const GameFolder folder = state_.place ? state_.place->gameFolder : gameFolder();
+        const WriteLock lock(folder.local(), steps.lockPatience);
         if (lock.state() == WriteLock::State::busy) {
-            services_.showMessage(texts::writeLockBusy.arg(documentFolder().windowsForm()), MessageKind::failure);
+            services_.showMessage(texts::writeLockBusy.arg(folder.windowsForm()), MessageKind::failure);
             return ended(SaveResult::Outcome::failed);
         }
         removeStaleStagingFiles(documentFolders());

@@ -32,9 +32,7 @@ void ListNumberValue::keepExact(ValueEditor &form, const SettingRow &row, int in
 
 void ListNumberValue::writeFromControls(ValueEditor &form, const SettingRow &row) const
 {
-    const Control &list = form.control(controlsOfSetting(row.setting).front());
-    if (list.itemIndex() >= 0)
-        form.writeValueLine(row.setting, settingLine(row.setting, {list.selectedText()}));
+    writeShownItem(form, row);
 }
 
 bool ListNumberValue::isOfKind(const QJsonValue &value) const

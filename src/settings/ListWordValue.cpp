@@ -30,10 +30,7 @@ void ListWordValue::readLine(ValueEditor &form, const SettingRow &row, int index
 
 void ListWordValue::writeFromControls(ValueEditor &form, const SettingRow &row) const
 {
-    // A list writes the item it shows; none shows when the file held no value it knows.
-    const Control &list = form.control(controlsOfSetting(row.setting).front());
-    if (list.itemIndex() >= 0)
-        form.writeValueLine(row.setting, settingLine(row.setting, {list.selectedText()}));
+    writeShownItem(form, row);
 }
 
 bool ListWordValue::isOfKind(const QJsonValue &value) const

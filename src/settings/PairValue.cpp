@@ -4,8 +4,6 @@
 #include "document/TextRules.h"
 #include "settings/SettingControls.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
 
 namespace zarn {
@@ -24,13 +22,11 @@ namespace {
 // always shows them.
 QStringList pairValues(const QByteArray &line, const QByteArray &key, bool commaAfterPair)
 {
-    const qsizetype keyAt = line.indexOf(key);
-    const qsizetype open = line.indexOf('[', keyAt < 0 ? 0 : keyAt);
-    const qsizetype close = open < 0 ? -1 : line.indexOf(']', open + 1);
+    bool closed = false;
     QByteArrayList values;
-    if (open >= 0) {
-        values = text::splitCommaList(close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1));
-        if (close >= 0 && values.size() == 2 && text::isNumber(values.at(0)) && text::isNumber(values.at(1)))
+    if (const std::optional<QByteArray> inner = ValueType::bracketAfterKey(line, key, &closed)) {
+        values = text::splitCommaList(*inner);
+        if (closed && values.size() == 2 && text::isNumber(values.at(0)) && text::isNumber(values.at(1)))
             return {QString::fromUtf8(values.at(0)), QString::fromUtf8(values.at(1))};
     } else {
         values = text::splitCommaList(line);
@@ -81,10 +77,7 @@ void PairValue::writeFromControls(ValueEditor &form, const SettingRow &row) cons
 
 bool PairValue::isOfKind(const QJsonValue &value) const
 {
-    if (!value.isArray())
-        return false;
-    const QJsonArray items = value.toArray();
-    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return isFiniteNumber(item); });
+    return isNumberList(value);
 }
 
 ValueInput PairValue::inputFor(ValueEditor &form, const SettingRow &row, const QJsonValue &value, Ranges ranges) const

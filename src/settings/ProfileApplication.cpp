@@ -55,13 +55,6 @@ Input skinInput(SettingsForm &form, const QJsonValue &value)
     return ValueType::pickItem(list, name, refusal);
 }
 
-// The skin selected in the list; undefined when none is, as for a setting whose line holds no value.
-QJsonValue selectedSkin(SettingsForm &form)
-{
-    const QString skin = form.control(ControlId::skinLoader).selectedText();
-    return skin.isEmpty() ? QJsonValue(QJsonValue::Undefined) : QJsonValue(skin);
-}
-
 Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges ranges)
 {
     Outcome outcome;
@@ -73,7 +66,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges range
                 skip(key, texts::noSkinLoaderFile);
                 continue;
             }
-            const QJsonValue before = selectedSkin(form);
+            const QJsonValue before = form.valueInWindow(key);
             if (before == value)
                 continue;
             const Input input = skinInput(form, value);
@@ -107,7 +100,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges range
             continue;
         }
         const int index = form.lineOf(*setting);
-        const QJsonValue before = valueOfLine(form.configDocument().line(index), *setting);
+        const QJsonValue before = form.valueInWindow(key);
         if (before == value)
             continue; // the file holds it already, whether or not its controls could show it
         const Input input = inputFor(form, *setting, value, ranges);
@@ -125,7 +118,7 @@ Outcome run(SettingsForm &form, const Profile &profile, bool apply, Ranges range
             } catch (const ProgramError &error) {
                 failure = error.message();
             }
-            if (failure.isEmpty() && valueOfLine(form.configDocument().line(index), *setting) != value)
+            if (failure.isEmpty() && form.valueInWindow(key) != value)
                 failure = texts::lineRefusedValue;
             if (!failure.isEmpty()) {
                 form.replaceConfigLine(index, saved);
@@ -165,7 +158,8 @@ Profile profileOfForm(SettingsForm &form, std::vector<Skipped> *leftOut)
     if (form.configDocument().isEmpty())
         return {};
     Profile profile = profileOfDocument(form.configDocument(), form.locations(), leftOut);
-    if (const QJsonValue skin = selectedSkin(form); skin.isString())
+    // The skin the list selects, when it selects one.
+    if (const QJsonValue skin = form.valueInWindow(ProfileKey::skin()); skin.isString())
         profile.values.emplace_back(ProfileKey::skin(), skin);
     else if (leftOut)
         leftOut->push_back(

@@ -124,13 +124,7 @@ bool SettingsForm::userPick(Control &list, int index)
 {
     if (!list.isEnabled() || index < 0 || index >= list.items().size())
         return true;
-    return dispatch([&list, index] {
-        list.setItemIndex(index);
-        if (list.clicked)
-            list.clicked();
-        if (list.changed)
-            list.changed();
-    });
+    return dispatch([&list, index] { list.pick(index); });
 }
 
 std::optional<QChar> SettingsForm::userTypeKey(Control &edit, QChar character)
@@ -359,9 +353,7 @@ SaveResult SettingsForm::saveDocuments(SaveBox box)
     if (box == SaveBox::shown || !unwritten.empty() || !written.ownerChanged.isEmpty())
         services_.showMessage(message, unwritten.empty() ? MessageKind::success : MessageKind::failure);
     const bool everyFieldWritten = unwritten.empty();
-    control(ControlId::readButton).setEnabled(true);
-    model_.setDocumentRead(false);
-    resetForm();
+    resetDocument();
     history_.clear();
     return {SaveResult::Outcome::saved, everyFieldWritten};
 }

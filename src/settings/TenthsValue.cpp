@@ -56,8 +56,8 @@ ValueInput TenthsValue::inputFor(ValueEditor &form, const SettingRow &row, const
     Control &seconds = form.control(lists.at(0));
     Control &fraction = form.control(lists.at(1));
     return {{}, [&seconds, &fraction, whole] {
-                pick(seconds, whole / 10);
-                pick(fraction, whole % 10);
+                seconds.pick(whole / 10);
+                fraction.pick(whole % 10);
             }};
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarn {
@@ -35,15 +36,6 @@ QJsonValue ValueType::valueOfLine(const QByteArray &line, const SettingRow &row)
 
 // The controls are reached directly, so that a value whose control is disabled by its master switch
 // still arrives: the file holds that value whatever the master says.
-void ValueType::pick(Control &list, int index)
-{
-    list.setItemIndex(index);
-    if (list.clicked)
-        list.clicked();
-    if (list.changed)
-        list.changed();
-}
-
 void ValueType::type(Control &edit, const QString &text)
 {
     if (edit.focusEntered)
@@ -58,13 +50,21 @@ ValueInput ValueType::pickItem(Control &list, const QString &itemText, const QSt
     const qsizetype index = list.items().indexOf(itemText);
     if (index < 0)
         return ValueInput::refused(refusal);
-    return {{}, [&list, index] { pick(list, static_cast<int>(index)); }};
+    return {{}, [&list, index] { list.pick(static_cast<int>(index)); }};
 }
 
 bool ValueType::isFiniteNumber(const QJsonValue &value)
 {
     // A line may hold a number too large for a double (1e999), which JSON would write as null.
     return value.isDouble() && std::isfinite(value.toDouble());
+}
+
+bool ValueType::isNumberList(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return false;
+    const QJsonArray items = value.toArray();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return isFiniteNumber(item); });
 }
 
 std::optional<int> ValueType::wholeNumber(const QJsonValue &value)
@@ -104,6 +104,25 @@ bool ValueType::withinRange(const ValueEditor &form, const SettingRow &row, cons
 QByteArray ValueType::valueText(ValueEditor &form, const SettingRow &row, int index)
 {
     return text::settingValueText(form.configLine(index), keyText(row.setting));
+}
+
+std::optional<QByteArray> ValueType::bracketAfterKey(const QByteArray &line, const QByteArray &key, bool *closed)
+{
+    const qsizetype keyAt = line.indexOf(key);
+    const qsizetype open = line.indexOf('[', keyAt < 0 ? 0 : keyAt);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype close = line.indexOf(']', open + 1);
+    if (closed)
+        *closed = close >= 0;
+    return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+}
+
+void ValueType::writeShownItem(ValueEditor &form, const SettingRow &row)
+{
+    const Control &list = form.control(controlsOfSetting(row.setting).front());
+    if (list.itemIndex() >= 0)
+        form.writeValueLine(row.setting, settingLine(row.setting, {list.selectedText()}));
 }
 
 void ValueType::leaveUnread(

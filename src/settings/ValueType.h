@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zarn {
@@ -61,18 +62,25 @@ public:
     // The pick of the list's item of that text as a player makes it, or the refusal when the list
     // has no such item.
     static ValueInput pickItem(Control &list, const QString &itemText, const QString &refusal);
+    // The text between the first '[' after the key and the next ']', or the rest of the line when
+    // none closes it; nothing when no bracket follows the key. closed tells whether a ']' ended it.
+    static std::optional<QByteArray> bracketAfterKey(
+        const QByteArray &line, const QByteArray &key, bool *closed = nullptr);
 
 protected:
-    // A pick and typing as a player makes them, with the events they set off.
-    static void pick(Control &list, int index);
+    // Typing as a player does it, with the events it sets off (a pick is Control::pick).
     static void type(Control &edit, const QString &text);
     // A finite number JSON can write, and a whole one the edits can hold.
     static bool isFiniteNumber(const QJsonValue &value);
+    // A list of such numbers, as a line of several number edits holds them.
+    static bool isNumberList(const QJsonValue &value);
     static std::optional<int> wholeNumber(const QJsonValue &value);
     static std::optional<QStringList> wholeNumbers(const QJsonValue &value);
     static bool withinRange(const ValueEditor &form, const SettingRow &row, const QStringList &numbers, Ranges ranges);
     // The text after the line's key, as the file has it.
     static QByteArray valueText(ValueEditor &form, const SettingRow &row, int index);
+    // A list writes the item it shows; none shows when the file held no value it knows.
+    static void writeShownItem(ValueEditor &form, const SettingRow &row);
     // Leaves a value the controls cannot show exactly out of them: every control of the setting
     // empty (lists show no item, edits no text), the line noted with the file's text.
     static void leaveUnread(

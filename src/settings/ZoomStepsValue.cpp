@@ -3,10 +3,6 @@
 #include "document/TextRules.h"
 #include "settings/SettingControls.h"
 
-#include <QJsonArray>
-
-#include <algorithm>
-
 namespace zarn {
 
 namespace {
@@ -17,13 +13,8 @@ namespace {
 // file shows the same steps in both.
 QByteArrayList zoomStepItems(const QByteArray &line, const QByteArray &key)
 {
-    const qsizetype keyAt = line.indexOf(key);
-    const qsizetype open = line.indexOf('[', keyAt < 0 ? 0 : keyAt);
-    if (open >= 0) {
-        const qsizetype close = line.indexOf(']', open + 1);
-        const QByteArray inner = close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
-        return text::splitCommaList(inner);
-    }
+    if (const std::optional<QByteArray> inner = ValueType::bracketAfterKey(line, key))
+        return text::splitCommaList(*inner);
     QByteArrayList items = text::splitCommaList(text::dropFirstChars(line, 14));
     if (!items.isEmpty())
         items.removeFirst();
@@ -63,10 +54,7 @@ void ZoomStepsValue::writeFromControls(ValueEditor &form, const SettingRow &row)
 
 bool ZoomStepsValue::isOfKind(const QJsonValue &value) const
 {
-    if (!value.isArray())
-        return false;
-    const QJsonArray items = value.toArray();
-    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return isFiniteNumber(item); });
+    return isNumberList(value);
 }
 
 ValueInput ZoomStepsValue::inputFor(

@@ -201,10 +201,20 @@ TEST_F(Editing, ResetThrowsTheDocumentAwayAndLeavesTheFile)
 
 TEST_F(FormFixture, ResetRightAfterStartChangesOnlyTheHelpBox)
 {
+    std::vector<Control::State> atStart;
+    for (const Control &control : form.controls())
+        atStart.push_back(control.state());
     form.userPress(c(ControlId::resetButton));
     EXPECT_EQ(help(), texts::resetHelp);
     EXPECT_TRUE(c(ControlId::readButton).isEnabled());
     EXPECT_EQ(c(ControlId::sixthSenseDurationSeconds).selectedText(), QStringLiteral("2"));
+    size_t k = 0;
+    for (const Control &control : form.controls()) {
+        const Control::State &before = atStart[k++];
+        if (control.id() != ControlId::helpBox) {
+            EXPECT_TRUE(control.state() == before) << control.name().toStdString();
+        }
+    }
 }
 
 } // namespace

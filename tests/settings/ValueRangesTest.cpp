@@ -103,6 +103,7 @@ TEST_F(ValueRanges, AResetClearsTheMarks)
 {
     readShipped();
     type(ControlId::arcadeDistanceMax, QStringLiteral("99999"));
+    ASSERT_TRUE(c(ControlId::arcadeDistanceMax).isOutOfRange());
     form.userPress(c(ControlId::resetButton));
     EXPECT_FALSE(c(ControlId::arcadeDistanceMax).isOutOfRange());
 }

@@ -26,7 +26,7 @@ QByteArray templateFormConfig()
             if (!row.lineTemplate || !form.isLocated(row.setting))
                 continue;
             const ValueType &type = valueTypeOf(row.setting);
-            const QJsonValue value = type.valueOfLine(form.configDocument().line(form.lineOf(row.setting)), row);
+            const QJsonValue value = form.valueInWindow(row.setting);
             const ValueInput input = type.inputFor(form.controlModel(), row, value, Ranges::waived);
             if (!input.refusal.isEmpty()) {
                 ADD_FAILURE() << row.key << ": " << input.refusal.toStdString();
