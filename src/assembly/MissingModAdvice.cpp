@@ -28,7 +28,8 @@ struct OtherVersions {
 OtherVersions otherVersionsIn(const GameFolder &gameFolder, const QString &clientVersion)
 {
     OtherVersions versions;
-    for (const QFileInfo &entry : subfolders(childPath(gameFolder.local(), gameFolder.resModsSpelling()))) {
+    for (const FolderEntry &entry :
+        listFolder(childPath(gameFolder.local(), gameFolder.resModsSpelling())).subfolders) {
         const QString name = entry.fileName();
         if (!isVersionName(name) || name == clientVersion)
             continue;
@@ -55,7 +56,7 @@ QString missingModAdvice(const GameFolder &gameFolder, const QString &clientVers
         return texts::modFolderMissing.arg(gameFolder.windowsForm());
     const QString cleanFolder = QDir::cleanPath(folder);
     const QString parent = QFileInfo(cleanFolder).path();
-    if (QFileInfo(cleanFolder).fileName().compare(QStringLiteral("res_mods"), Qt::CaseInsensitive) == 0
+    if (QFileInfo(cleanFolder).fileName().compare(modfiles::kResModsName, Qt::CaseInsensitive) == 0
         && parent != cleanFolder && isGameFolder(parent))
         return texts::modFolderIsResMods.arg(GameFolder::fromLocal(parent).fieldText());
     if (!holdsResModsFolder(folder))

@@ -71,8 +71,7 @@ bool ModPackInstaller::installClicked()
     if (pack.archive.isEmpty() || pack.manifest.isEmpty())
         throw ProgramError(texts::modPackMissing);
 
-    const ModFilePaths paths {
-        form_.modFile(modfiles::kConfigTail), form_.modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
+    const ModFilePaths paths {form_.modFile(modfiles::kConfigTail), form_.modFile(modfiles::kSkinLoaderTail)};
 
     InstallOutcome outcome;
     PreviousFiles previous;

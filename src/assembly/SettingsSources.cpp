@@ -23,7 +23,7 @@ QString configPath(SettingsForm &form)
 }
 QString skinLoaderPath(SettingsForm &form)
 {
-    return form.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+    return form.documentFile(modfiles::kSkinLoaderTail);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ std::vector<profile::Change> unsavedChanges(SettingsForm &form)
         onDisk = valuesOf(*disk);
     if (form.hasSkinLoaderDocument()) {
         // The skin is what the include lines name, whether or not the list holds such a folder.
-        const QString skinPath = form.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+        const QString skinPath = form.documentFile(modfiles::kSkinLoaderTail);
         const std::optional<LineDocument> disk = documentOnDisk(skinPath);
         const QString windowSkin = skinNamedBy(form.skinLoaderDocument());
         const QString diskSkin = disk ? skinNamedBy(*disk) : QString();

@@ -10,8 +10,6 @@ namespace zarn {
 
 namespace {
 
-const QString kResModsName = modfiles::kResMods.chopped(1); // without its separator
-
 #ifndef Q_OS_WIN
 // The Wine prefix's drive_c, which "C:" names (see localPath).
 QString driveCFolder()
@@ -36,15 +34,15 @@ QString resModsSpellingIn([[maybe_unused]] const QString &folderPath)
 {
 #ifndef Q_OS_WIN
     const QDir folder(folderPath);
-    if (folderPath.isEmpty() || QFileInfo(folder.filePath(kResModsName)).isDir())
-        return kResModsName;
+    if (folderPath.isEmpty() || QFileInfo(folder.filePath(modfiles::kResModsName)).isDir())
+        return modfiles::kResModsName;
     // Sorted, so that of two odd spellings the same one is taken every time.
     const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names)
-        if (name.compare(kResModsName, Qt::CaseInsensitive) == 0)
+        if (name.compare(modfiles::kResModsName, Qt::CaseInsensitive) == 0)
             return name;
 #endif
-    return kResModsName;
+    return modfiles::kResModsName;
 }
 
 } // namespace
@@ -84,9 +82,9 @@ QString GameFolder::modFile(const QString &clientVersion, const QString &tail) c
     if (local_.isEmpty())
         return {};
     const QString path = localPath(windowsForm_ + modfiles::kResMods + clientVersion + tail);
-    if (!path.startsWith(local_ + kResModsName))
+    if (!path.startsWith(local_ + modfiles::kResModsName))
         return path;
-    return local_ + resModsSpelling() + path.mid(local_.size() + kResModsName.size());
+    return local_ + resModsSpelling() + path.mid(local_.size() + modfiles::kResModsName.size());
 }
 
 QString GameFolder::resModsSpelling() const

@@ -6,11 +6,13 @@ namespace zarn {
 
 // Where the mod's files lie below the game folder.
 namespace modfiles {
-inline const QString kResMods = QStringLiteral("res_mods\\");
+inline const QString kResModsName = QStringLiteral("res_mods");
+inline const QString kResMods = kResModsName + QLatin1Char('\\');
 inline const QString kConfigTail = QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn.json");
 inline const QString kExtendedModMarkerTail = QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn\\zoomX.json");
 inline const QString kSkinsFolderTail = QStringLiteral("\\scripts\\client\\gui\\mods\\mod_zarn\\skins\\");
 inline const QString kSkinLoaderName = QStringLiteral("skinLoader.json");
+inline const QString kSkinLoaderTail = kSkinsFolderTail + kSkinLoaderName;
 } // namespace modfiles
 
 // A folder as a player or Windows writes it (the game folder's text, a folder from the registry or

@@ -155,14 +155,6 @@ FolderListing listFolder(const QString &folder)
 
 #endif
 
-QFileInfoList subfolders(const QString &folder)
-{
-    QFileInfoList folders;
-    for (const FolderEntry &entry : listFolder(folder).subfolders)
-        folders.append(QFileInfo(entry.filePath()));
-    return folders;
-}
-
 QStringList entryNamesOf(const QString &folder)
 {
     if (folder.isEmpty())
@@ -181,7 +173,7 @@ QStringList entryNamesOf(const QString &folder)
 bool holdsResMods(const FolderEntries &subfolders)
 {
     return std::any_of(subfolders.begin(), subfolders.end(), [](const FolderEntry &entry) {
-        return entry.fileName().compare(QLatin1String("res_mods"), Qt::CaseInsensitive) == 0;
+        return entry.fileName().compare(modfiles::kResModsName, Qt::CaseInsensitive) == 0;
     });
 }
 

@@ -27,9 +27,6 @@ struct FolderListing {
 };
 FolderListing listFolder(const QString &folder);
 
-// The subfolders of a folder as listFolder gives them, for a caller that looks further at each.
-QFileInfoList subfolders(const QString &folder);
-
 // For tests: lists folders as on a file system whose listings tell nothing of what each entry is,
 // so that each entry is looked at on its own.
 void setListingTypesUnknownForTests(bool unknown);

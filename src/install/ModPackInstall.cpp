@@ -118,7 +118,7 @@ InstallOutcome installModPack(const ModPack &pack, const GameFolder &game, const
         return outcome;
     }
     // The pack's res_mods goes into the one the game folder has, however it is spelt.
-    const QString standard = QStringLiteral("res_mods");
+    const QString &standard = modfiles::kResModsName;
     const QString spelling = game.resModsSpelling();
     auto placed = [&](const QString &name) {
         if (name == standard || name.startsWith(standard + QLatin1Char('/')))

@@ -51,7 +51,7 @@ QString DocumentSession::documentFile(const QString &tail) const
         return modFile(tail);
     if (tail == modfiles::kConfigTail)
         return state_.place->configFile;
-    if (tail == modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)
+    if (tail == modfiles::kSkinLoaderTail)
         return state_.place->skinLoaderFile;
     return state_.place->gameFolder.modFile(state_.place->clientVersion, tail);
 }
@@ -69,7 +69,7 @@ GameFolder DocumentSession::documentFolder() const
 QStringList DocumentSession::documentFolders() const
 {
     return {QFileInfo(documentFile(modfiles::kConfigTail)).path(),
-        QFileInfo(documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)).path()};
+        QFileInfo(documentFile(modfiles::kSkinLoaderTail)).path()};
 }
 
 void DocumentSession::clearConfig()
@@ -80,8 +80,7 @@ void DocumentSession::clearConfig()
 
 DocumentSession::ConfigRead DocumentSession::readConfig(const QString &path)
 {
-    state_.place = DocumentPlace {
-        gameFolder(), clientVersion(), path, modFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName)};
+    state_.place = DocumentPlace {gameFolder(), clientVersion(), path, modFile(modfiles::kSkinLoaderTail)};
     FileFingerprint fingerprint;
     LineDocument read = readLineDocument(path, &fingerprint);
     state_.configOnDisk = fingerprint;
@@ -146,7 +145,7 @@ DocumentSession::WriteResult DocumentSession::writeChanged(const WriteSteps &ste
     };
     // The files of the folder the document came from, whatever the field names by now.
     const QString configPath = documentFile(modfiles::kConfigTail);
-    const QString skinLoaderPath = documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName);
+    const QString skinLoaderPath = documentFile(modfiles::kSkinLoaderTail);
     if (!isFile(configPath)) {
         services_.showMessage(
             texts::modNotFound + QLatin1Char('\n') + texts::configGoneAtSave.arg(QDir::toNativeSeparators(configPath)),

@@ -20,7 +20,7 @@ SkinSelection::SkinSelection(SettingsForm &form)
 
 bool SkinSelection::loadSkins()
 {
-    form_.loadSkinLoaderDocument(form_.documentFile(modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName));
+    form_.loadSkinLoaderDocument(form_.documentFile(modfiles::kSkinLoaderTail));
 
     const LineDocument &document = form_.skinLoaderDocument();
     const int battleChatLine = battleChatIncludeLine(document);

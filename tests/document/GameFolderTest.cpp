@@ -114,8 +114,7 @@ TEST(GameFolderTest, ModFileJoinsEachPartWithOneSeparator)
         const GameFolder folder = GameFolder::fromFieldText(QString::fromUtf8(text));
         EXPECT_EQ(folder.modFile(kVersion, modfiles::kConfigTail), expected("mod_zarn.json")) << text;
         EXPECT_EQ(folder.modFile(kVersion, modfiles::kExtendedModMarkerTail), expected("mod_zarn/zoomX.json")) << text;
-        EXPECT_EQ(folder.modFile(kVersion, modfiles::kSkinsFolderTail + modfiles::kSkinLoaderName),
-            expected("mod_zarn/skins/skinLoader.json"))
+        EXPECT_EQ(folder.modFile(kVersion, modfiles::kSkinLoaderTail), expected("mod_zarn/skins/skinLoader.json"))
             << text;
     }
     for (const char *text : {":/modpack", "rel/", ""})
